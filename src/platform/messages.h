@@ -1,0 +1,14 @@
+#pragma once
+// Numbers of the messages the core sends to windows.
+
+enum : unsigned {
+    WM_FOCUS_VIEW = 0x52C,
+    WM_SSH2_USERNAME = 0x590,
+    WM_SSH2_PASSWORD = 0x591,
+    WM_SSH2_AUTH_FAILED = 0x592,
+    WM_PROTOCOL_STATE = 0x593,
+    WM_TRANSFER_QUERY = 0x594,
+    WM_REQUEST_DONE = 0x598,
+    WM_SFTP_READY = 0x599,
+    WM_TERMINAL_UPDATE = 0x5F4,
+};

@@ -1,0 +1,60 @@
+#pragma once
+// One cell of the screen: a UTF-16 code unit with its rendition.
+
+#include <cstdint>
+
+// How a colour is chosen: the scheme's default, one of the 16 palette
+// entries, an index into the 256-colour palette, or a direct RGB value.
+enum color_kind : std::uint8_t {
+    color_default = 0,
+    color_palette = 1,  // 1-8: entries 0-7, 9-16: entries 8-15
+    color_indexed = 17, // value[0] is the index
+    color_direct = 18,  // value[] is red, green, blue
+};
+
+struct color_spec {
+    std::uint8_t kind = color_default;
+    std::uint8_t value[3] = {0, 0, 0};
+
+    static constexpr color_spec palette(int entry) {
+        return {static_cast<std::uint8_t>(color_palette + entry), {0, 0, 0}};
+    }
+    static constexpr color_spec indexed(std::uint8_t index) { return {color_indexed, {index, 0, 0}}; }
+    static constexpr color_spec direct(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        return {color_direct, {r, g, b}};
+    }
+    friend constexpr bool operator==(const color_spec&, const color_spec&) = default;
+};
+
+enum cell_flag : std::uint16_t {
+    flag_bold = 0x0001,
+    flag_faint = 0x0002,
+    flag_italic = 0x0004,
+    flag_underline = 0x0008,
+    flag_blink = 0x0010,
+    flag_reverse = 0x0020,
+    flag_hidden = 0x0040,
+    flag_crossed_out = 0x0080,
+    flag_double_underline = 0x0100,
+};
+
+// All zero is the default rendition.
+struct cell_attributes {
+    std::uint16_t flags = 0;
+    color_spec fg;
+    color_spec bg;
+    friend constexpr bool operator==(const cell_attributes&, const cell_attributes&) = default;
+};
+
+// ch 0 means the cell was never written (shown as a space, dropped at the
+// end of copied text). Every code unit takes exactly one cell.
+struct terminal_cell {
+    char16_t ch = 0;
+    cell_attributes attributes;
+    friend constexpr bool operator==(const terminal_cell&, const terminal_cell&) = default;
+};
+
+// Fixed 12-byte records: runs compare attributes by value and lines are
+// plain arrays.
+static_assert(sizeof(cell_attributes) == 10);
+static_assert(sizeof(terminal_cell) == 12);

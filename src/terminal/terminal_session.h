@@ -1,0 +1,65 @@
+#pragma once
+// The core of one terminal tab: screen, parser and the two queues, with the
+// owner side of the session worker (OnReceiveData, GetSendData, the screen
+// size). The window that shows it is told of changes with WM_TERMINAL_UPDATE.
+
+#include "file_logger.h"
+#include "receive_queue.h"
+#include "send_queue.h"
+#include "terminal_screen.h"
+#include "vt_parser.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+class message_target;
+
+// Sent with WM_TERMINAL_UPDATE (wparam points to it).
+struct terminal_update {
+    int total;             // stored lines when their count changed (at least rows), else -1
+    bool scroll_to_bottom; // every interpreted chunk brings the view to the bottom
+    bool reverse_changed;  // DECSCNM changed: re-apply the appearance
+};
+
+struct screen_size {
+    std::uint16_t rows;
+    std::uint16_t cols;
+};
+
+class terminal_session {
+public:
+    // The capture marker written in front of every received chunk.
+    static constexpr std::string_view capture_marker = "[--Vantrel Endline--]";
+
+    terminal_session(message_target* window, unsigned code_page);
+    ~terminal_session();
+
+    terminal_screen& screen() { return screen_; }
+    send_queue& input() { return send_queue_; }
+    void set_code_page(unsigned code_page);
+
+    // Records every received chunk, marker first, into `path` through `logger`.
+    bool start_capture(file_logger& logger, const std::string& path);
+
+    // --- the worker's side ---------------------------------------------------
+    screen_size size();
+    std::size_t GetSendData(std::span<char, 128> buffer) { return send_queue_.GetSendData(buffer); }
+    // `data` has `headroom` writable bytes in front (the worker reserves them).
+    void OnReceiveData(char* data, std::size_t count, std::size_t headroom);
+
+    // --- the window's side ---------------------------------------------------
+    void pause_output() { receive_queue_.pause_output(); }
+    void resume_output();
+
+    void ProcessData(char* data, std::size_t count, std::size_t headroom);
+
+private:
+    message_target* window_;
+    terminal_screen screen_;
+    send_queue send_queue_;
+    receive_queue receive_queue_;
+    vt_parser parser_;
+    file_logger* logger_ = nullptr;
+    file_logger::handle capture_;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Interprets the received byte stream: printable runs are decoded in the
+// session's code page and written with put_text; C0 controls, escape, VT52,
+// OSC and CSI sequences act on the screen or queue replies. A sequence (or a
+// multibyte character) cut by the end of a chunk is carried to the next one.
+
+#include "platform/code_page.h"
+
+#include <cstddef>
+#include <vector>
+
+class terminal_screen;
+class send_queue;
+
+class vt_parser {
+public:
+    static constexpr std::size_t carry_size = 128;
+
+    vt_parser(terminal_screen& screen, send_queue& replies, unsigned code_page);
+
+    void set_code_page(unsigned code_page);
+
+    // Interprets one chunk. `data` has `headroom` writable bytes in front of
+    // it; when they can hold the carry it is placed there, so the chunk is
+    // never copied. The caller holds screen_lock.
+    void process(char* data, std::size_t count, std::size_t headroom);
+    void process(const char* data, std::size_t count); // copies only when a carry waits
+
+private:
+    // Each returns the bytes consumed, or `incomplete` when the sequence
+    // runs past `end`.
+    static constexpr std::size_t incomplete = 0;
+    std::size_t parse_control(const char* p, const char* end);
+    std::size_t parse_escape(const char* p, const char* end);
+    std::size_t parse_vt52(const char* p, const char* end);
+    std::size_t parse_osc(const char* p, const char* end);
+    std::size_t parse_csi(const char* start, std::size_t offset, const char* end);
+    std::size_t print_run(const char* p, const char* end);
+    void run(const char* p, const char* end);
+    void keep_carry(const char* p, const char* end);
+    void reply(std::string_view bytes);
+
+    terminal_screen& screen_;
+    send_queue& replies_;
+    platform::code_page_decoder decoder_;
+    char carry_[carry_size];
+    std::size_t carry_len_ = 0;
+    char16_t last_char_ = 0;
+    std::vector<char> joined_;   // carry + chunk when the chunk has no headroom
+    std::vector<char16_t> text_; // decoded printable run
+};
