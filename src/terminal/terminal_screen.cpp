@@ -1,0 +1,449 @@
+#include "terminal_screen.h"
+
+#include <algorithm>
+#include <cstring>
+
+terminal_screen::terminal_screen() : lines_(default_capacity), tabs_(default_cols) {}
+
+// --- lines -----------------------------------------------------------------
+
+terminal_line& terminal_screen::get_line(int index) {
+    auto& slot = lines_[static_cast<std::size_t>(wrap(index))];
+    if (!slot) slot = std::make_unique<terminal_line>(line_width_);
+    return *slot;
+}
+
+std::u16string terminal_screen::line_text(terminal_line& line) const {
+    if (!line.has_content) return {};
+    std::u16string text(static_cast<std::size_t>(cols_), u' ');
+    for (int c = 0; c < cols_; ++c)
+        if (line.cells[c].ch != 0) text[static_cast<std::size_t>(c)] = line.cells[c].ch;
+    return text;
+}
+
+int terminal_screen::margin_top_line() const {
+    return has_margins() ? wrap(top_line() + margin_top_) : top_line();
+}
+
+int terminal_screen::margin_bottom_line() const {
+    return has_margins() ? wrap(top_line() + margin_bottom_) : last_line_;
+}
+
+int terminal_screen::region_height() const {
+    return has_margins() ? margin_bottom_ - margin_top_ + 1 : rows_;
+}
+
+// --- writing ----------------------------------------------------------------
+
+void terminal_screen::wrap_if_pending() {
+    if (cursor_col_ < cols_) return;
+    if (modes.autowrap) {
+        cursor_line_ref().wrapped = true;
+        line_feed();
+        cursor_col_ = 0;
+    } else {
+        cursor_col_ = cols_ - 1;
+    }
+}
+
+template <class Char> void terminal_screen::put_run(const Char* chars, std::size_t count) {
+    const bool plain = g[gl_shift] == charset_ascii;
+    std::size_t i = 0;
+    while (i < count) {
+        if (modes.insert_mode) {
+            // Insert mode never wraps: the last cell of the line is pushed out.
+            if (cursor_col_ >= cols_) cursor_col_ = cols_ - 1;
+            insert_chars(1);
+            terminal_cell& cell = cursor_line_ref().touch(cursor_col_ + 1)[cursor_col_];
+            cell = {translate_char(static_cast<char16_t>(chars[i++])), attributes};
+            ++cursor_col_;
+            continue;
+        }
+        wrap_if_pending();
+        const auto n = std::min(count - i, static_cast<std::size_t>(cols_ - cursor_col_));
+        terminal_cell* cell = cursor_line_ref().touch(cursor_col_ + static_cast<int>(n)) + cursor_col_;
+        if (plain) {
+            for (std::size_t k = 0; k < n; ++k) cell[k] = {static_cast<char16_t>(chars[i + k]), attributes};
+        } else {
+            for (std::size_t k = 0; k < n; ++k)
+                cell[k] = {translate_char(static_cast<char16_t>(chars[i + k])), attributes};
+        }
+        cursor_col_ += static_cast<int>(n);
+        i += n;
+    }
+}
+
+void terminal_screen::put_text(const char16_t* chars, std::size_t count) { put_run(chars, count); }
+
+void terminal_screen::put_ascii(const char* chars, std::size_t count) {
+    put_run(reinterpret_cast<const unsigned char*>(chars), count);
+}
+
+void terminal_screen::line_feed() {
+    if (log) log->write_line(line_text(cursor_line_ref()));
+    if (cursor_line_ != margin_bottom_line()) {
+        if (cursor_line_ != last_line_) cursor_line_ = wrap(cursor_line_ + 1);
+        return;
+    }
+    if (has_margins()) {
+        // Scrolling inside a region never feeds the scrollback.
+        rotate_lines(margin_top_line(), region_height(), 1);
+        clear_line(cursor_line_ref());
+        return;
+    }
+    append_line();
+    cursor_line_ = last_line_;
+}
+
+void terminal_screen::append_line() {
+    last_line_ = wrap(last_line_ + 1);
+    if (last_line_ == oldest_line_) drop_oldest_line(); // the ring is full
+    clear_line(get_line(last_line_));
+}
+
+void terminal_screen::drop_oldest_line() {
+    if (oldest_line_ == sel_first_) {
+        if (sel_first_ == sel_last_) {
+            clear_selection_unlocked();
+        } else {
+            get_line(sel_first_).unselect();
+            sel_first_ = wrap(sel_first_ + 1);
+        }
+    }
+    oldest_line_ = wrap(oldest_line_ + 1);
+}
+
+void terminal_screen::reverse_index() {
+    if (cursor_line_ == margin_top_line()) {
+        rotate_lines(margin_top_line(), region_height(), -1);
+        clear_line(cursor_line_ref());
+    } else if (cursor_line_ != top_line()) {
+        cursor_line_ = wrap(cursor_line_ - 1);
+    }
+}
+
+void terminal_screen::rotate_lines(int first, int count, int n) {
+    if (count <= 1) return;
+    n = ((n % count) + count) % count;
+    if (n == 0) return;
+    first = wrap(first);
+    auto begin = lines_.begin() + first;
+    if (first + count <= capacity_) {
+        std::rotate(begin, begin + n, begin + count);
+        return;
+    }
+    // The range wraps around the end of the ring.
+    std::vector<std::unique_ptr<terminal_line>> moved(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) moved[static_cast<std::size_t>(i)] = std::move(lines_[static_cast<std::size_t>(wrap(first + (i + n) % count))]);
+    for (int i = 0; i < count; ++i) lines_[static_cast<std::size_t>(wrap(first + i))] = std::move(moved[static_cast<std::size_t>(i)]);
+}
+
+// --- cursor -----------------------------------------------------------------
+
+void terminal_screen::backspace() { cursor_col_ = std::max(0, std::min(cursor_col_, cols_ - 1) - 1); }
+
+void terminal_screen::cursor_forward(int n) { cursor_col_ = std::min(cursor_col_ + n, cols_ - 1); }
+
+void terminal_screen::cursor_back(int n) { cursor_col_ = std::max(0, std::min(cursor_col_, cols_ - 1) - n); }
+
+void terminal_screen::set_column(int col) { cursor_col_ = std::max(0, std::min(col, cols_) - 1); }
+
+void terminal_screen::set_row_absolute(int row) {
+    cursor_line_ = wrap(top_line() + std::max(1, std::min(row, rows_)) - 1);
+}
+
+void terminal_screen::cursor_up(int n) {
+    if (n <= 0) return;
+    const int top = modes.origin_mode ? margin_top_line() : top_line();
+    const int height = modes.origin_mode ? region_height() : rows_;
+    const int d = distance(top, cursor_line_);
+    const int limit = d < height ? d : 0;
+    cursor_line_ = wrap(cursor_line_ - std::min(n, limit));
+}
+
+void terminal_screen::cursor_down(int n) {
+    if (n <= 0) return;
+    const int bottom = modes.origin_mode ? margin_bottom_line() : last_line_;
+    const int height = modes.origin_mode ? region_height() : rows_;
+    const int d = distance(cursor_line_, bottom);
+    const int limit = d < height ? d : 0;
+    cursor_line_ = wrap(cursor_line_ + std::min(n, limit));
+}
+
+void terminal_screen::set_cursor(int col, int row) {
+    cursor_col_ = std::clamp(col, 0, cols_ - 1);
+    row = std::max(row, 0);
+    if (modes.origin_mode)
+        cursor_line_ = wrap(margin_top_line() + std::min(row, region_height() - 1));
+    else
+        cursor_line_ = wrap(top_line() + std::min(row, rows_ - 1));
+}
+
+std::pair<int, int> terminal_screen::cursor_report() const {
+    const int top = modes.origin_mode ? margin_top_line() : top_line();
+    const int height = modes.origin_mode ? region_height() : rows_;
+    const int d = distance(top, cursor_line_);
+    return {d < height ? d + 1 : 1, cursor_col_ + 1};
+}
+
+void terminal_screen::tab_forward(int n) {
+    if (cursor_col_ >= cols_ - 1) return;
+    for (int c = cursor_col_ + 1; c < cols_ - 1; ++c) {
+        if (tabs_.is_set(c) && --n == 0) {
+            cursor_col_ = c;
+            return;
+        }
+    }
+    cursor_col_ = cols_ - 1;
+}
+
+void terminal_screen::tab_backward(int n) {
+    for (int c = cursor_col_ - 1; c >= 1; --c) {
+        if (tabs_.is_set(c) && --n == 0) {
+            cursor_col_ = c;
+            return;
+        }
+    }
+    cursor_col_ = 0;
+}
+
+void terminal_screen::set_tab_stop() { tabs_.set(write_col()); }
+
+void terminal_screen::clear_tab_stop(int mode) {
+    if (mode == 0) tabs_.clear(write_col());
+    if (mode == 3) tabs_.clear_all();
+}
+
+// --- erasing and editing -------------------------------------------------------
+
+void terminal_screen::erase_display(int mode) {
+    const int top = top_line();
+    const int cursor_row = distance(top, cursor_line_);
+    switch (mode) {
+    case 0:
+        cursor_line_ref().fill(write_col(), cols_, erase_cell);
+        for (int r = cursor_row + 1; r < rows_; ++r) clear_line(get_line(top + r));
+        break;
+    case 1:
+        for (int r = 0; r < cursor_row && r < rows_; ++r) clear_line(get_line(top + r));
+        cursor_line_ref().fill(0, write_col() + 1, erase_cell);
+        break;
+    case 2:
+        for (int r = 0; r < rows_; ++r) clear_line(get_line(top + r));
+        break;
+    default: break;
+    }
+}
+
+void terminal_screen::erase_line(int mode) {
+    switch (mode) {
+    case 0: cursor_line_ref().fill(write_col(), cols_, erase_cell); break;
+    case 1: cursor_line_ref().fill(0, write_col() + 1, erase_cell); break;
+    case 2: clear_line(cursor_line_ref()); break;
+    default: break;
+    }
+}
+
+void terminal_screen::insert_chars(int n) {
+    const int c = write_col();
+    n = std::clamp(n, 0, cols_ - c);
+    terminal_cell* cells = cursor_line_ref().touch(cols_);
+    std::memmove(cells + c + n, cells + c, sizeof(terminal_cell) * static_cast<std::size_t>(cols_ - c - n));
+    std::fill(cells + c, cells + c + n, erase_cell);
+}
+
+void terminal_screen::delete_chars(int n) {
+    const int c = write_col();
+    n = std::clamp(n, 0, cols_ - c);
+    terminal_cell* cells = cursor_line_ref().touch(cols_);
+    std::memmove(cells + c, cells + c + n, sizeof(terminal_cell) * static_cast<std::size_t>(cols_ - c - n));
+    std::fill(cells + cols_ - n, cells + cols_, erase_cell);
+}
+
+void terminal_screen::erase_chars(int n) {
+    const int c = write_col();
+    cursor_line_ref().fill(c, c + std::clamp(n, 0, cols_ - c), erase_cell);
+}
+
+void terminal_screen::insert_lines(int n) {
+    const int d = distance(cursor_line_, margin_bottom_line()) + 1;
+    if (d > rows_ || n <= 0) return; // the cursor is below the bottom margin
+    rotate_lines(cursor_line_, d, -n);
+    for (int i = 0; i < std::min(d, n); ++i) clear_line(get_line(cursor_line_ + i));
+}
+
+void terminal_screen::delete_lines(int n) {
+    const int bottom = margin_bottom_line();
+    const int d = distance(cursor_line_, bottom) + 1;
+    if (d > rows_ || n <= 0) return;
+    rotate_lines(cursor_line_, d, n);
+    for (int i = 0; i < std::min(d, n); ++i) clear_line(get_line(bottom - i));
+}
+
+void terminal_screen::alignment_test() {
+    const terminal_cell e{u'E', erase_cell.attributes};
+    for (int r = 0; r < rows_; ++r) get_line(top_line() + r).fill(0, cols_, e);
+}
+
+// --- margins and modes ---------------------------------------------------------
+
+void terminal_screen::set_margins(int top, int bottom) {
+    const int t = std::max(top - 1, 0);
+    if (bottom < 1) bottom = rows_;
+    const int b = bottom - 1;
+    if (t >= b || b > rows_ - 1 || (t == 0 && bottom == rows_)) {
+        margin_top_ = margin_bottom_ = -1; // a region covering the whole screen is no region
+    } else {
+        margin_top_ = t;
+        margin_bottom_ = b;
+    }
+    cursor_col_ = 0;
+    cursor_line_ = modes.origin_mode ? margin_top_line() : top_line();
+}
+
+void terminal_screen::set_origin_mode(bool on) {
+    modes.origin_mode = on;
+    set_cursor(0, 0);
+}
+
+void terminal_screen::set_columns(int cols) {
+    modes.columns_locked = false;
+    resize_unlocked(rows_, cols);
+    modes.columns_locked = true;
+    erase_display(2);
+    set_cursor(0, 0);
+}
+
+// --- saved cursors and the alternate screen ------------------------------------------
+
+void terminal_screen::save_cursor() {
+    saved_cursor& s = saved();
+    s.col = cursor_col_;
+    s.row = distance(modes.origin_mode ? margin_top_line() : top_line(), cursor_line_);
+    s.line = cursor_line_;
+    s.designation = g[gl_shift];
+    s.attributes = attributes;
+}
+
+void terminal_screen::restore_cursor() {
+    const saved_cursor& s = saved();
+    set_cursor(s.col, s.row);
+    set_attributes(s.attributes);
+    g[gl_shift] = s.designation;
+}
+
+void terminal_screen::save_cursor_mode(bool set) {
+    if (!modes.alt_allowed) return;
+    if (set) {
+        save_cursor();
+        return;
+    }
+    const saved_cursor& s = saved();
+    cursor_col_ = std::clamp(s.col, 0, cols_ - 1);
+    cursor_line_ = s.line;
+    set_attributes(s.attributes);
+    g[gl_shift] = s.designation;
+    if (distance(top_line(), cursor_line_) >= rows_) set_cursor(s.col, s.row);
+}
+
+void terminal_screen::switch_screen(bool enter) {
+    if (!modes.alt_allowed || enter == on_alternate_screen()) return;
+    if (enter) {
+        alt_saved_last_ = last_line_;
+        for (int i = 0; i < rows_; ++i) append_line();
+    } else {
+        // The alternate lines stay past last_line until later output reuses them.
+        last_line_ = alt_saved_last_;
+        alt_saved_last_ = -1;
+        append_blank_lines_to_fill_screen();
+    }
+    set_cursor(0, 0);
+}
+
+void terminal_screen::append_blank_lines_to_fill_screen() {
+    while (stored_lines() < rows_) append_line();
+}
+
+void terminal_screen::keep_cursor_on_screen() {
+    if (distance(top_line(), cursor_line_) >= rows_) cursor_line_ = last_line_;
+    cursor_col_ = std::min(cursor_col_, cols_);
+}
+
+// --- size and capacity ---------------------------------------------------------------
+
+void terminal_screen::resize(int rows, int cols) {
+    std::lock_guard lock(screen_lock);
+    resize_unlocked(rows, cols);
+}
+
+void terminal_screen::resize_unlocked(int rows, int cols) {
+    rows = std::max(rows, 1);
+    cols = std::max(cols, 1);
+    if (rows != rows_) {
+        if (capacity_ < 2 * rows + 1) set_capacity_unlocked(2 * rows + 1);
+        rows_ = rows;
+        if (on_alternate_screen()) {
+            const int height = distance(alt_saved_last_, last_line_);
+            if (rows_ < height) last_line_ = wrap(alt_saved_last_ + rows_);
+            for (int i = height; i < rows_; ++i) append_line();
+        } else if (stored_lines() >= rows_) {
+            last_line_ = wrap(last_line_ - std::min(distance(cursor_line_, last_line_), stored_lines() - rows_));
+        } else {
+            append_blank_lines_to_fill_screen();
+        }
+        margin_top_ = margin_bottom_ = -1;
+    }
+    if (cols != cols_ && !modes.columns_locked) {
+        cols_ = cols;
+        if (cols_ > line_width_) {
+            line_width_ = (cols_ + width_step - 1) / width_step * width_step;
+            for (auto& line : lines_)
+                if (line) line->widen(line_width_);
+        }
+        tabs_.resize(cols_);
+    }
+    keep_cursor_on_screen();
+}
+
+void terminal_screen::set_capacity(int lines) {
+    std::lock_guard lock(screen_lock);
+    set_capacity_unlocked(lines);
+}
+
+void terminal_screen::set_capacity_unlocked(int lines) {
+    lines = std::max(lines, min_capacity());
+    if (lines == capacity_) return;
+    clear_selection_unlocked();
+    const int stored = stored_lines();
+    const int drop = std::max(0, stored - lines);
+    const int first = wrap(oldest_line_ + drop);
+    // Ring indices that must survive the move.
+    auto remap = [&](int index) { return distance(oldest_line_, index) >= drop ? distance(first, index) : 0; };
+    const bool cursor_kept = distance(oldest_line_, cursor_line_) >= drop;
+    const int cursor = remap(cursor_line_);
+    const int alt_saved = alt_saved_last_ >= 0 ? remap(alt_saved_last_) : -1;
+    saved_main_.line = remap(saved_main_.line);
+    saved_alt_.line = remap(saved_alt_.line);
+
+    std::vector<std::unique_ptr<terminal_line>> ring(static_cast<std::size_t>(lines));
+    for (int i = 0; i < stored - drop; ++i)
+        ring[static_cast<std::size_t>(i)] = std::move(lines_[static_cast<std::size_t>(wrap(first + i))]);
+    lines_ = std::move(ring);
+    capacity_ = lines;
+    oldest_line_ = 0;
+    last_line_ = stored - drop - 1;
+    cursor_line_ = cursor_kept ? cursor : last_line_;
+    alt_saved_last_ = alt_saved;
+    keep_cursor_on_screen();
+}
+
+void terminal_screen::clear_scrollback() {
+    std::lock_guard lock(screen_lock);
+    clear_selection_unlocked();
+    oldest_line_ = 0;
+    cursor_line_ = 0;
+    last_line_ = rows_ - 1;
+    cursor_col_ = 0;
+    alt_saved_last_ = -1; // nothing is left to go back to
+    for (int r = 0; r < rows_; ++r) clear_line(get_line(r));
+}

@@ -1,0 +1,57 @@
+#include "terminal_session.h"
+
+#include "platform/message_target.h"
+#include "platform/messages.h"
+
+#include <algorithm>
+
+terminal_session::terminal_session(message_target* window, unsigned code_page)
+    : window_(window), parser_(screen_, send_queue_, code_page) {}
+
+terminal_session::~terminal_session() {
+    if (capture_) logger_->close(std::move(capture_));
+}
+
+void terminal_session::set_code_page(unsigned code_page) {
+    std::lock_guard lock(screen_.screen_lock);
+    parser_.set_code_page(code_page);
+}
+
+bool terminal_session::start_capture(file_logger& logger, const std::string& path) {
+    capture_ = logger.open(path);
+    logger_ = capture_ ? &logger : nullptr;
+    return capture_ != nullptr;
+}
+
+screen_size terminal_session::size() {
+    std::lock_guard lock(screen_.screen_lock);
+    return {static_cast<std::uint16_t>(screen_.rows()), static_cast<std::uint16_t>(screen_.cols())};
+}
+
+void terminal_session::OnReceiveData(char* data, std::size_t count, std::size_t headroom) {
+    if (!receive_queue_.hold(data, count)) ProcessData(data, count, headroom);
+}
+
+void terminal_session::resume_output() {
+    receive_queue_.resume_output(
+        [this](char* data, std::size_t count, std::size_t headroom) { ProcessData(data, count, headroom); });
+}
+
+void terminal_session::ProcessData(char* data, std::size_t count, std::size_t headroom) {
+    terminal_update update{-1, true, false};
+    {
+        std::lock_guard lock(screen_.screen_lock);
+        const int stored = screen_.stored_lines();
+        const int reverse = screen_.modes.reverse_video;
+        parser_.process(data, count, headroom);
+        if (screen_.stored_lines() != stored) update.total = std::max(screen_.stored_lines(), screen_.rows());
+        update.reverse_changed = screen_.modes.reverse_video != reverse;
+    }
+    // Sent after the lock is released, so the window can paint meanwhile.
+    if (window_) window_->send(WM_TERMINAL_UPDATE, reinterpret_cast<std::uintptr_t>(&update), 0);
+    if (capture_) {
+        std::string record(capture_marker);
+        record.append(data, count);
+        logger_->write(capture_, std::move(record));
+    }
+}
