@@ -40,11 +40,12 @@ private:
     };
     void run();
     void flush(std::vector<entry>& batch);
+    void written(const std::vector<entry>& batch);
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    std::condition_variable changed_; // new work for the thread, or a batch written
     std::vector<entry> pending_;
-    bool busy_ = false; // the thread is writing a batch taken from pending_
+    bool hurry_ = false; // a close waits: write now instead of at the next tick
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -1,0 +1,11 @@
+#pragma once
+// Makes the transport of a session from its host record's connection block.
+
+#include "protocol.h"
+
+#include <memory>
+#include <string>
+
+// Null for a kind without a transport. The caller sets the owner and starts it.
+std::unique_ptr<protocol> create_protocol(const protocol_param& param, int view_kind,
+                                          std::string host_id, std::string terminal_type);

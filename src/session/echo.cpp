@@ -1,0 +1,106 @@
+#include "echo.h"
+
+#include "terminal/terminal_session.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Separates the received chunks in a capture file; never replayed itself.
+constexpr std::string_view marker = terminal_session::capture_marker;
+
+} // namespace
+
+// Only SSH2 is ever told apart by the base kind; an echo session shares
+// the serial line's.
+echo::echo(protocol_setup setup) : protocol(kind_serial, std::move(setup)) {}
+
+echo::~echo() { stop(); }
+
+int echo::get_param(protocol_param& param) const {
+    param.echo = param_;
+    param.kind = kind_echo;
+    return 1;
+}
+
+int echo::set_param(const protocol_param& param) {
+    param_ = param.echo;
+    return 1;
+}
+
+int echo::open() {
+    file_.reset(std::fopen(param_.file.c_str(), "rb"));
+    return file_ ? 1 : 0;
+}
+
+int echo::close() {
+    file_.reset();
+    std::lock_guard lock(lock_);
+    blocks_.clear();
+    (void)wake_.try_acquire();
+    woken_ = false;
+    mode_ = replay_mode;
+    offset_ = 0;
+    return 1;
+}
+
+int echo::read(std::span<char> buffer) {
+    return mode_ == replay_mode ? replay(buffer) : echo_back(buffer);
+}
+
+int echo::write(std::span<const char> bytes) {
+    // Typed during the replay: dropped, the recorded session answers nothing.
+    if (mode_ == replay_mode) return static_cast<int>(bytes.size());
+    {
+        std::lock_guard lock(lock_);
+        blocks_.emplace_back(bytes.begin(), bytes.end());
+        wake_reader();
+    }
+    return static_cast<int>(bytes.size());
+}
+
+// Returns the bytes up to the next marker, so the terminal sees the chunks
+// as they arrived in the recorded session. The look-ahead of marker length
+// - 1 bytes finds every marker that starts within the caller's size.
+int echo::replay(std::span<char> buffer) {
+    if (!file_) return -1;
+    window_.resize(buffer.size() + marker.size() - 1);
+    std::size_t got = 0;
+    if (std::fseek(file_.get(), offset_, SEEK_SET) == 0)
+        got = std::fread(window_.data(), 1, window_.size(), file_.get());
+    if (got == 0) {
+        mode_ = echo_mode; // played to the end
+        return 0;
+    }
+    // The search treats the bytes as text and stops at a zero byte.
+    const auto text_end = std::find(window_.begin(), window_.begin() + got, '\0');
+    const std::string_view text(window_.data(), text_end - window_.begin());
+    const std::size_t at = text.find(marker);
+    const std::size_t count = at != std::string_view::npos ? at : std::min(buffer.size(), got);
+    std::copy_n(window_.data(), count, buffer.data());
+    offset_ += count + (at != std::string_view::npos ? marker.size() : 0);
+    return static_cast<int>(count);
+}
+
+// One typed block per read; a block longer than the buffer loses its rest.
+int echo::echo_back(std::span<char> buffer) {
+    if (!wake_.try_acquire_for(std::chrono::milliseconds(10))) return 0;
+    std::lock_guard lock(lock_);
+    woken_ = false;
+    if (blocks_.empty()) return 0;
+    const std::vector<char> block = std::move(blocks_.front());
+    blocks_.pop_front();
+    if (!blocks_.empty()) wake_reader(); // the next block must not wait for more typing
+    const std::size_t count = std::min(block.size(), buffer.size());
+    std::copy_n(block.data(), count, buffer.data());
+    return static_cast<int>(count);
+}
+
+// The semaphore counts to one only: release it only when no wake-up is
+// outstanding. The caller holds lock_.
+void echo::wake_reader() {
+    if (woken_) return;
+    woken_ = true;
+    wake_.release();
+}

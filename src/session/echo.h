@@ -1,0 +1,54 @@
+#pragma once
+// An echo session: replays a capture file into the terminal, one recorded
+// chunk per read, and once the file is played sends typed input straight
+// back. It lets the whole receive path run without any network.
+
+#include "protocol.h"
+
+#include <atomic>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <semaphore>
+#include <vector>
+
+class echo final : public protocol {
+public:
+    explicit echo(protocol_setup setup);
+    ~echo() override;
+
+    std::string get_title() const override { return "Echo"; }
+    int get_param(protocol_param& param) const override;
+    int set_param(const protocol_param& param) override;
+    int open() override;
+    // Also rewinds, so the next open replays the file from its start.
+    int close() override;
+    int execute(std::string&) override { return 0; }
+    int read(std::span<char> buffer) override;
+    int write(std::span<const char> bytes) override;
+    int set_size(std::uint16_t, std::uint16_t) override { return 0; }
+
+    // False once the capture has been played to its end.
+    bool replaying() const { return mode_ == replay_mode; }
+
+private:
+    enum mode : int { replay_mode = 0, echo_mode = 1 };
+    struct file_closer {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+
+    int replay(std::span<char> buffer);
+    int echo_back(std::span<char> buffer);
+    void wake_reader();
+
+    std::atomic<int> mode_{replay_mode};
+    long offset_ = 0; // of the next replayed byte in the file
+    echo_param param_;
+    std::unique_ptr<std::FILE, file_closer> file_;
+    std::vector<char> window_; // what one replay read looks at
+    std::binary_semaphore wake_{0};
+    std::mutex lock_; // guards blocks_ and woken_
+    std::deque<std::vector<char>> blocks_;
+    bool woken_ = false; // wake_ is released and no reader has taken it yet
+};

@@ -1,0 +1,96 @@
+#include "protocol.h"
+
+#include "platform/message_target.h"
+#include "platform/messages.h"
+
+#include <chrono>
+#include <system_error>
+
+protocol::protocol(int kind, protocol_setup setup)
+    : kind_(kind), view_kind_(setup.view_kind), host_id_(std::move(setup.host_id)),
+      terminal_type_(std::move(setup.terminal_type)) {}
+
+void protocol::set_owner(message_target* window, terminal_session* session) {
+    std::lock_guard lock(owner_lock_);
+    owner_ = {window, session};
+}
+
+int protocol::start() {
+    if (active_) return 0;
+    if (worker_.joinable()) worker_.join(); // the last run ended by itself
+    terminal_session* session;
+    {
+        std::lock_guard lock(owner_lock_);
+        session = owner_.session;
+    }
+    if (view_kind_ != view_explorer && !session) return 0;
+    running_ = true;
+    active_ = true;
+    try {
+        worker_ = std::thread(&protocol::run_worker, this, session);
+    } catch (const std::system_error&) {
+        running_ = false;
+        active_ = false;
+        return 0;
+    }
+    return 1;
+}
+
+int protocol::stop() {
+    if (!worker_.joinable()) return 0;
+    running_ = false;
+    if (!wait_for_worker()) interrupt();
+    worker_.join();
+    return 1;
+}
+
+// Gives the worker about a second to notice that `running` was cleared.
+bool protocol::wait_for_worker() {
+    for (int i = 0; i <= 100; ++i) {
+        if (!active_) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !active_;
+}
+
+int protocol::restart() {
+    stop();
+    return start();
+}
+
+void protocol::release() {
+    {
+        std::lock_guard lock(owner_lock_);
+        owner_ = {};
+    }
+    stop();
+}
+
+int protocol::submit_request(int code, std::unique_ptr<request_argument> argument) {
+    std::lock_guard lock(request_.lock);
+    if (request_.status != request_idle) return -1;
+    request_.code = code;
+    request_.argument = std::move(argument);
+    request_.status = request_pending;
+    return 0;
+}
+
+int protocol::collect_request() {
+    std::lock_guard lock(request_.lock);
+    if (request_.status != request_done) return 0;
+    request_.status = request_idle;
+    request_.argument.reset();
+    request_.listing.reset();
+    request_.message.clear();
+    return 1;
+}
+
+void protocol::set_state(int state) {
+    state_ = state;
+    notify(WM_PROTOCOL_STATE, static_cast<std::uintptr_t>(state));
+}
+
+void protocol::notify(unsigned msg, std::uintptr_t wparam) {
+    std::lock_guard lock(owner_lock_);
+    if (owner_.window) owner_.window->post(msg, wparam, 0);
+}

@@ -1,0 +1,56 @@
+// A capture replayed by a real echo transport through the session worker
+// into a real terminal, then typed input looped back onto the screen.
+
+#include "capture_file.h"
+#include "platform/code_page.h"
+#include "session/create_protocol.h"
+#include "session/echo.h"
+#include "session_test_support.h"
+#include "terminal/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The ASCII text of one screen row without its trailing blanks.
+std::string row_text(terminal_session& session, int row) {
+    terminal_screen& screen = session.screen();
+    std::lock_guard lock(screen.screen_lock);
+    std::string text;
+    for (const char16_t ch : screen.screen_text(row)) text += ch < 0x80 ? char(ch) : '?';
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+    return text;
+}
+
+TEST(EchoSession, ReplaysTheCaptureThenEchoesTypedInput) {
+    const std::string m(capture_marker);
+    const capture_file file(m + "Hello\r\n" + m + "\x1b[1mWorld\x1b[0m\r\n");
+    recording_target window;
+    terminal_session session(&window, platform::cp_utf8);
+
+    protocol_param block;
+    block.kind = kind_echo;
+    block.echo.file = file.path();
+    const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "xterm");
+    const auto* replay = dynamic_cast<const echo*>(transport.get());
+    ASSERT_NE(replay, nullptr);
+    transport->set_owner(&window, &session);
+    ASSERT_EQ(transport->start(), 1);
+
+    ASSERT_TRUE(eventually([&] { return transport->state() == state_connected; }));
+    ASSERT_TRUE(eventually([&] { return row_text(session, 1) == "World"; }))
+        << row_text(session, 1);
+    EXPECT_EQ(row_text(session, 0), "Hello");
+
+    // Input typed while the capture plays is dropped, so wait for its end.
+    ASSERT_TRUE(eventually([&] { return !replay->replaying(); }));
+    ASSERT_TRUE(session.input().push("typed"));
+    EXPECT_TRUE(eventually([&] { return row_text(session, 2) == "typed"; }))
+        << row_text(session, 2);
+
+    EXPECT_EQ(transport->stop(), 1);
+    EXPECT_EQ(transport->state(), state_closed);
+    EXPECT_EQ(window.states(), (std::vector<int>{1, 2, 0}));
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+#include "session/create_protocol.h"
+#include "session_test_support.h"
+#include "terminal/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::steady_clock;
+
+// A transport whose connection is in the test's hands. Its read can block
+// like a socket read that never returns until the socket is shut down.
+class fake_transport final : public protocol {
+public:
+    explicit fake_transport(int view_kind) : protocol(kind_serial, {view_kind, "id", "xterm"}) {}
+    ~fake_transport() override { stop(); }
+
+    std::string get_title() const override { return "fake"; }
+    int get_param(protocol_param&) const override { return 1; }
+    int set_param(const protocol_param&) override { return 1; }
+    int open() override {
+        ++opens;
+        return open_result;
+    }
+    int close() override {
+        ++closes;
+        return 1;
+    }
+    int execute(std::string& message) override {
+        ++executed;
+        message = "no such file";
+        return 7;
+    }
+    int read(std::span<char>) override {
+        if (!block_reads) return 0;
+        // Bounded, so a stop that never interrupts fails the test instead of hanging it.
+        std::unique_lock lock(mutex_);
+        shut_down_.wait_for(lock, std::chrono::seconds(10), [&] { return interrupted; });
+        return -1;
+    }
+    int write(std::span<const char> bytes) override { return static_cast<int>(bytes.size()); }
+    int set_size(std::uint16_t, std::uint16_t) override { return 0; }
+    void interrupt() override {
+        std::lock_guard lock(mutex_);
+        interrupted = true;
+        shut_down_.notify_all();
+    }
+
+    int open_result = 1;
+    bool block_reads = false;
+    std::atomic<int> opens{0};
+    std::atomic<int> closes{0};
+    std::atomic<int> executed{0};
+    bool interrupted = false; // guarded by mutex_
+
+private:
+    std::mutex mutex_;
+    std::condition_variable shut_down_;
+};
+
+struct request_argument_path : request_argument {
+    std::string path = "/etc";
+};
+
+class ProtocolLifecycle : public ::testing::Test {
+protected:
+    bool connected(const protocol& p) {
+        return eventually([&] { return p.state() == state_connected; });
+    }
+
+    recording_target window;
+};
+
+TEST_F(ProtocolLifecycle, StopOnAClosedTransportDoesNothing) {
+    fake_transport transport(view_explorer);
+    transport.set_owner(&window);
+    EXPECT_EQ(transport.stop(), 0);
+    EXPECT_EQ(transport.closes, 0);
+    EXPECT_TRUE(window.posted().empty());
+
+    ASSERT_EQ(transport.start(), 1);
+    ASSERT_TRUE(connected(transport));
+    transport.stop();
+    transport.stop();
+    EXPECT_EQ(transport.closes, 1);
+    EXPECT_EQ(window.states(), (std::vector<int>{1, 2, 0}));
+}
+
+TEST_F(ProtocolLifecycle, StartOnARunningTransportDoesNothing) {
+    fake_transport transport(view_explorer);
+    transport.set_owner(&window);
+    ASSERT_EQ(transport.start(), 1);
+    EXPECT_EQ(transport.start(), 0);
+    ASSERT_TRUE(connected(transport));
+    EXPECT_EQ(transport.start(), 0);
+    transport.stop();
+    EXPECT_EQ(transport.opens, 1);
+    EXPECT_EQ(window.states(), (std::vector<int>{1, 2, 0}));
+
+    EXPECT_EQ(transport.restart(), 1); // reconnect on the same object
+    ASSERT_TRUE(connected(transport));
+    transport.stop();
+    EXPECT_EQ(transport.opens, 2);
+    EXPECT_EQ(transport.closes, 2);
+}
+
+TEST_F(ProtocolLifecycle, TerminalSessionNeedsItsTerminal) {
+    fake_transport transport(view_terminal);
+    transport.set_owner(&window);
+    EXPECT_EQ(transport.start(), 0);
+    EXPECT_EQ(transport.opens, 0);
+}
+
+TEST_F(ProtocolLifecycle, FailedOpenEndsClosedAtOnce) {
+    fake_transport transport(view_explorer);
+    transport.open_result = 0;
+    transport.set_owner(&window);
+    ASSERT_EQ(transport.start(), 1);
+    ASSERT_TRUE(eventually([&] { return window.states().size() == 2; }));
+    EXPECT_EQ(window.states(), (std::vector<int>{1, 0}));
+    EXPECT_EQ(transport.closes, 1);
+    EXPECT_EQ(transport.state(), state_closed);
+}
+
+TEST_F(ProtocolLifecycle, StopShutsDownAWorkerBlockedInRead) {
+    terminal_session session(&window, 65001);
+    fake_transport transport(view_terminal);
+    transport.block_reads = true;
+    transport.set_owner(&window, &session);
+    ASSERT_EQ(transport.start(), 1);
+    ASSERT_TRUE(connected(transport));
+
+    const auto begun = steady_clock::now();
+    EXPECT_EQ(transport.stop(), 1);
+    EXPECT_GE(steady_clock::now() - begun, milliseconds(900)); // it waited before interrupting
+    EXPECT_TRUE(transport.interrupted);
+    EXPECT_EQ(transport.state(), state_closed);
+    EXPECT_EQ(transport.closes, 1);
+    EXPECT_EQ(window.states(), (std::vector<int>{1, 2, 0}));
+}
+
+TEST_F(ProtocolLifecycle, ReleasedTransportPostsNothingMore) {
+    fake_transport transport(view_explorer);
+    transport.set_owner(&window);
+    ASSERT_EQ(transport.start(), 1);
+    ASSERT_TRUE(connected(transport));
+    transport.release();
+    EXPECT_EQ(transport.state(), state_closed);
+    EXPECT_EQ(transport.closes, 1);
+    EXPECT_EQ(window.states(), (std::vector<int>{1, 2}));
+}
+
+TEST(RequestSlot, OneRequestAtATimeUntilCollected) {
+    fake_transport transport(view_explorer);
+    EXPECT_EQ(transport.collect_request(), 0);
+    EXPECT_EQ(transport.submit_request(1, std::make_unique<request_argument_path>()), 0);
+    EXPECT_EQ(transport.submit_request(2, std::make_unique<request_argument_path>()), -1);
+    EXPECT_EQ(transport.request().code, 1); // the refused one left the slot alone
+    EXPECT_EQ(transport.collect_request(), 0); // not executed yet
+}
+
+TEST(RequestSlot, ExplorerWorkerExecutesAndReportsDone) {
+    recording_target window;
+    fake_transport transport(view_explorer);
+    transport.set_owner(&window);
+    ASSERT_EQ(transport.start(), 1);
+    ASSERT_TRUE(eventually([&] { return transport.state() == state_connected; }));
+
+    ASSERT_EQ(transport.submit_request(1, std::make_unique<request_argument_path>()), 0);
+    ASSERT_TRUE(eventually([&] { return window.count(WM_REQUEST_DONE) == 1; }));
+    {
+        request_slot& slot = transport.request();
+        std::lock_guard lock(slot.lock);
+        EXPECT_EQ(slot.status, request_done);
+        EXPECT_EQ(slot.result, 7);
+        EXPECT_EQ(slot.message, "no such file");
+    }
+    EXPECT_EQ(transport.submit_request(2, nullptr), -1); // the result is not collected yet
+    EXPECT_EQ(transport.collect_request(), 1);
+    {
+        request_slot& slot = transport.request();
+        std::lock_guard lock(slot.lock);
+        EXPECT_EQ(slot.status, request_idle);
+        EXPECT_TRUE(slot.message.empty());
+    }
+    EXPECT_EQ(transport.submit_request(3, std::make_unique<request_argument_path>()), 0);
+    ASSERT_TRUE(eventually([&] { return window.count(WM_REQUEST_DONE) == 2; }));
+    EXPECT_EQ(transport.executed, 2);
+
+    // A reconnect drops the result nobody collected, so the slot takes requests again.
+    ASSERT_EQ(transport.restart(), 1);
+    ASSERT_TRUE(eventually([&] { return transport.state() == state_connected; }));
+    EXPECT_EQ(transport.submit_request(4, std::make_unique<request_argument_path>()), 0);
+}
+
+TEST(CreateProtocol, BuildsTheTransportOfEachKind) {
+    struct row {
+        int kind;
+        int base_kind;
+        const char* title;
+    };
+    const row rows[] = {
+        {kind_ssh2, 0, "build.example"},
+        {kind_telnet, 1, "router"},
+        {kind_serial, 2, "COM7"},
+        {kind_echo, 2, "Echo"},
+    };
+    protocol_param block;
+    block.ssh2.hostname = "build.example";
+    block.telnet.hostname = "router";
+    block.serial.com_port = 7;
+    block.echo.file = "/nonexistent/vantrel/capture.dat";
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.title);
+        block.kind = r.kind;
+        const std::unique_ptr<protocol> transport =
+            create_protocol(block, view_explorer, "uuid-1", "vt100");
+        ASSERT_NE(transport, nullptr);
+        EXPECT_EQ(transport->kind(), r.base_kind);
+        EXPECT_EQ(transport->get_title(), r.title);
+        EXPECT_EQ(transport->view_kind(), view_explorer);
+        EXPECT_EQ(transport->host_id(), "uuid-1");
+        EXPECT_EQ(transport->terminal_type(), "vt100");
+
+        protocol_param copy;
+        EXPECT_EQ(transport->get_param(copy), 1);
+        EXPECT_EQ(copy.kind, r.kind);
+        EXPECT_EQ(copy.title(), block.title());
+
+        // None of them can connect here: each session ends closed at once.
+        recording_target window;
+        transport->set_owner(&window);
+        ASSERT_EQ(transport->start(), 1);
+        ASSERT_TRUE(eventually([&] { return window.states().size() == 2; }));
+        EXPECT_EQ(window.states(), (std::vector<int>{1, 0}));
+    }
+    block.kind = kind_unknown;
+    EXPECT_EQ(create_protocol(block, view_terminal, "", ""), nullptr);
+}
+
+} // namespace
