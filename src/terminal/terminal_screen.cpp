@@ -62,11 +62,11 @@ template <class Char> void terminal_screen::put_run(const Char* chars, std::size
         wrap_if_pending();
         const auto n = std::min(count - i, static_cast<std::size_t>(cols_ - cursor_col_));
         terminal_cell* cell = cursor_line_ref().touch(cursor_col_ + static_cast<int>(n)) + cursor_col_;
+        const cell_attributes a = attributes; // a local the compiler can keep in registers
         if (plain) {
-            for (std::size_t k = 0; k < n; ++k) cell[k] = {static_cast<char16_t>(chars[i + k]), attributes};
+            for (std::size_t k = 0; k < n; ++k) cell[k] = {static_cast<char16_t>(chars[i + k]), a};
         } else {
-            for (std::size_t k = 0; k < n; ++k)
-                cell[k] = {translate_char(static_cast<char16_t>(chars[i + k])), attributes};
+            for (std::size_t k = 0; k < n; ++k) cell[k] = {translate_char(static_cast<char16_t>(chars[i + k])), a};
         }
         cursor_col_ += static_cast<int>(n);
         i += n;

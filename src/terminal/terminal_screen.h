@@ -63,7 +63,8 @@ struct text_run {
 };
 
 struct find_result {
-    int line; // line number of the continuation point
+    int hit_line; // line number where the hit begins
+    int line;     // where the next search in the same direction continues
     int col;
 };
 
@@ -151,6 +152,7 @@ public:
     void resize(int rows, int cols);
     void set_capacity(int lines);
     void clear_scrollback();
+    int min_capacity() const { return 2 * rows_ + 1; } // main screen, alternate screen, one spare
 
     // --- selection (line numbers count from the oldest stored line) -------------
     void set_selection(int first, int start_col, int last, int end_col); // locks
@@ -171,7 +173,13 @@ public:
     session_log* log = nullptr;
 
 private:
-    int wrap(int index) const { return ((index % capacity_) + capacity_) % capacity_; }
+    int wrap(int index) const {
+        // Indices are almost always at most one lap off; division is slow.
+        if (index >= capacity_) index -= capacity_;
+        else if (index < 0) index += capacity_;
+        if (index >= 0 && index < capacity_) [[likely]] return index;
+        return ((index % capacity_) + capacity_) % capacity_;
+    }
     int distance(int from, int to) const { return wrap(to - from); }
     int margin_top_line() const;
     int margin_bottom_line() const;
@@ -180,8 +188,13 @@ private:
     terminal_line& cursor_line_ref() { return get_line(cursor_line_); }
     int write_col() const { return cursor_col_ < cols_ ? cursor_col_ : cols_ - 1; }
     void wrap_if_pending();
+    void append_line();
     void drop_oldest_line();
     void append_blank_lines_to_fill_screen();
+    void resize_unlocked(int rows, int cols);
+    void set_capacity_unlocked(int lines);
+    void keep_cursor_on_screen();
+    void mark_selection(int first, int start_col, int last, int end_col);
     void clear_selection_unlocked();
     saved_cursor& saved() { return on_alternate_screen() ? saved_alt_ : saved_main_; }
     template <class Char> void put_run(const Char* chars, std::size_t count);

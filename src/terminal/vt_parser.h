@@ -7,13 +7,16 @@
 #include "platform/code_page.h"
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <vector>
 
 class terminal_screen;
 class send_queue;
+struct csi_params;
 
 class vt_parser {
-public:
+  public:
     static constexpr std::size_t carry_size = 128;
 
     vt_parser(terminal_screen& screen, send_queue& replies, unsigned code_page);
@@ -26,23 +29,34 @@ public:
     void process(char* data, std::size_t count, std::size_t headroom);
     void process(const char* data, std::size_t count); // copies only when a carry waits
 
-private:
-    // Each returns the bytes consumed, or `incomplete` when the sequence
-    // runs past `end`.
+  private:
+    // The parse_* functions return the bytes consumed, or `incomplete` when
+    // the sequence runs past `end`.
     static constexpr std::size_t incomplete = 0;
+
+    void run(const char* p, const char* end);
+    const char* print_run(const char* p, const char* end);
+    void print_decoded(const char* p, const char* end, bool cut_by_chunk_end);
+    void keep_carry(const char* p, const char* end);
+
     std::size_t parse_control(const char* p, const char* end);
-    std::size_t parse_escape(const char* p, const char* end);
+    void control_byte(char c);
+    std::size_t parse_sequence(const char* p, const char* end);
     std::size_t parse_vt52(const char* p, const char* end);
+    std::size_t parse_ansi(const char* p, const char* end);
+    std::size_t parse_escape(const char* p, const char* end);
     std::size_t parse_osc(const char* p, const char* end);
     std::size_t parse_csi(const char* start, std::size_t offset, const char* end);
-    std::size_t print_run(const char* p, const char* end);
-    void run(const char* p, const char* end);
-    void keep_carry(const char* p, const char* end);
-    void reply(std::string_view bytes);
+    void run_embedded_controls(const char* p, const char* end);
+    void dispatch_csi(const csi_params& s);
+
+    void designate(int slot, char final_byte);
+    void repeat_last_char(int n);
+    void reply(std::string bytes);
 
     terminal_screen& screen_;
     send_queue& replies_;
-    platform::code_page_decoder decoder_;
+    std::optional<platform::code_page_decoder> decoder_;
     char carry_[carry_size];
     std::size_t carry_len_ = 0;
     char16_t last_char_ = 0;

@@ -3,12 +3,13 @@
 #include "terminal/terminal_screen.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {
 
-std::string narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+std::string narrow(const std::u16string& text) {
+    return std::string(text.begin(), text.end());
+}
 
 // A small screen with a short ring, so scrollback limits are reached quickly.
 struct small_screen {
@@ -70,7 +71,8 @@ TEST(terminal_screen, insert_mode_at_the_pending_wrap_position_never_wraps) {
 
 TEST(terminal_screen, scrollback_grows_to_capacity_then_drops_the_oldest) {
     small_screen s(3, 10, 7);
-    for (int i = 0; i < 12; ++i) s.lines({std::to_string(i)}), s.newline();
+    for (int i = 0; i < 12; ++i)
+        s.lines({std::to_string(i)}), s.newline();
     EXPECT_EQ(s.screen.stored_lines(), 7);
     EXPECT_EQ(s.line(0), "6");
     EXPECT_EQ(s.row(0), "10");
@@ -81,7 +83,8 @@ TEST(terminal_screen, a_scrolling_region_scrolls_alone_also_across_the_ring_end)
     // Five rows in a ring of 11 lines: after 8 line feeds the screen spans
     // the end of the ring, so the region's lines are not contiguous slots.
     small_screen s(5, 10, 11);
-    for (int i = 0; i < 8; ++i) s.newline();
+    for (int i = 0; i < 8; ++i)
+        s.newline();
     s.lines({"a", "b", "c", "d", "e"});
     const int stored = s.screen.stored_lines();
     s.screen.set_margins(2, 4);
@@ -119,7 +122,8 @@ TEST(terminal_screen, editing_within_a_line) {
         {"erase two", [](terminal_screen& t) { t.erase_chars(2); }, "abc  fghij"},
         {"erase to end", [](terminal_screen& t) { t.erase_line(0); }, "abc"},
         {"erase to start", [](terminal_screen& t) { t.erase_line(1); }, "    efghij"},
-        {"erase display 3 does nothing", [](terminal_screen& t) { t.erase_display(3); }, "abcdefghij"},
+        {"erase display 3 does nothing", [](terminal_screen& t) { t.erase_display(3); },
+         "abcdefghij"},
     };
     for (const auto& c : cases) {
         small_screen s(3, 10);
@@ -184,7 +188,8 @@ TEST(terminal_screen, resize_reanchors_the_screen_and_never_rewraps) {
 
 TEST(terminal_screen, set_capacity_keeps_the_newest_lines_and_the_cursor) {
     small_screen s(3, 10, 50);
-    for (int i = 0; i < 20; ++i) s.lines({std::to_string(i)}), s.newline();
+    for (int i = 0; i < 20; ++i)
+        s.lines({std::to_string(i)}), s.newline();
     s.type("cur");
     s.screen.set_capacity(8);
     EXPECT_EQ(s.screen.stored_lines(), 8);
@@ -213,11 +218,11 @@ TEST(terminal_screen, word_bounds_by_mode) {
         int col, mode, start, end;
     };
     const word_case cases[] = {
-        {2, 0, 0, 7},   // word characters
-        {9, 0, 9, 9},   // the a of a.b
-        {9, 1, 9, 11},  // everything but white space
+        {2, 0, 0, 7},    // word characters
+        {9, 0, 9, 9},    // the a of a.b
+        {9, 1, 9, 11},   // everything but white space
         {12, 0, 12, 13}, // runs of the same character
-        {5, 2, 0, -1},  // the whole line
+        {5, 2, 0, -1},   // the whole line
     };
     for (const auto& c : cases) {
         auto bounds = s.screen.word_bounds(0, c.col, c.mode);
@@ -278,7 +283,9 @@ TEST(terminal_screen, text_runs_split_on_rendition_content_and_selection) {
 TEST(terminal_screen, every_line_feed_logs_the_line_it_leaves) {
     struct recorder : session_log {
         std::string text;
-        void write_line(std::u16string_view line) override { text += narrow(std::u16string(line)) + "|"; }
+        void write_line(std::u16string_view line) override {
+            text += narrow(std::u16string(line)) + "|";
+        }
     } log;
     small_screen s(3, 4);
     s.screen.log = &log;
@@ -294,7 +301,8 @@ TEST(terminal_screen, every_line_feed_logs_the_line_it_leaves) {
 
 TEST(terminal_screen, clear_scrollback_empties_everything) {
     small_screen s(3, 10, 20);
-    for (int i = 0; i < 10; ++i) s.lines({"x"}), s.newline();
+    for (int i = 0; i < 10; ++i)
+        s.lines({"x"}), s.newline();
     s.screen.clear_scrollback();
     EXPECT_EQ(s.screen.stored_lines(), 3);
     EXPECT_EQ(s.row(0), "");

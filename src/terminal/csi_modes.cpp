@@ -1,0 +1,73 @@
+// SM / RM: the ANSI and DEC private modes.
+#include "csi.h"
+#include "terminal_screen.h"
+
+namespace {
+
+void set_ansi_mode(terminal_screen& screen, unsigned mode, bool set) {
+    switch (mode) {
+    case 4: screen.modes.insert_mode = set; break;   // IRM
+    case 20: screen.modes.newline_mode = set; break; // LNM
+    default: break;
+    }
+}
+
+// DECANM: leaving VT52 mode also brings every set back to US ASCII.
+void set_ansi_compatible(terminal_screen& screen, bool set) {
+    if (set) screen.reset_charsets();
+    screen.modes.vt52_mode = !set;
+}
+
+// Mode 1049 saves the cursor before entering and restores it after leaving.
+void alternate_screen_with_cursor(terminal_screen& screen, bool set) {
+    if (set) screen.save_cursor_mode(true);
+    screen.switch_screen(set);
+    if (!set) screen.save_cursor_mode(false);
+}
+
+// Resetting any mouse mode switches reporting off, whichever one was active.
+int mouse_value(bool set, int value) {
+    return set ? value : 0;
+}
+
+void set_dec_mode(terminal_screen& screen, unsigned mode, bool set) {
+    terminal_modes& m = screen.modes;
+    switch (mode) {
+    case 1: m.cursor_keys_app = set; break;
+    case 2: set_ansi_compatible(screen, set); break;
+    case 3: screen.set_columns(set ? 132 : 80); break;
+    case 5: m.reverse_video = set ? 1 : 0; break;
+    case 6: screen.set_origin_mode(set); break;
+    case 7: m.autowrap = set; break;
+    case 9: m.mouse_mode = mouse_value(set, 1); break;
+    case 1000: m.mouse_mode = mouse_value(set, 2); break;
+    case 1002: m.mouse_mode = mouse_value(set, 4); break;
+    case 1003: m.mouse_mode = mouse_value(set, 5); break;
+    case 1005: m.mouse_encoding = mouse_value(set, 1); break;
+    case 1006: m.mouse_encoding = mouse_value(set, 2); break;
+    case 1015: m.mouse_encoding = mouse_value(set, 3); break;
+    case 1046: m.alt_allowed = set; break;
+    case 1048: screen.save_cursor_mode(set); break;
+    case 1049: alternate_screen_with_cursor(screen, set); break;
+    case 47:
+    case 1047: screen.switch_screen(set); break;
+    default: break; // cursor visibility, bracketed paste and the like
+    }
+}
+
+} // namespace
+
+void set_modes(terminal_screen& screen, const csi_params& s, bool set) {
+    const char marker = s.marker();
+    const auto apply = marker == '?' ? set_dec_mode : set_ansi_mode;
+    unsigned value = 0;
+    for (const char* p = s.begin + (marker ? 1 : 0);; ++p) {
+        if (p == s.last || *p == ';') {
+            apply(screen, value, set);
+            if (p == s.last) return;
+            value = 0;
+        } else if (is_digit(*p)) {
+            value = push_digit(value, *p);
+        }
+    }
+}
