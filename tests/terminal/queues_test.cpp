@@ -1,0 +1,105 @@
+// The two queues between a terminal and its worker, and the session that
+// joins them to the parser.
+
+#include "platform/code_page.h"
+#include "platform/message_target.h"
+#include "platform/messages.h"
+#include "terminal/receive_queue.h"
+#include "terminal/send_queue.h"
+#include "terminal/terminal_session.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string drain(send_queue& q) {
+    std::string sent;
+    std::array<char, 128> buffer;
+    while (std::size_t n = q.GetSendData(buffer)) {
+        EXPECT_LE(n, send_queue::max_send);
+        sent.append(buffer.data(), n);
+    }
+    return sent;
+}
+
+TEST(send_queue, drops_input_beyond_64_items_and_sends_64_bytes_at_a_time) {
+    send_queue q;
+    for (int i = 0; i < send_queue::capacity; ++i) ASSERT_TRUE(q.push(std::string(1, char('A' + i % 26))));
+    EXPECT_FALSE(q.push("lost")) << "the sixty-fifth key is dropped";
+    EXPECT_EQ(drain(q).size(), 64u);
+
+    const std::string paste(200, 'p');
+    ASSERT_TRUE(q.push(paste));
+    ASSERT_TRUE(q.push("after"));
+    std::array<char, 128> buffer;
+    EXPECT_EQ(q.GetSendData(buffer), 64u) << "a long paste leaves in slices";
+    EXPECT_EQ(drain(q), std::string(136, 'p') + "after");
+}
+
+TEST(receive_queue, holds_chunks_while_paused_and_replays_them_in_order) {
+    receive_queue q;
+    EXPECT_FALSE(q.hold("live", 4)) << "live output is processed by the caller";
+
+    q.pause_output();
+    EXPECT_TRUE(q.hold("one ", 4));
+    EXPECT_TRUE(q.hold("two", 3));
+    std::string processed;
+    q.resume_output([&](char* data, std::size_t count, std::size_t headroom) {
+        EXPECT_EQ(headroom, receive_queue::headroom);
+        processed.append(data, count);
+    });
+    EXPECT_EQ(processed, "one two");
+    EXPECT_EQ(q.output_state(), receive_queue::live);
+    EXPECT_EQ(q.queued_bytes(), 0u);
+}
+
+TEST(receive_queue, drops_chunks_beyond_its_limit) {
+    receive_queue q;
+    q.pause_output();
+    const std::string big(receive_queue::limit / 2, 'x');
+    EXPECT_TRUE(q.hold(big.data(), big.size()));
+    EXPECT_TRUE(q.hold(big.data(), big.size()));
+    EXPECT_TRUE(q.hold("late", 4)) << "taken, but silently dropped";
+    EXPECT_EQ(q.queued_bytes(), receive_queue::limit);
+}
+
+struct update_recorder final : message_target {
+    void post(unsigned, std::uintptr_t, std::intptr_t) override {}
+    std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
+        if (msg == WM_TERMINAL_UPDATE) updates.push_back(*reinterpret_cast<const terminal_update*>(wparam));
+        return 0;
+    }
+    std::vector<terminal_update> updates;
+};
+
+TEST(terminal_session, tells_the_window_once_per_chunk_and_holds_output_during_a_drag) {
+    update_recorder window;
+    terminal_session session(&window, platform::cp_utf8);
+    session.screen().resize(3, 20);
+    auto receive = [&](std::string bytes) {
+        std::vector<char> buffer(receive_queue::headroom + bytes.size());
+        bytes.copy(buffer.data() + receive_queue::headroom, bytes.size());
+        session.OnReceiveData(buffer.data() + receive_queue::headroom, bytes.size(), receive_queue::headroom);
+    };
+
+    receive("a\r\nb");
+    ASSERT_EQ(window.updates.size(), 1u);
+    EXPECT_EQ(window.updates[0].total, -1) << "no line entered the scrollback";
+    EXPECT_TRUE(window.updates[0].scroll_to_bottom);
+
+    session.pause_output();
+    receive("\r\nc\r\nd\x1b[?5h");
+    EXPECT_EQ(window.updates.size(), 1u) << "held while the user drags";
+    session.resume_output();
+    ASSERT_EQ(window.updates.size(), 2u);
+    EXPECT_EQ(window.updates[1].total, 4);
+    EXPECT_TRUE(window.updates[1].reverse_changed);
+    std::lock_guard lock(session.screen().screen_lock);
+    EXPECT_EQ(session.screen().screen_text(2).substr(0, 1), u"d");
+}
+
+} // namespace
