@@ -1,0 +1,27 @@
+#pragma once
+// The terminal block of a host record: how a session's screen looks and
+// decodes. The colours are resolved from the colour scheme when a session
+// is prepared and are never stored.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+using colorref = std::uint32_t; // 0x00BBGGRR, red in the low byte
+
+struct terminal_settings {
+    std::string console_type = "xterm"; // "xterm", "vt100" or "linux"
+    std::string color_scheme = "Tango";
+    std::string font_name = "Lucida Console";
+    int font_size = 10;            // points
+    int code_page = 65001;         // 65001 UTF-8, 0 system (GBK), 936 GBK, 950 Big5
+    int cursor_type = 2;           // 0 vertical bar, 1 horizontal bar, 2 block
+    int cursor_interval = 500;     // ms
+    int scrollback = 1000;         // lines
+
+    // Resolved from the colour scheme.
+    bool ansi_colors = true;
+    colorref foreground = 0;
+    colorref background = 0;
+    std::array<colorref, 16> palette{};
+};
