@@ -1,9 +1,11 @@
 # Entry points: make run, make test, make bench.
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-unit-asan bench clean
+.PHONY: all deps build run test test-unit-asan bench fuzz clean
 
 all: build
 
@@ -33,5 +35,14 @@ test-unit-asan: deps $(BUILD_ASAN)/build.ninja
 bench: build
 	$(BUILD)/bin/terminal_bench
 
+# Every fuzz target for FUZZ_SECONDS each, seeded from the recorded captures.
+$(BUILD_FUZZ)/build.ninja: | deps
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++ $(CMAKE_ARGS)
+
+fuzz: deps $(BUILD_FUZZ)/build.ninja
+	cmake --build $(BUILD_FUZZ)
+	scripts/run-fuzzers $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
