@@ -1,0 +1,69 @@
+#pragma once
+// A fresh folder per test for the configuration files, and a save timer
+// that fires only when the test says so.
+
+#include "app/param_store.h"
+#include "app/save_timer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <utility>
+
+class manual_timer : public save_timer {
+public:
+    void start(std::chrono::milliseconds delay, std::function<void()> callback) override {
+        ++starts;
+        last_delay = delay;
+        callback_ = std::move(callback);
+    }
+    void stop() override { callback_ = nullptr; }
+    bool pending() const override { return callback_ != nullptr; }
+
+    void fire() {
+        auto callback = std::exchange(callback_, nullptr);
+        callback();
+    }
+
+    int starts = 0;
+    std::chrono::milliseconds last_delay{};
+
+private:
+    std::function<void()> callback_;
+};
+
+class store_fixture : public testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/vantrel-store-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        folder_ = name;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string file(const std::string& name) const { return folder_ + "/" + name; }
+    std::string document() const { return file("Vantrel.conf"); }
+    std::string backup() const { return file("Vantrel.conf.bak"); }
+
+    static void write(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // A store over the folder's files, loaded when there is something to load.
+    std::unique_ptr<param_store> loaded_store() {
+        auto store = std::make_unique<param_store>(folder_, timer_);
+        store->load();
+        return store;
+    }
+
+    std::string folder_;
+    manual_timer timer_;
+};
