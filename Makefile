@@ -2,10 +2,13 @@
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
+BUILD_TSAN ?= build-tsan
+# The tests that start worker threads, run once more under ThreadSanitizer.
+TSAN_TESTS ?= session_test queues_test file_logger_test
 FUZZ_SECONDS ?= 60
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-unit-asan bench fuzz clean
+.PHONY: all deps build run test test-unit-asan test-threads bench fuzz clean
 
 all: build
 
@@ -18,10 +21,26 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 
-run: build
-	$(BUILD)/bin/vantrel-replay res/demo.cap
+# A throwaway configuration that names the language, so no first-start
+# question waits for an answer. Without a display the window is drawn by Xvfb
+# and saved as a picture once the demo has played.
+RUN_CONFIG := $(BUILD)/run-config
+DEMO_CONFIG := <Vantrel><GlobalOptions><System><Language>English</Language></System></GlobalOptions></Vantrel>
 
-test: build test-unit-asan
+$(RUN_CONFIG)/Vantrel.conf:
+	mkdir -p $(RUN_CONFIG)
+	echo '$(DEMO_CONFIG)' > $@
+
+run: build $(RUN_CONFIG)/Vantrel.conf
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  APPDATA=$(RUN_CONFIG) $(BUILD)/bin/vantrel res/demo.cap; \
+	else \
+	  APPDATA=$(RUN_CONFIG) xvfb-run -a -s "-screen 0 1280x800x24" \
+	    $(BUILD)/bin/vantrel res/demo.cap --screenshot $(BUILD)/screenshot.png && \
+	  echo "run: no display; the window is in $(BUILD)/screenshot.png"; \
+	fi
+
+test: build test-unit-asan test-threads
 	cd $(BUILD) && ctest --output-on-failure -j2
 
 # The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -31,6 +50,13 @@ $(BUILD_ASAN)/build.ninja: | deps
 test-unit-asan: deps $(BUILD_ASAN)/build.ninja
 	cmake --build $(BUILD_ASAN)
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j2 -L unit
+
+$(BUILD_TSAN)/build.ninja: | deps
+	cmake -S . -B $(BUILD_TSAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_TSAN=ON -DVANTREL_BENCH=OFF $(CMAKE_ARGS)
+
+test-threads: deps $(BUILD_TSAN)/build.ninja
+	cmake --build $(BUILD_TSAN) --target $(TSAN_TESTS)
+	set -e; for t in $(TSAN_TESTS); do TSAN_OPTIONS=halt_on_error=1 $(BUILD_TSAN)/bin/$$t --gtest_brief=1; done
 
 bench: build
 	$(BUILD)/bin/terminal_bench
@@ -45,4 +71,4 @@ fuzz: deps $(BUILD_FUZZ)/build.ninja
 	scripts/run-fuzzers $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_TSAN)

@@ -1,0 +1,225 @@
+#include "about_dlg.h"
+
+#include "string_table.h"
+#include "translator.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <array>
+
+namespace {
+
+constexpr char product_name[] = "Vantrel";
+constexpr char home_page[] = "https://vantrel.example/";
+constexpr int chinese = 1; // language_table key
+
+QString resource_text(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Of a text that comes in both languages, the one for the user interface.
+QString localized_resource_text(const QString& stem) {
+    return resource_text(stem + (current_language() == chinese ? "_zh_CN.txt" : "_en.txt"));
+}
+
+// Plain text as HTML that keeps its lines, with every web address a link.
+QString linkified_html(const QString& text) {
+    static const QRegularExpression address(
+        QStringLiteral(R"((https?://[^\s<>"&]*[^\s<>"&.,;:)]))"));
+    return QStringLiteral("<pre style=\"white-space: pre-wrap\">%1</pre>")
+        .arg(text.toHtmlEscaped().replace(address, QStringLiteral("<a href=\"\\1\">\\1</a>")));
+}
+
+QTextBrowser* new_text_browser(QWidget* parent) {
+    auto* browser = new QTextBrowser(parent);
+    browser->setOpenExternalLinks(true); // opened with QDesktopServices
+    return browser;
+}
+
+QLabel* new_picture(const QString& path, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(QPixmap(path));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+// The version as four numbers, most significant first; missing parts are 0.
+std::array<int, 4> version_parts() {
+    std::array<int, 4> parts{};
+    const QStringList given = QStringLiteral(VANTREL_VERSION).split(u'.');
+    for (std::size_t i = 0; i < parts.size() && i < std::size_t(given.size()); ++i)
+        parts[i] = given[int(i)].toInt();
+    return parts;
+}
+
+struct notice {
+    int intro_id;
+    const char* path;
+};
+
+constexpr notice notices[] = {
+    {ids::notice_qt, ":/licenses/qt.txt"},
+    {ids::notice_libssh2, ":/licenses/libssh2.txt"},
+    {ids::notice_openssl, ":/licenses/openssl.txt"},
+    {ids::notice_libtelnet, ":/licenses/libtelnet.txt"},
+    {ids::notice_lua, ":/licenses/lua.txt"},
+    {ids::notice_libusb, ":/licenses/libusb.txt"},
+    {ids::notice_pugixml, ":/licenses/pugixml.txt"},
+    {ids::notice_lgpl3, ":/licenses/LGPL-3.0.txt"},
+    {ids::notice_gpl3, ":/licenses/GPL-3.0.txt"},
+    {ids::notice_lgpl21, ":/licenses/LGPL-2.1.txt"},
+    {ids::notice_apache2, ":/licenses/Apache-2.0.txt"},
+};
+
+// A link text of the table ("<a>...</a>") made clickable.
+QString clickable(QString link_text) {
+    return link_text.replace(QStringLiteral("<a>"), QStringLiteral("<a href=\"#\">"));
+}
+
+// The version line: product, the four parts of the version and the time
+// the program was built.
+QString about_version_line() {
+    const std::array<int, 4> v = version_parts();
+    return tr_format(ids::about_version_line, product_name, v[0], v[1], v[2], v[3], __DATE__,
+                     __TIME__);
+}
+
+} // namespace
+
+CAboutPage::CAboutPage(QWidget* parent)
+    : CMyPage(ids::about_page, parent), version_(new QLabel(this)),
+      licence_(new_text_browser(this)), home_link_(new QLabel(this)) {
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
+    home_link_->setOpenExternalLinks(true); // opened with QDesktopServices
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(icon);
+    header->addWidget(version_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(licence_);
+    layout->addWidget(home_link_);
+    retranslate();
+}
+
+void CAboutPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    CMyPage::changeEvent(event);
+}
+
+void CAboutPage::retranslate() {
+    version_->setText(about_version_line());
+    licence_->setHtml(
+        linkified_html(localized_resource_text(QStringLiteral(":/licenses/LICENSE"))));
+    home_link_->setText(tr_format(ids::about_home_link, home_page));
+}
+
+CThirdPartyPage::CThirdPartyPage(QWidget* parent)
+    : CMyPage(ids::about_third_party_page, parent), notices_(new_text_browser(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(notices_);
+    retranslate();
+}
+
+void CThirdPartyPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    CMyPage::changeEvent(event);
+}
+
+void CThirdPartyPage::retranslate() {
+    QString html;
+    for (const notice& n : notices)
+        html += QStringLiteral("<p><b>%1</b></p>").arg(tr_id(n.intro_id).toHtmlEscaped()) +
+                linkified_html(resource_text(QString::fromLatin1(n.path)));
+    notices_->setHtml(html);
+}
+
+CChangeListPage::CChangeListPage(QWidget* parent)
+    : CMyPage(ids::about_changes_page, parent), changes_(new QPlainTextEdit(this)) {
+    changes_->setReadOnly(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(changes_);
+    retranslate();
+}
+
+void CChangeListPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    CMyPage::changeEvent(event);
+}
+
+void CChangeListPage::retranslate() {
+    changes_->setPlainText(localized_resource_text(QStringLiteral(":/about/changes")));
+}
+
+CContributionPage::CContributionPage(QWidget* parent)
+    : CMyPage(ids::about_contribution_page, parent), contributors_view_(new QWidget(this)),
+      donation_view_(new QWidget(this)), thanks_(new QLabel(contributors_view_)),
+      note_(new QLabel(donation_view_)), toggle_link_(new QLabel(this)),
+      contributor_group_(new QGroupBox(contributors_view_)),
+      partner_group_(new QGroupBox(contributors_view_)) {
+    thanks_->setWordWrap(true);
+    auto* names =
+        new QLabel(resource_text(QStringLiteral(":/about/contributors.txt")), contributor_group_);
+    (new QVBoxLayout(contributor_group_))->addWidget(names);
+    auto* partners = new QHBoxLayout(partner_group_);
+    // Both partner places are still open.
+    for (int place = 0; place < 2; ++place)
+        partners->addWidget(
+            new_picture(QStringLiteral(":/about/partner_slot.png"), partner_group_));
+    auto* contributors = new QVBoxLayout(contributors_view_);
+    contributors->addWidget(thanks_);
+    contributors->addWidget(contributor_group_);
+    contributors->addWidget(partner_group_);
+
+    auto* donation = new QVBoxLayout(donation_view_);
+    donation->addWidget(new_picture(QStringLiteral(":/about/donate.png"), donation_view_));
+    donation->addWidget(note_, 0, Qt::AlignCenter);
+    donation_view_->hide();
+
+    toggle_link_->setObjectName(QStringLiteral("toggle_link"));
+    connect(toggle_link_, &QLabel::linkActivated, this, &CContributionPage::toggle_view);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(contributors_view_);
+    layout->addWidget(donation_view_);
+    layout->addStretch();
+    layout->addWidget(toggle_link_);
+    retranslate();
+}
+
+void CContributionPage::toggle_view() {
+    showing_donation_ = !showing_donation_;
+    contributors_view_->setHidden(showing_donation_);
+    donation_view_->setHidden(!showing_donation_);
+    retranslate();
+}
+
+void CContributionPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    CMyPage::changeEvent(event);
+}
+
+void CContributionPage::retranslate() {
+    thanks_->setText(tr_id(ids::about_thanks));
+    contributor_group_->setTitle(tr_id(ids::about_contributor_group));
+    partner_group_->setTitle(tr_id(ids::about_partner_group));
+    note_->setText(tr_id(ids::about_donation_note));
+    toggle_link_->setText(clickable(
+        tr_id(showing_donation_ ? ids::about_contributors_link : ids::about_donate_link)));
+}
+
+CAboutSheet::CAboutSheet(QWidget* parent) : CMySheet(ids::about_caption, ok_button, parent) {
+    add_page(new CAboutPage);
+    add_page(new CThirdPartyPage);
+    add_page(new CChangeListPage);
+    add_page(new CContributionPage);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The status bar: the idle message, and the panes with the terminal size
+// (id 159) and terminal type (id 126) of the active session. Both are set a
+// moment after the change, so a drag that resizes a view many times, or a
+// quick walk through the tabs, repaints them once.
+
+#include <QTimer>
+#include <functional>
+
+class QLabel;
+class QStatusBar;
+class QWidget;
+class terminal_appearance_param;
+
+class frame_status {
+  public:
+    static constexpr int size_delay_ms = 200;  // timer 100
+    static constexpr int active_delay_ms = 50; // timer 101
+
+    // `active_view` gives the view of the active session window, or null.
+    frame_status(QStatusBar& bar, const terminal_appearance_param& appearance,
+                 std::function<QWidget*()> active_view);
+
+    // A terminal view's new size, shown after size_delay_ms.
+    void report_size(int rows, int cols);
+    // The active session window changed; its type and size follow after active_delay_ms.
+    void child_activated();
+
+    QString size_text() const;
+    QString type_text() const;
+    void retranslate();
+
+  private:
+    void show_size(int rows, int cols);
+    void show_active();
+
+    const terminal_appearance_param& appearance_;
+    std::function<QWidget*()> active_view_;
+    QLabel* idle_;
+    QLabel* size_pane_;
+    QLabel* type_pane_;
+    QTimer size_timer_;
+    QTimer active_timer_;
+    int pending_rows_ = 0;
+    int pending_cols_ = 0;
+    int shown_rows_ = -1; // what the size pane shows, kept to remake it in another language
+    int shown_cols_ = -1;
+};

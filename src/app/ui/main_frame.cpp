@@ -1,0 +1,207 @@
+#include "main_frame.h"
+
+#include "app/param_store.h"
+#include "document_templates.h"
+#include "platform/messages.h"
+#include "string_table.h"
+#include "terminal/apply_scheme.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabBar>
+
+namespace {
+
+constexpr const char* geometry_key = "MainFrame/Geometry";
+constexpr const char* state_key = "MainFrame/State";
+
+void inform_ok(const QString& text, const QString& caption) {
+    QMessageBox::information(QApplication::activeWindow(), caption, text);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(param_store& store, const document_templates& templates,
+                       ui_translator& translator)
+    : store_(store), templates_(templates), translator_(translator),
+      messages_(*this, [this](unsigned msg, std::uintptr_t wparam,
+                              std::intptr_t lparam) { return on_message(msg, wparam, lparam); }),
+      inform_(inform_ok), mdi_(new QMdiArea(this)), commands_(*this), toolbar_(*this, commands_),
+      docks_(*this), menus_(*this, commands_), status_(*statusBar(), store.terminal_appearance(),
+                                                       [this]() -> QWidget* {
+                                                           QMdiSubWindow* child = current_child();
+                                                           return child ? child->widget() : nullptr;
+                                                       }),
+      arranger_(*mdi_) {
+    setCentralWidget(mdi_);
+    mdi_->viewport()->installEventFilter(this);
+    watch_tab_bar();
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::sessions_changed);
+    bind_commands();
+    restore_layout();
+    retranslate();
+}
+
+// Hidden first, so that the panes and bars report no visibility changes to a
+// frame that is half gone; then the sessions end while all they may reach exists.
+CMainFrame::~CMainFrame() {
+    messages_.close();
+    hide();
+    delete mdi_;
+}
+
+void CMainFrame::set_message_boxes(ask_function ask, inform_function inform) {
+    ask_ = std::move(ask);
+    inform_ = std::move(inform);
+}
+
+// The document takes a copy of the host with its colours resolved from the
+// current scheme; the view then makes and starts its transport.
+bool CMainFrame::open_session(const host_record& host) {
+    host_record prepared = host;
+    apply_scheme(prepared.terminal, store_.color_schemes(), store_.ansi_color());
+    session_view* view = templates_.open_document(prepared);
+    if (!view) return false;
+    QMdiSubWindow* child = mdi_->addSubWindow(&view->widget());
+    if (arranger_.mode() == mdi_arranger::tabs)
+        child->showMaximized();
+    else
+        child->show();
+    mdi_->setActiveSubWindow(child);
+    // Neither the opening nor the closing of a window is announced while
+    // the frame is hidden or inactive, as it is during the start-up.
+    connect(child, &QObject::destroyed, this, &CMainFrame::sessions_changed, Qt::QueuedConnection);
+    sessions_changed();
+    view->start();
+    view->messages().post(WM_FOCUS_VIEW, 0, 0);
+    return true;
+}
+
+// The login prompts and the transfer progress answer here once their
+// dialogs exist; until then every question is declined.
+std::intptr_t CMainFrame::on_message(unsigned, std::uintptr_t, std::intptr_t) {
+    return 0;
+}
+
+bool CMainFrame::event(QEvent* event) {
+    return messages_.deliver(event) || QMainWindow::event(event);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    const bool all = store_.default_session().session_type == default_session_param::open_last;
+    if (!confirm_close(store_, open_sessions(all), ask_)) {
+        event->ignore();
+        return;
+    }
+    app_closing_ = true;
+    save_layout();
+    messages_.close();
+    mdi_->closeAllSubWindows();
+    event->accept();
+}
+
+// Copies of the open sessions' hosts, kind by kind and in the order the
+// tabs were opened; only the first when `all` is not set.
+std::vector<host_record> CMainFrame::open_sessions(bool all) const {
+    std::vector<host_record> hosts;
+    for (const int kind : templates_.kinds()) {
+        for (QMdiSubWindow* child : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+            const auto* view = dynamic_cast<const session_view*>(child->widget());
+            if (!view || view->host().view_kind != kind) continue;
+            hosts.push_back(view->host());
+            if (!all) return hosts;
+        }
+    }
+    return hosts;
+}
+
+// The active window, or while none is (the frame is not active), the one
+// that was active last.
+QMdiSubWindow* CMainFrame::current_child() const {
+    if (QMdiSubWindow* child = mdi_->currentSubWindow()) return child;
+    const QList<QMdiSubWindow*> children = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+    return children.isEmpty() ? nullptr : children.last();
+}
+
+void CMainFrame::sessions_changed() {
+    QMdiSubWindow* child = current_child();
+    menus_.show_form(child != nullptr);
+    const QString program = tr_id(ids::program_name);
+    setWindowTitle(child ? child->windowTitle() + QStringLiteral(" - ") + program : program);
+    status_.child_activated();
+}
+
+// The tab bar exists only while the windows show as tabs, and is made anew
+// each time they do.
+void CMainFrame::watch_tab_bar() {
+    if (auto* tabs = mdi_->findChild<QTabBar*>()) tabs->installEventFilter(this);
+}
+
+// The event types are looked at first: the watched widgets also report
+// while the MDI area is being destroyed, when it must not be asked anything.
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && watched == mdi_->viewport()) {
+        // A double click on the empty background asks for a new session.
+        if (commands_[ID_FILE_NEW].isEnabled()) commands_[ID_FILE_NEW].trigger();
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        if (auto* tabs = qobject_cast<QTabBar*>(watched)) {
+            show_session_popup(*tabs, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::show_session_popup(QTabBar& tabs, const QPoint& at) {
+    const int index = tabs.tabAt(tabs.mapFromGlobal(at));
+    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
+    if (index < 0 || index >= children.size()) return;
+    mdi_->setActiveSubWindow(children[index]);
+    menus_.session_popup().exec(at);
+}
+
+QMenu* CMainFrame::createPopupMenu() {
+    auto* menu = new QMenu(this);
+    fill_pane_menu(*menu, *this, commands_);
+    return menu;
+}
+
+void CMainFrame::restore_layout() {
+    const QSettings settings;
+    if (!restoreGeometry(settings.value(geometry_key).toByteArray())) {
+        // Also without a window manager that could maximize it, the frame fills the screen.
+        setGeometry(screen()->availableGeometry());
+        setWindowState(Qt::WindowMaximized);
+    }
+    restoreState(settings.value(state_key).toByteArray());
+}
+
+void CMainFrame::save_layout() const {
+    QSettings settings;
+    settings.setValue(geometry_key, saveGeometry());
+    settings.setValue(state_key, saveState());
+}
+
+void CMainFrame::retranslate() {
+    commands_.retranslate();
+    menus_.retranslate();
+    toolbar_.retranslate();
+    docks_.retranslate();
+    status_.retranslate();
+    show_recent_files();
+    sessions_changed();
+}

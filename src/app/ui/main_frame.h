@@ -1,0 +1,117 @@
+#pragma once
+// The program's one top-level window: the session tabs, the menus and
+// toolbar of the frame's commands, the status bar, the three panes, the
+// application looks and the language switch, and the messages through which
+// session workers ask the user something.
+
+#include "app/session_opener.h"
+#include "close_handler.h"
+#include "frame_commands.h"
+#include "frame_docks.h"
+#include "frame_menus.h"
+#include "frame_status.h"
+#include "frame_toolbar.h"
+#include "mdi_arranger.h"
+#include "window_target.h"
+
+#include <QMainWindow>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QTabBar;
+class document_templates;
+class param_store;
+class ui_translator;
+
+// Shows `text` with `caption` and an OK button.
+using inform_function = std::function<void(const QString& text, const QString& caption)>;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Every argument outlives the frame.
+    CMainFrame(param_store& store, const document_templates& templates, ui_translator& translator);
+    ~CMainFrame() override;
+
+    // Opens a tab for a copy of `host`; false when no view serves its kind.
+    bool open_session(const host_record& host);
+    // File Open: replays `path` in an echo session and lists it as a recent file.
+    bool open_file(const QString& path);
+    // The same open_session, for the start-up sessions of the configuration.
+    session_opener& opener() { return opener_; }
+
+    // Where the workers send the login prompts and transfer progress.
+    message_target& messages() { return messages_; }
+    // A terminal view's new size, for the status bar.
+    void report_size(int rows, int cols) { status_.report_size(rows, cols); }
+    // Set once the user has agreed to close: the sessions then close without asking.
+    bool app_closing() const { return app_closing_; }
+    int window_mode() const { return arranger_.mode(); }
+
+    // The message boxes, replaceable so that tests can answer them.
+    void set_message_boxes(ask_function ask, inform_function inform);
+
+    frame_commands& commands() { return commands_; }
+    QMdiArea& mdi() { return *mdi_; }
+    frame_docks& docks() { return docks_; }
+    const frame_status& status() const { return status_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+  private:
+    class frame_opener final : public session_opener {
+      public:
+        explicit frame_opener(CMainFrame& frame) : frame_(frame) {}
+        void open_session(const host_record& host) override { frame_.open_session(host); }
+
+      private:
+        CMainFrame& frame_;
+    };
+
+    // The commands, each bound in main_frame_commands.cpp.
+    void bind_commands();
+    void bind_file_commands();
+    void bind_view_commands();
+    void bind_choices();
+    void bind_checked_group(std::initializer_list<int> ids, int checked,
+                            std::function<void(int)> choose);
+    void choose_file();
+    void set_look(int id);
+    void switch_language(int key);
+    void arrange(int mode);
+    void show_recent_files();
+    void update_output_checks();
+
+    std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
+    QMdiSubWindow* current_child() const;
+    // A session window was opened, activated or closed.
+    void sessions_changed();
+    void watch_tab_bar();
+    void show_session_popup(QTabBar& tabs, const QPoint& at);
+    std::vector<host_record> open_sessions(bool all) const;
+    void restore_layout();
+    void save_layout() const;
+    void retranslate();
+
+    param_store& store_;
+    const document_templates& templates_;
+    ui_translator& translator_;
+    // First: every child made below already sends the frame events.
+    window_target messages_;
+    ask_function ask_ = ask_ok_cancel;
+    inform_function inform_;
+    QMdiArea* mdi_;
+    frame_commands commands_;
+    frame_toolbar toolbar_;
+    frame_docks docks_;
+    frame_menus menus_;
+    frame_status status_;
+    mdi_arranger arranger_;
+    frame_opener opener_{*this};
+    bool app_closing_ = false;
+};

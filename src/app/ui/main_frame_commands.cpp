@@ -1,0 +1,162 @@
+// The main frame's own commands. Commands that belong to windows still to
+// come (session view, explorer, options and tool dialogs) stay unbound, and
+// so disabled, until those windows bind them.
+
+#include "app/new_host_record.h"
+#include "app/param_store.h"
+#include "app_looks.h"
+#include "main_frame.h"
+#include "recent_files.h"
+#include "string_table.h"
+#include "toolbar_customize_dlg.h"
+#include "translator.h"
+#include "windows_dlg.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <utility>
+
+namespace {
+
+int language_command(int key) {
+    return key == 1 ? ID_LANGUAGE_CHINESE : ID_LANGUAGE_ENGLISH;
+}
+
+} // namespace
+
+void CMainFrame::bind_commands() {
+    bind_file_commands();
+    bind_view_commands();
+    bind_choices();
+}
+
+void CMainFrame::bind_file_commands() {
+    commands_.bind(ID_FILE_OPEN, [this] { choose_file(); });
+    commands_.bind(ID_FILE_CLOSE, [this] { mdi_->closeActiveSubWindow(); });
+    commands_.bind(ID_APP_EXIT, [this] { close(); });
+    for (int i = 0; i < recent_files::capacity; ++i)
+        commands_.bind(ID_FILE_MRU_FILE1 + i, [this, i] {
+            const QStringList files = recent_files::list();
+            if (i < files.size()) open_file(files[i]);
+        });
+}
+
+void CMainFrame::bind_view_commands() {
+    commands_.bind(ID_VIEW_HOSTVIEW, [this] { docks_.show_host_view(); });
+    for (const auto& [id, tab] : {std::pair{ID_VIEW_CHAT_WINDOW, frame_docks::chat_tab},
+                                  std::pair{ID_VIEW_TRACER, frame_docks::tracer_tab}}) {
+        commands_[id].setCheckable(true);
+        commands_.bind(id, [this, tab] {
+            docks_.toggle_output(tab);
+            update_output_checks();
+        });
+    }
+    menus_.on_show([this] { update_output_checks(); });
+    QAction& status_bar = commands_[ID_VIEW_STATUS_BAR];
+    status_bar.setCheckable(true);
+    status_bar.setChecked(true);
+    commands_.bind(ID_VIEW_STATUS_BAR,
+                   [this] { statusBar()->setVisible(commands_[ID_VIEW_STATUS_BAR].isChecked()); });
+    commands_.bind(ID_VIEW_CUSTOMIZE,
+                   [this] { toolbar_customize_dlg(toolbar_, commands_, this).exec(); });
+    commands_.bind(ID_WINDOW_MANAGER, [this] { windows_dlg(*mdi_, this).exec(); });
+}
+
+// The looks, the languages and the arrangements: one of each is checked.
+void CMainFrame::bind_choices() {
+    const int look = app_looks::stored();
+    app_looks::apply(look);
+    bind_checked_group({ID_VIEW_APPLOOK_WIN_2000, ID_VIEW_APPLOOK_OFF_XP, ID_VIEW_APPLOOK_WIN_XP,
+                        ID_VIEW_APPLOOK_OFF_2003, ID_VIEW_APPLOOK_VS_2005, ID_VIEW_APPLOOK_VS_2008,
+                        ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK,
+                        ID_VIEW_APPLOOK_OFF_2007_SILVER, ID_VIEW_APPLOOK_OFF_2007_AQUA,
+                        ID_VIEW_APPLOOK_WINDOWS_7},
+                       look, [this](int id) { set_look(id); });
+    bind_checked_group({ID_LANGUAGE_ENGLISH, ID_LANGUAGE_CHINESE},
+                       language_command(store_.system().language),
+                       [this](int id) { switch_language(id == ID_LANGUAGE_CHINESE ? 1 : 0); });
+    bind_checked_group(
+        {ID_WINDOW_TABS, ID_WINDOW_TILE_VERT, ID_WINDOW_TILE_HORZ, ID_WINDOW_CASCADE},
+        ID_WINDOW_TABS, [this](int id) { arrange(id); });
+}
+
+// One choice of several, each a checkable command; `choose` gets the command's id.
+void CMainFrame::bind_checked_group(std::initializer_list<int> ids, int checked,
+                                    std::function<void(int)> choose) {
+    auto* group = new QActionGroup(this);
+    for (const int id : ids) {
+        QAction& command = commands_[id];
+        command.setCheckable(true);
+        command.setChecked(id == checked);
+        group->addAction(&command);
+        commands_.bind(id, [choose, id] { choose(id); });
+    }
+}
+
+void CMainFrame::choose_file() {
+    const QString file =
+        QFileDialog::getOpenFileName(this, QString(), QString(), tr_id(ids::all_files_filter));
+    if (!file.isEmpty()) open_file(file);
+}
+
+bool CMainFrame::open_file(const QString& path) {
+    host_record host = new_host_record(store_);
+    host.name = QFileInfo(path).fileName().toStdString();
+    host.connection.kind = kind_echo;
+    host.connection.echo.file = path.toStdString();
+    recent_files::add(path);
+    show_recent_files();
+    return open_session(host);
+}
+
+// With no recent file the first entry stands disabled as "Recent File".
+void CMainFrame::show_recent_files() {
+    const QStringList files = recent_files::list();
+    for (int i = 0; i < recent_files::capacity; ++i) {
+        QAction& entry = commands_[ID_FILE_MRU_FILE1 + i];
+        if (i < files.size()) {
+            entry.setText(
+                QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
+        } else if (i == 0) {
+            entry.setText(tr_id(ids::menu_text(ID_FILE_MRU_FILE1)));
+        }
+        entry.setEnabled(i < files.size());
+        entry.setVisible(i == 0 || i < files.size());
+    }
+}
+
+void CMainFrame::update_output_checks() {
+    commands_[ID_VIEW_CHAT_WINDOW].setChecked(docks_.output_shows(frame_docks::chat_tab));
+    commands_[ID_VIEW_TRACER].setChecked(docks_.output_shows(frame_docks::tracer_tab));
+}
+
+void CMainFrame::set_look(int id) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    app_looks::apply(id);
+    app_looks::store(id);
+    QApplication::restoreOverrideCursor();
+}
+
+// The frame retranslates itself when the new translation's LanguageChange
+// reaches it; the message tells about the windows that cannot.
+void CMainFrame::switch_language(int key) {
+    const bool switched = key != store_.system().language && translator_.install(key);
+    if (switched) store_.system().language = key;
+    commands_[language_command(store_.system().language)].setChecked(true);
+    if (switched) inform_(tr_id(ids::language_switched), tr_id(ids::caption_information));
+}
+
+void CMainFrame::arrange(int id) {
+    switch (id) {
+    case ID_WINDOW_TILE_VERT: arranger_.arrange(mdi_arranger::tile_vertical); break;
+    case ID_WINDOW_TILE_HORZ: arranger_.arrange(mdi_arranger::tile_horizontal); break;
+    case ID_WINDOW_CASCADE: arranger_.arrange(mdi_arranger::cascade); break;
+    default: arranger_.arrange(mdi_arranger::tabs); break;
+    }
+    watch_tab_bar();
+}

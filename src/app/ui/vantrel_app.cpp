@@ -1,0 +1,87 @@
+#include "vantrel_app.h"
+
+#include "about_dlg.h"
+#include "app/language_table.h"
+#include "app/param_store.h"
+#include "command_ids.h"
+#include "lang_dlg.h"
+#include "main_frame.h"
+#include "platform/config_folder.h"
+#include "profile.h"
+#include "screenshot.h"
+#include "terminal/file_logger.h"
+#include "terminal_view.h"
+
+namespace {
+
+// The language_table key of `locale`'s language; English when the program lacks it.
+int language_key_of(const QLocale& locale) {
+    const std::uint16_t langid = language_id_of(locale);
+    for (const language_row& row : language_table)
+        if (row.langid == langid) return row.key;
+    return language_table[0].key;
+}
+
+} // namespace
+
+void CVantrelApp::set_identity() {
+    setOrganizationName(QStringLiteral("Vantrel"));
+    setApplicationName(QStringLiteral("Vantrel"));
+    setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+}
+
+CVantrelApp::CVantrelApp(int& argc, char** argv) : QApplication(argc, argv) {
+    set_identity();
+}
+
+CVantrelApp::~CVantrelApp() {
+    exit_instance();
+}
+
+void CVantrelApp::init_instance(const launch_options& options) {
+    const std::string folder = platform::config_folder();
+    profile::use_folder(folder);
+    param_store& store = param_store::make_instance(folder, save_timer_);
+    store.load(); // without a readable document the defaults stand
+    if (!store.system().language_set) ask_language();
+    translator_.install(store.system().language);
+
+    templates_.add(view_terminal,
+                   [this](const host_record& host) { return new CTerminalView(host, *logger_); });
+    logger_ = std::make_unique<file_logger>();
+
+    frame_ = std::make_unique<CMainFrame>(store, templates_, translator_);
+    frame_->commands().bind(ID_APP_ABOUT, [this] { show_about(); });
+    store.default_session().set_opener(&frame_->opener());
+    if (!options.file.isEmpty()) frame_->open_file(options.file);
+    frame_->show();
+    store.root().startup_tree();
+    if (!options.screenshot.isEmpty()) screenshot_when_settled(*frame_, options.screenshot);
+}
+
+// The question comes in the user's own language where the program has it.
+// The answer stays in memory; the document records it at the next save.
+void CVantrelApp::ask_language() {
+    const QLocale preferred = system_ui_locale();
+    translator_.install(language_key_of(preferred));
+    CLangDlg dialog(preferred);
+    if (dialog.exec() == QDialog::Accepted)
+        param_store::instance().system().language = dialog.chosen_key();
+}
+
+void CVantrelApp::show_about() {
+    CAboutSheet about(frame_.get());
+    about.exec();
+}
+
+// The sessions end before the log writer that records them, and both before
+// the configuration is written for the last time.
+void CVantrelApp::exit_instance() {
+    if (!frame_) return;
+    param_store& store = param_store::instance();
+    store.default_session().set_opener(nullptr);
+    frame_.reset();
+    logger_.reset();
+    store.flush_pending_save();
+    param_store::release_instance();
+}

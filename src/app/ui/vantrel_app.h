@@ -1,0 +1,44 @@
+#pragma once
+// The application object: the start-up in its order, the kinds of session
+// documents, the writer of session logs, the main frame, and at exit the
+// configuration's pending save.
+
+#include "command_line.h"
+#include "document_templates.h"
+#include "qt_save_timer.h"
+#include "translator.h"
+
+#include <QApplication>
+#include <memory>
+
+class CMainFrame;
+class file_logger;
+
+class CVantrelApp : public QApplication {
+    Q_OBJECT
+  public:
+    // The names and version the profile and --version use; set before any
+    // object of Qt exists, so the command line can be read first.
+    static void set_identity();
+
+    CVantrelApp(int& argc, char** argv);
+    ~CVantrelApp() override;
+
+    // The start-up, up to the shown main frame and the start-up sessions.
+    void init_instance(const launch_options& options);
+    // Closes what init_instance opened; a save still pending is written now.
+    void exit_instance();
+
+    // Null outside init_instance and exit_instance.
+    CMainFrame* main_frame() const { return frame_.get(); }
+
+  private:
+    void ask_language();
+    void show_about();
+
+    qt_save_timer save_timer_;
+    ui_translator translator_;
+    document_templates templates_;
+    std::unique_ptr<file_logger> logger_;
+    std::unique_ptr<CMainFrame> frame_;
+};

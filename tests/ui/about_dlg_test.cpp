@@ -1,0 +1,154 @@
+// The About box: its four pages with their texts in both languages, the
+// links in its notices, and the two views of the contribution page.
+
+#include "app/ui/about_dlg.h"
+#include "app/ui/string_table.h"
+#include "app/ui/translator.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+template <typename Page> Page& page(CAboutSheet& sheet, int index) {
+    auto* p = qobject_cast<Page*>(sheet.tabs().widget(index));
+    Q_ASSERT(p);
+    return *p;
+}
+
+QString browser_text(QWidget& page) {
+    return page.findChild<QTextBrowser*>()->toPlainText();
+}
+QString browser_html(QWidget& page) {
+    return page.findChild<QTextBrowser*>()->toHtml();
+}
+
+QLabel* label_starting_with(QWidget& page, const QString& start) {
+    for (QLabel* label : page.findChildren<QLabel*>())
+        if (label->text().startsWith(start)) return label;
+    return nullptr;
+}
+
+void switch_language(ui_translator& translator, int key) {
+    QVERIFY(translator.install(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+} // namespace
+
+class about_dlg_test : public QObject {
+    Q_OBJECT
+  private slots:
+    void has_four_pages_and_only_ok();
+    void about_page_shows_version_and_licence();
+    void third_party_page_credits_every_library();
+    void change_list_follows_the_language();
+    void contribution_link_switches_views();
+    void switching_language_retranslates_the_sheet();
+};
+
+void about_dlg_test::has_four_pages_and_only_ok() {
+    CAboutSheet sheet;
+    QCOMPARE(sheet.windowTitle(), QStringLiteral("About Vantrel"));
+    QStringList titles;
+    for (int i = 0; i < sheet.tabs().count(); ++i)
+        titles << sheet.tabs().tabText(i);
+    QCOMPARE(titles, (QStringList{"About", "Third-Party", "ChangeList", "Contribution"}));
+
+    QStringList buttons;
+    for (QPushButton* b : sheet.findChildren<QPushButton*>())
+        if (b->isVisibleTo(&sheet)) buttons << b->text();
+    QCOMPARE(buttons, QStringList{"OK"});
+}
+
+void about_dlg_test::about_page_shows_version_and_licence() {
+    CAboutSheet sheet;
+    CAboutPage& about = page<CAboutPage>(sheet, 0);
+    QStringList version = QStringLiteral(VANTREL_VERSION).split(u'.');
+    while (version.size() < 4)
+        version << QStringLiteral("0");
+    const QString line = QStringLiteral("Vantrel, Version %1, Built ").arg(version.join(u'.'));
+    QVERIFY(label_starting_with(about, line));
+    QVERIFY(browser_text(about).contains(QStringLiteral("MIT License")));
+    QVERIFY(browser_text(about).contains(QStringLiteral("Permission is hereby granted")));
+
+    ui_translator translator;
+    switch_language(translator, 1);
+    QVERIFY(browser_text(about).contains(QStringLiteral("特此免费授予")));
+    QVERIFY(browser_html(about).contains(
+        QStringLiteral("href=\"https://opensource.org/license/mit/\"")));
+}
+
+void about_dlg_test::third_party_page_credits_every_library() {
+    CAboutSheet sheet;
+    CThirdPartyPage& notices = page<CThirdPartyPage>(sheet, 1);
+    const QString text = browser_text(notices);
+    for (int intro :
+         {ids::notice_qt, ids::notice_libssh2, ids::notice_openssl, ids::notice_libtelnet,
+          ids::notice_lua, ids::notice_libusb, ids::notice_pugixml, ids::notice_lgpl3,
+          ids::notice_gpl3, ids::notice_lgpl21, ids::notice_apache2})
+        QVERIFY2(text.contains(tr_id(intro)), english_text(intro));
+    for (const char* holder :
+         {"The Qt Company", "Daniel Stenberg", "OpenSSL Project Authors", "public domain",
+          "Lua.org, PUC-Rio", "Johannes Erdfelt", "Arseny Kapoulkine",
+          "GNU LESSER GENERAL PUBLIC LICENSE", "Apache License"})
+        QVERIFY2(text.contains(QLatin1String(holder)), holder);
+    // A web address ends before the full stop that ends its sentence.
+    QVERIFY(browser_html(notices).contains(
+        QStringLiteral("href=\"https://www.openssl.org/source/license.html\"")));
+}
+
+void about_dlg_test::change_list_follows_the_language() {
+    CAboutSheet sheet;
+    auto* changes = page<CChangeListPage>(sheet, 2).findChild<QPlainTextEdit*>();
+    QVERIFY(changes->isReadOnly());
+    QVERIFY(changes->toPlainText().startsWith(QStringLiteral("Vantrel 0.1.0")));
+
+    ui_translator translator;
+    switch_language(translator, 1);
+    QVERIFY(changes->toPlainText().contains(QStringLiteral("开发中")));
+}
+
+void about_dlg_test::contribution_link_switches_views() {
+    CAboutSheet sheet;
+    CContributionPage& contribution = page<CContributionPage>(sheet, 3);
+    auto* link = contribution.findChild<QLabel*>(QStringLiteral("toggle_link"));
+    auto* contributors = contribution.findChild<QGroupBox*>();
+    auto* note = label_starting_with(contribution, QStringLiteral("Contributor's name"));
+    QVERIFY(link && contributors && note);
+
+    QVERIFY(contributors->isVisibleTo(&contribution));
+    QVERIFY(!note->isVisibleTo(&contribution));
+    QVERIFY(link->text().contains(QStringLiteral("Click here to donate!")));
+
+    emit link->linkActivated(QStringLiteral("#"));
+    QVERIFY(!contributors->isVisibleTo(&contribution));
+    QVERIFY(note->isVisibleTo(&contribution));
+    QVERIFY(link->text().contains(QStringLiteral("Click here to show contributor!")));
+
+    emit link->linkActivated(QStringLiteral("#"));
+    QVERIFY(contributors->isVisibleTo(&contribution));
+    QVERIFY(link->text().contains(QStringLiteral("Click here to donate!")));
+}
+
+void about_dlg_test::switching_language_retranslates_the_sheet() {
+    CAboutSheet sheet;
+    ui_translator translator;
+    switch_language(translator, 1);
+    QCOMPARE(sheet.windowTitle(), QStringLiteral("关于 Vantrel"));
+    QCOMPARE(sheet.tabs().tabText(0), QStringLiteral("关于"));
+    QCOMPARE(sheet.tabs().tabText(3), QStringLiteral("贡献"));
+    QVERIFY(label_starting_with(page<CAboutPage>(sheet, 0), QStringLiteral("Vantrel，版本 ")));
+    QVERIFY(label_starting_with(page<CContributionPage>(sheet, 3), QStringLiteral("贡献者的名字")));
+
+    switch_language(translator, 0);
+    QCOMPARE(sheet.tabs().tabText(0), QStringLiteral("About"));
+}
+
+QTEST_MAIN(about_dlg_test)
+#include "about_dlg_test.moc"

@@ -1,0 +1,154 @@
+// The start-up and shut-down of the application object: the language
+// question at a first start, the start in the stored language, the file on
+// the command line, and the sessions that come back at the next start.
+
+#include "app/param_store.h"
+#include "app/ui/lang_dlg.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/string_table.h"
+#include "app/ui/vantrel_app.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void write_file(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray read_file(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray document_with(const QByteArray& system, const QByteArray& common = {}) {
+    return "<Vantrel><GlobalOptions>" + common + "<System>" + system +
+           "</System></GlobalOptions></Vantrel>";
+}
+
+// Answers the language question, when it comes, with the second language.
+class language_answerer {
+  public:
+    language_answerer() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<CLangDlg*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            asked = true;
+            dialog->findChild<QComboBox*>()->setCurrentIndex(1);
+            dialog->accept();
+        });
+        poll_.start(10);
+    }
+    bool asked = false;
+
+  private:
+    QTimer poll_;
+};
+
+} // namespace
+
+class startup_test : public QObject {
+    Q_OBJECT
+  public:
+    explicit startup_test(CVantrelApp& app) : app_(app) {}
+
+  private slots:
+    void init();
+    void cleanup();
+    void language_at_start_data();
+    void language_at_start();
+    void sessions_open_at_exit_come_back();
+
+  private:
+    CMainFrame& frame() { return *app_.main_frame(); }
+    QString document() const { return dir_->filePath(QStringLiteral("Vantrel.conf")); }
+    // Closes the main window with OK to every question, then shuts down.
+    void close_and_exit() {
+        frame().set_message_boxes([](const QString&, const QString&) { return true; },
+                                  [](const QString&, const QString&) {});
+        QVERIFY(frame().close());
+        app_.exit_instance();
+    }
+
+    CVantrelApp& app_;
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void startup_test::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    qputenv("APPDATA", dir_->path().toUtf8());
+}
+
+void startup_test::cleanup() {
+    app_.exit_instance();
+}
+
+void startup_test::language_at_start_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QByteArray>("saved");
+
+    QTest::newRow("first start") << QByteArray() << true << QByteArray("Chinese_Simplified");
+    QTest::newRow("a language spelt otherwise") << document_with("<Language>english</Language>")
+                                                << true << QByteArray("Chinese_Simplified");
+    QTest::newRow("English") << document_with("<Language>English</Language>") << false
+                             << QByteArray("English");
+    QTest::newRow("Chinese") << document_with("<Language>Chinese_Simplified</Language>") << false
+                             << QByteArray("Chinese_Simplified");
+}
+
+// The answer, like the stored language, is in force at once and is written
+// when the program ends.
+void startup_test::language_at_start() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, saved);
+    if (!stored.isEmpty()) write_file(document(), stored);
+
+    language_answerer answerer;
+    app_.init_instance({});
+    QTEST(answerer.asked, "asked");
+    QVERIFY(frame().isVisible());
+    const bool chinese = saved == "Chinese_Simplified";
+    QCOMPARE(param_store::instance().system().language, chinese ? 1 : 0);
+    QCOMPARE(frame().menuBar()->actions().first()->text() == QStringLiteral("&File"), !chinese);
+    QCOMPARE(frame().menuBar()->actions().first()->text(), tr_id(ids::menu_file));
+
+    close_and_exit();
+    QVERIFY(read_file(document()).contains("<Language>" + saved + "</Language>"));
+}
+
+void startup_test::sessions_open_at_exit_come_back() {
+    write_file(
+        document(),
+        document_with("<Language>English</Language>",
+                      "<CommonOptions><DefaultSession><DefaultSessionType>1</DefaultSessionType>"
+                      "</DefaultSession></CommonOptions>"));
+    launch_options options;
+    options.file = QStringLiteral(VANTREL_FIXTURES "/replay_small.cap");
+    app_.init_instance(options);
+    QCOMPARE(frame().mdi().subWindowList().size(), 1);
+    close_and_exit();
+
+    app_.init_instance({});
+    const QList<QMdiSubWindow*> reopened = frame().mdi().subWindowList();
+    QCOMPARE(reopened.size(), 1);
+    QCOMPARE(reopened.first()->windowTitle(), QStringLiteral("replay_small.cap"));
+}
+
+int main(int argc, char** argv) {
+    CVantrelApp::set_identity();
+    CVantrelApp app(argc, argv);
+    startup_test test(app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "startup_test.moc"
