@@ -1,0 +1,53 @@
+#pragma once
+// Reports mouse actions to a host that asked for them with one of the mouse
+// tracking modes, in the encoding it chose.
+
+#include "terminal_screen.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class send_queue;
+
+// Bits of mouse_event::flags.
+inline constexpr std::uint16_t mouse_press = 0x01;
+inline constexpr std::uint16_t mouse_shift = 0x02;
+inline constexpr std::uint16_t mouse_alt = 0x04;
+inline constexpr std::uint16_t mouse_ctrl = 0x08;
+inline constexpr std::uint16_t mouse_motion = 0x10;
+
+// Values of mouse_event::button.
+inline constexpr std::uint16_t mouse_left = 0;
+inline constexpr std::uint16_t mouse_middle = 1;
+inline constexpr std::uint16_t mouse_right = 2;
+inline constexpr std::uint16_t mouse_wheel_up = 3;
+inline constexpr std::uint16_t mouse_wheel_down = 4;
+
+struct mouse_event {
+    std::uint16_t button = mouse_left;
+    std::uint16_t flags = 0;
+    int row = 0; // 0-based; a line number for report_mouse, a screen row for mouse_report
+    int col = 0; // 0-based cell column
+};
+
+// True when the host wants this press, release, wheel turn or drag in
+// `mouse_mode`; when false the view keeps the event for selection, paste
+// and scrolling.
+bool mouse_wanted(const mouse_event& event, int mouse_mode);
+
+// The button byte of a report before any encoding offset.
+int mouse_button_code(const mouse_event& event);
+
+// The report text for `event` (row is a screen row); nothing for an unknown
+// encoding.
+std::optional<std::string> encode_mouse(const mouse_event& event, int mouse_encoding);
+
+// What `mouse_mode` and `mouse_encoding` make of `event` (row is a screen
+// row): the report text, or nothing when the mode does not report it.
+std::optional<std::string> mouse_report(mouse_event event, int mouse_mode, int mouse_encoding);
+
+// Turns the event's line number into a screen row and queues its report.
+// Takes screen_lock itself, so the caller must not hold it. True when a
+// report was queued.
+bool report_mouse(terminal_screen& screen, send_queue& queue, const mouse_event& event);

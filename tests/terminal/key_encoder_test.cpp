@@ -1,0 +1,253 @@
+// Key presses against the bytes hosts expect, in every cursor-key mode and
+// console type, and what happens to them while the session is disconnected.
+
+#include "terminal/key_encoder.h"
+#include "terminal/send_queue.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using enum terminal_key;
+
+constexpr std::array<std::string_view, 3> console_types{"xterm", "vt100", "linux"};
+
+terminal_modes cursor_modes(bool vt52, bool cursor_app) {
+    terminal_modes modes;
+    modes.vt52_mode = vt52;
+    modes.cursor_keys_app = cursor_app;
+    return modes;
+}
+
+// Every combination of the modes a key could depend on; only the keypad
+// mode must never matter.
+std::array<terminal_modes, 8> every_mode() {
+    std::array<terminal_modes, 8> all;
+    for (int i = 0; i < 8; ++i) {
+        all[i].vt52_mode = i & 1;
+        all[i].cursor_keys_app = i & 2;
+        all[i].keypad_app = i & 4;
+    }
+    return all;
+}
+
+// The bytes sent by a connected session; "-" when the key is left to the
+// window's shortcuts.
+std::string sent(const key_event& event, const terminal_modes& modes = {},
+                 std::string_view console_type = "xterm") {
+    key_action action = encode_key(event, modes, console_type, true);
+    if (action.outcome == key_outcome::unhandled) return "-";
+    EXPECT_EQ(action.outcome, key_outcome::send);
+    return action.bytes;
+}
+
+key_event named(terminal_key key, bool ctrl = false) {
+    return {key, 0, 0, ctrl, false};
+}
+key_event typed(char32_t text) {
+    return {character, text, text, false, false};
+}
+key_event ctrl_on(char32_t key_char) {
+    return {character, 0, key_char, true, false};
+}
+
+struct cursor_case {
+    terminal_key key;
+    std::string_view console_type;
+    std::string_view normal, app, vt52, vt52_app;
+};
+
+constexpr std::string_view none = "-";
+
+const cursor_case cursor_cases[] = {
+    // clang-format off
+    {up,         "xterm", "\x1b[A", "\x1bOA", "\x1b" "A", "\x1b" "A"},
+    {up,         "vt100", "\x1b[A", "\x1bOA", "\x1b" "A", "\x1b" "A"},
+    {up,         "linux", "\x1b[A", "\x1bOA", "\x1b" "A", "\x1b" "A"},
+    {down,       "xterm", "\x1b[B", "\x1bOB", "\x1b" "B", "\x1b" "B"},
+    {down,       "vt100", "\x1b[B", "\x1bOB", "\x1b" "B", "\x1b" "B"},
+    {down,       "linux", "\x1b[B", "\x1bOB", "\x1b" "B", "\x1b" "B"},
+    {right,      "xterm", "\x1b[C", "\x1bOC", "\x1b" "C", "\x1b" "C"},
+    {right,      "vt100", "\x1b[C", "\x1bOC", "\x1b" "C", "\x1b" "C"},
+    {right,      "linux", "\x1b[C", "\x1bOC", "\x1b" "C", "\x1b" "C"},
+    {left,       "xterm", "\x1b[D", "\x1bOD", "\x1b" "D", "\x1b" "D"},
+    {left,       "vt100", "\x1b[D", "\x1bOD", "\x1b" "D", "\x1b" "D"},
+    {left,       "linux", "\x1b[D", "\x1bOD", "\x1b" "D", "\x1b" "D"},
+    {home,       "xterm", "\x1b[H", "\x1bOH", "\x1b[H", "\x1bOH"},
+    {home,       "vt100", none, none, none, none},
+    {home,       "linux", "\x1b[1~", "\x1bO1~", "\x1b[1~", "\x1bO1~"},
+    {end,        "xterm", "\x1b[F", "\x1bOF", "\x1b[F", "\x1bOF"},
+    {end,        "vt100", none, none, none, none},
+    {end,        "linux", "\x1b[4~", "\x1bO4~", "\x1b[4~", "\x1bO4~"},
+    {page_up,    "xterm", "\x1b[5~", "\x1b[5~", "\x1b[5~", "\x1b[5~"},
+    {page_up,    "vt100", none, none, none, none},
+    {page_up,    "linux", "\x1b[5~", "\x1b[5~", "\x1b[5~", "\x1b[5~"},
+    {page_down,  "xterm", "\x1b[6~", "\x1b[6~", "\x1b[6~", "\x1b[6~"},
+    {page_down,  "vt100", none, none, none, none},
+    {page_down,  "linux", "\x1b[6~", "\x1b[6~", "\x1b[6~", "\x1b[6~"},
+    {delete_key, "xterm", "\x7f", "\x7f", "\x7f", "\x7f"},
+    {delete_key, "vt100", "\x7f", "\x7f", "\x7f", "\x7f"},
+    {delete_key, "linux", "\x7f", "\x7f", "\x7f", "\x7f"},
+    {insert,     "xterm", none, none, none, none},
+    {insert,     "vt100", none, none, none, none},
+    {insert,     "linux", none, none, none, none},
+    // clang-format on
+};
+
+TEST(key_encoder, cursor_and_editing_keys_follow_mode_and_console_type) {
+    for (const auto& c : cursor_cases) {
+        SCOPED_TRACE(testing::Message() << "key " << int(c.key) << " on " << c.console_type);
+        for (bool ctrl : {false, true}) {
+            key_event event = named(c.key, ctrl);
+            EXPECT_EQ(sent(event, cursor_modes(false, false), c.console_type), c.normal);
+            EXPECT_EQ(sent(event, cursor_modes(false, true), c.console_type), c.app);
+            EXPECT_EQ(sent(event, cursor_modes(true, false), c.console_type), c.vt52);
+            EXPECT_EQ(sent(event, cursor_modes(true, true), c.console_type), c.vt52_app);
+        }
+    }
+}
+
+TEST(key_encoder, unknown_console_type_sends_only_the_common_keys) {
+    EXPECT_EQ(sent(named(up), {}, "ansi"), "\x1b[A");
+    EXPECT_EQ(sent(named(home), {}, "ansi"), none);
+    EXPECT_EQ(sent(named(page_down), {}, "ansi"), none);
+}
+
+struct fixed_case {
+    terminal_key key;
+    std::string_view plain;
+    std::string_view with_ctrl;
+};
+
+// Keys whose bytes depend on no mode and no console type.
+const fixed_case fixed_cases[] = {
+    // clang-format off
+    {f1, "\x1bOP", none},     {f2, "\x1bOQ", none},     {f3, "\x1bOR", none},
+    {f4, "\x1bOS", none},     {f5, "\x1b[15~", none},   {f6, "\x1b[17~", none},
+    {f7, "\x1b[18~", none},   {f8, "\x1b[19~", none},   {f9, "\x1b[20~", none},
+    {f10, "\x1b[21~", none},  {f11, "\x1b[23~", none},  {f12, "\x1b[24~", none},
+    {backspace, "\x08", "\x7f"}, {tab, "\t", none},     {escape, "\x1b", none},
+    {enter, "\r", "\n"},      {keypad_enter, "\r", "\n"},
+    {keypad_0, "0", none},    {keypad_1, "1", none},    {keypad_2, "2", none},
+    {keypad_3, "3", none},    {keypad_4, "4", none},    {keypad_5, "5", none},
+    {keypad_6, "6", none},    {keypad_7, "7", none},    {keypad_8, "8", none},
+    {keypad_9, "9", none},    {keypad_decimal, ".", none}, {keypad_plus, "+", none},
+    {keypad_minus, "-", none}, {keypad_multiply, "*", none}, {keypad_divide, "/", none},
+    // clang-format on
+};
+
+TEST(key_encoder, function_typing_and_keypad_keys_ignore_modes_and_console_type) {
+    for (const auto& c : fixed_cases) {
+        SCOPED_TRACE(testing::Message() << "key " << int(c.key));
+        for (const auto& modes : every_mode()) {
+            for (std::string_view type : console_types) {
+                EXPECT_EQ(sent(named(c.key), modes, type), c.plain);
+                EXPECT_EQ(sent(named(c.key, true), modes, type), c.with_ctrl);
+            }
+        }
+    }
+}
+
+TEST(key_encoder, ctrl_combinations_send_control_bytes) {
+    const struct {
+        char32_t key_char;
+        std::string_view bytes;
+    } cases[] = {
+        {U'A', "\x01"},  {U'C', "\x03"},  {U'V', "\x16"},  {U'Z', "\x1a"}, {U'c', "\x03"},
+        {U' ', {"", 1}}, {U'2', {"", 1}}, {U'@', {"", 1}}, {U'6', "\x1e"}, {U'^', "\x1e"},
+        {U'`', "\x1e"},  {U'~', "\x1e"},  {U'-', "\x1f"},  {U'_', "\x1f"}, {U'/', "\x1f"},
+        {U'?', "\x1f"},  {U'[', "\x1b"},  {U'\\', "\x1c"}, {U']', "\x1d"}, {U'1', none},
+        {U'3', none},    {U'.', none},    {U'=', none},    {U'\0', none},  {U'é', none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Ctrl+U+" << std::hex << unsigned(c.key_char));
+        for (const auto& modes : every_mode())
+            EXPECT_EQ(sent(ctrl_on(c.key_char), modes), c.bytes);
+    }
+}
+
+TEST(key_encoder, typed_text_goes_out_as_utf8) {
+    const struct {
+        char32_t text;
+        std::string_view bytes;
+    } cases[] = {
+        {U'a', "a"},
+        {U'A', "A"},
+        {U' ', " "},
+        {U'~', "~"},
+        {U'é', "\xc3\xa9"},
+        {U'中', "\xe4\xb8\xad"},
+        {U'😀', "\xf0\x9f\x98\x80"},
+        {U'\0', none},
+        {U'\x01', none},
+        {U'\x1b', none},
+        {U'\x7f', none},
+        {U'\x85', none},
+        {char32_t(0xD800), none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "U+" << std::hex << unsigned(c.text));
+        EXPECT_EQ(sent(typed(c.text)), c.bytes);
+    }
+}
+
+TEST(key_encoder, newline_mode_adds_a_line_feed_to_enter_only) {
+    terminal_modes modes;
+    modes.newline_mode = true;
+    EXPECT_EQ(sent(named(enter), modes), "\r\n");
+    EXPECT_EQ(sent(named(keypad_enter), modes), "\r\n");
+    EXPECT_EQ(sent(named(enter, true), modes), "\n");
+    EXPECT_EQ(sent(ctrl_on(U'M'), modes), "\r");
+    EXPECT_EQ(sent(typed(U'\r'), modes), none);
+}
+
+TEST(key_encoder, alt_combinations_are_left_to_the_menus) {
+    for (key_event event :
+         {named(up), named(f5), named(enter), named(keypad_1), typed(U'x'), ctrl_on(U'C')}) {
+        event.alt = true;
+        EXPECT_EQ(encode_key(event, {}, "xterm", true).outcome, key_outcome::unhandled);
+        EXPECT_EQ(encode_key(event, {}, "xterm", false).outcome, key_outcome::unhandled);
+    }
+}
+
+TEST(key_encoder, disconnected_session_restarts_on_enter_and_drops_other_keys) {
+    const struct {
+        key_event event;
+        key_outcome outcome;
+    } cases[] = {
+        {named(enter), key_outcome::restart},       {named(keypad_enter), key_outcome::restart},
+        {named(enter, true), key_outcome::dropped}, {ctrl_on(U'M'), key_outcome::dropped},
+        {ctrl_on(U'C'), key_outcome::dropped},      {typed(U'a'), key_outcome::dropped},
+        {named(up), key_outcome::dropped},          {named(f1), key_outcome::dropped},
+        {named(backspace), key_outcome::dropped},   {named(insert), key_outcome::unhandled},
+        {named(f1, true), key_outcome::unhandled},  {ctrl_on(U'1'), key_outcome::unhandled},
+    };
+    terminal_modes modes;
+    modes.newline_mode = true;
+    for (const auto& c : cases) {
+        key_action action = encode_key(c.event, modes, "xterm", false);
+        EXPECT_EQ(action.outcome, c.outcome) << "key " << int(c.event.key);
+        EXPECT_EQ(action.bytes, "");
+    }
+}
+
+TEST(key_encoder, send_key_queues_only_what_is_sent) {
+    send_queue queue;
+    terminal_modes modes;
+    modes.cursor_keys_app = true;
+    EXPECT_EQ(send_key(queue, named(up), modes, "xterm", true), key_outcome::send);
+    EXPECT_EQ(send_key(queue, named(insert), modes, "xterm", true), key_outcome::unhandled);
+    EXPECT_EQ(send_key(queue, typed(U'q'), modes, "xterm", false), key_outcome::dropped);
+    EXPECT_EQ(send_key(queue, named(enter), modes, "xterm", false), key_outcome::restart);
+    EXPECT_EQ(send_key(queue, ctrl_on(U' '), modes, "xterm", true), key_outcome::send);
+    std::string queued;
+    std::array<char, 128> buffer;
+    while (std::size_t n = queue.GetSendData(buffer))
+        queued.append(buffer.data(), n);
+    EXPECT_EQ(queued, std::string("\x1bOA\0", 4));
+}
+
+} // namespace
