@@ -8,7 +8,7 @@ TSAN_TESTS ?= session_test queues_test file_logger_test
 FUZZ_SECONDS ?= 60
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-unit-asan test-threads bench fuzz clean
+.PHONY: all deps build run test test-unit-asan test-threads bench bench-view fuzz clean
 
 all: build
 
@@ -60,6 +60,10 @@ test-threads: deps $(BUILD_TSAN)/build.ninja
 
 bench: build
 	$(BUILD)/bin/terminal_bench
+
+# A terminal tab against xterm on 32 MiB of output under Xvfb (needs xterm).
+bench-view: build
+	bench/view_vs_xterm.sh $(BUILD)
 
 # Every fuzz target for FUZZ_SECONDS each, seeded from the recorded captures.
 $(BUILD_FUZZ)/build.ninja: | deps

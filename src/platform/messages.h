@@ -10,5 +10,6 @@ enum : unsigned {
     WM_TRANSFER_QUERY = 0x594,
     WM_REQUEST_DONE = 0x598,
     WM_SFTP_READY = 0x599,
+    WM_SSH2_HOST_KEY = 0x59A,
     WM_TERMINAL_UPDATE = 0x5F4,
 };

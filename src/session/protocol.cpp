@@ -90,6 +90,15 @@ void protocol::set_state(int state) {
     notify(WM_PROTOCOL_STATE, static_cast<std::uintptr_t>(state));
 }
 
+std::intptr_t protocol::send_to_owner(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) {
+    message_target* window;
+    {
+        std::lock_guard lock(owner_lock_);
+        window = owner_.window;
+    }
+    return window ? window->send(msg, wparam, lparam) : 0;
+}
+
 void protocol::notify(unsigned msg, std::uintptr_t wparam) {
     std::lock_guard lock(owner_lock_);
     if (owner_.window) owner_.window->post(msg, wparam, 0);

@@ -90,6 +90,10 @@ public:
 
 protected:
     protocol(int kind, protocol_setup setup);
+    // Waits for the owner window's answer; 0 when there is no owner. The
+    // owner lock is not held while waiting: the answer may need the UI
+    // thread, which may itself be waiting for that lock in release.
+    std::intptr_t send_to_owner(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
 
 private:
     struct owner_view {

@@ -29,23 +29,28 @@ void protocol::terminal_worker(terminal_session& session) {
     exchange(session);
 }
 
-// Neither side waits long: the terminal waits at most 10 ms for input and
-// reads return at once, so output shows within a pass and a paste of any
-// length goes out 64 bytes at a time between reads.
+// Neither side waits long: reads return at once, and the terminal waits up
+// to 10 ms for input only while the host is quiet, so output shows within a
+// pass and a paste of any length goes out 64 bytes at a time between reads.
+// While data keeps arriving nobody waits: a 10 ms pause per 8 KiB read
+// would cap any session at well under 1 MB/s.
 void protocol::exchange(terminal_session& session) {
     std::array<char, 128> outgoing;
     // Free room in front of the received bytes lets the parser put an
     // unfinished sequence of the last chunk there without copying this one.
     std::vector<char> incoming(receive_queue::headroom + read_size);
     char* const received = incoming.data() + receive_queue::headroom;
+    bool receiving = false;
     while (running_) {
         const screen_size size = session.size();
         set_size(size.rows, size.cols);
-        const std::size_t typed = session.GetSendData(outgoing);
+        const auto wait = receiving ? std::chrono::milliseconds(0) : send_queue::idle_wait;
+        const std::size_t typed = session.GetSendData(outgoing, wait);
         if (typed > 0 && write({outgoing.data(), typed}) < 1) return;
         const int count = read({received, read_size});
         if (count < 0) return;
-        if (count > 0) session.OnReceiveData(received, count, receive_queue::headroom);
+        receiving = count > 0;
+        if (receiving) session.OnReceiveData(received, static_cast<std::size_t>(count), receive_queue::headroom);
     }
 }
 

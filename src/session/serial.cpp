@@ -1,6 +1,11 @@
 #include "serial.h"
 
-std::string serial::get_title() const { return "COM" + std::to_string(param_.com_port); }
+#include "platform/debug_log.h"
+#include "platform/serial_line.h"
+
+std::string serial::get_title() const {
+    return "COM" + std::to_string(param_.com_port);
+}
 
 int serial::get_param(protocol_param& param) const {
     param.serial = param_;
@@ -11,4 +16,36 @@ int serial::get_param(protocol_param& param) const {
 int serial::set_param(const protocol_param& param) {
     param_ = param.serial;
     return 1;
+}
+
+int serial::open() {
+    const std::string title = get_title();
+    const std::string device = platform::serial_device(param_.com_port);
+    if (device.empty()) {
+        platform::debug_log(title + ": no such port\n");
+        return 0;
+    }
+    const platform::serial_line line{param_.baudrate, param_.databits, param_.parity,
+                                     param_.stopbits};
+    if (!port_.open(device, line)) {
+        platform::debug_log(title + ": " + port_.error() + "\n");
+        return 0;
+    }
+    return 1;
+}
+
+int serial::close() {
+    port_.close();
+    return 1;
+}
+
+int serial::read(std::span<char> buffer) {
+    return port_.read(buffer);
+}
+
+// 10 ms a byte and 100 ms more: enough at 1200 baud and above, and a port
+// whose output never drains ends the session instead of hanging it.
+int serial::write(std::span<const char> bytes) {
+    const auto limit = std::chrono::milliseconds(100 + 10 * bytes.size());
+    return port_.write(bytes, limit);
 }

@@ -1,24 +1,63 @@
 #pragma once
-// An SSH2 session. The connection itself is not built yet: open fails, so a
-// session made from an SSH2 host ends at once in the closed state.
+// An SSH2 session over libssh2: a shell on a pseudo-terminal for a terminal
+// view, SFTP for an explorer. The login prompts and the host-key question
+// are sent from the worker to the prompt window, which answers on the UI
+// thread while the worker waits.
 
 #include "protocol.h"
+#include "ssh2_handles.h"
+
+#include <cstdint>
+#include <ctime>
 
 class ssh2 final : public protocol {
-public:
+  public:
+    // The receive window and packet size every channel is opened with.
+    static constexpr unsigned channel_window = 0x200000;
+    static constexpr unsigned channel_packet = 0x8000;
+    // How long the explorer waits for each answer of the server, and for "pwd".
+    static constexpr long explorer_timeout_ms = 3000;
+
     explicit ssh2(protocol_setup setup) : protocol(kind_ssh2, std::move(setup)) {}
     ~ssh2() override { stop(); }
 
     std::string get_title() const override;
     int get_param(protocol_param& param) const override;
     int set_param(const protocol_param& param) override;
-    int open() override { return 0; }
-    int close() override { return 1; }
+    int open() override;
+    int close() override;
     int execute(std::string&) override { return 0; }
-    int read(std::span<char>) override { return -1; }
-    int write(std::span<const char>) override { return -1; }
-    int set_size(std::uint16_t, std::uint16_t) override { return 0; }
+    int read(std::span<char> buffer) override;
+    int write(std::span<const char> bytes) override;
+    int set_size(std::uint16_t rows, std::uint16_t cols) override;
+    void interrupt() override { socket_.shut_down(); }
 
-private:
+    // The prompts' answers, given on the UI thread while the worker waits in send.
+    void set_username(std::string username) { param_.username = std::move(username); }
+    void set_password(std::string password) { param_.password = std::move(password); }
+    const std::string& hostname() const { return param_.hostname; }
+    const std::string& username() const { return param_.username; }
+
+    // The first line "pwd" printed at the last open of an explorer; may be empty.
+    const std::string& remote_folder() const { return remote_folder_; }
+
+  private:
+    bool connect();
+    bool accept_host_key();
+    bool log_in();
+    bool open_shell();
+    bool open_sftp();
+    std::intptr_t ask(unsigned msg, std::intptr_t lparam = 0);
+    void send_size(std::uint16_t rows, std::uint16_t cols);
+
     ssh2_param param_;
+    // Declared first, so the session and channel are freed before it closes.
+    shared_socket socket_;
+    ssh2_session_handle session_;
+    ssh2_channel_handle channel_;
+    ssh2_sftp_handle sftp_;
+    std::string remote_folder_;
+    int last_rows_ = -1; // the size last sent, -1 while none was
+    int last_cols_ = -1;
+    std::time_t last_size_time_ = 0; // the keep-alive clock
 };

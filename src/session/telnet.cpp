@@ -1,6 +1,43 @@
 #include "telnet.h"
 
-std::string telnet::get_title() const { return param_.hostname; }
+#include "platform/debug_log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+namespace {
+
+// Our side first, then what we accept from the server; every option not
+// listed is refused.
+constexpr telnet_telopt_t options[] = {
+    {TELNET_TELOPT_ECHO, TELNET_WONT, TELNET_DO},
+    {TELNET_TELOPT_TTYPE, TELNET_WILL, TELNET_DONT},
+    {TELNET_TELOPT_COMPRESS2, TELNET_WONT, TELNET_DO},
+    {TELNET_TELOPT_MSSP, TELNET_WONT, TELNET_DO},
+    {TELNET_TELOPT_NAWS, TELNET_WILL, TELNET_DONT},
+    {-1, 0, 0},
+};
+
+struct addrinfo_freer {
+    void operator()(addrinfo* list) const { freeaddrinfo(list); }
+};
+
+std::string error_text(int error) {
+    return std::strerror(error);
+}
+
+} // namespace
+
+std::string telnet::get_title() const {
+    return param_.hostname;
+}
 
 int telnet::get_param(protocol_param& param) const {
     param.telnet = param_;
@@ -11,4 +48,180 @@ int telnet::get_param(protocol_param& param) const {
 int telnet::set_param(const protocol_param& param) {
     param_ = param.telnet;
     return 1;
+}
+
+int telnet::open() {
+    if (!connect_socket()) {
+        close();
+        return 0;
+    }
+    state_.reset(telnet_init(options, &telnet::on_event, 0, this));
+    if (!state_) {
+        close();
+        return 0;
+    }
+    return 1;
+}
+
+// IPv4, first address only. The socket is published before connect, so a
+// stop during a slow connect can shut it down.
+bool telnet::connect_socket() {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const std::string service = std::to_string(param_.port);
+    const int resolved = getaddrinfo(param_.hostname.c_str(), service.c_str(), &hints, &found);
+    const std::unique_ptr<addrinfo, addrinfo_freer> list(found);
+    if (resolved != 0) {
+        platform::debug_log("getaddrinfo(" + param_.hostname +
+                            ") failed: " + gai_strerror(resolved) + "\n");
+        return false;
+    }
+    platform::unique_fd fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!fd) {
+        platform::debug_log("socket() failed: " + error_text(errno) + "\n");
+        return false;
+    }
+    // Keystrokes go out one by one; Nagle would hold them back for an ACK.
+    const int on = 1;
+    setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const int connecting = fd.get();
+    {
+        std::lock_guard lock(socket_lock_);
+        socket_ = std::move(fd);
+    }
+    if (connect(connecting, list->ai_addr, list->ai_addrlen) != 0) {
+        platform::debug_log("connect(" + param_.hostname + ":" + service +
+                            ") failed: " + error_text(errno) + "\n");
+        return false;
+    }
+    return true;
+}
+
+int telnet::close() {
+    state_.reset();
+    {
+        std::lock_guard lock(socket_lock_);
+        socket_.reset();
+    }
+    pending_.clear();
+    failed_ = false;
+    naws_agreed_ = false;
+    sent_size_ = {};
+    return 1;
+}
+
+void telnet::interrupt() {
+    std::lock_guard lock(socket_lock_);
+    if (socket_) shutdown(socket_.get(), SHUT_RDWR);
+}
+
+int telnet::read(std::span<char> buffer) {
+    if (failed_) return -1;
+    output_ = buffer;
+    placed_ = 0;
+    if (!pending_.empty()) return take_pending();
+    pollfd p{socket_.get(), POLLIN, 0};
+    const int ready = poll(&p, 1, 0);
+    if (ready <= 0) return ready == 0 || errno == EINTR ? 0 : -1;
+    received_.resize(buffer.size());
+    const ssize_t got = recv(socket_.get(), received_.data(), received_.size(), 0);
+    if (got == 0) return -1; // the server closed the connection
+    if (got < 0) {
+        if (errno == EINTR || errno == EAGAIN) return 0;
+        platform::debug_log("recv(client) failed: " + error_text(errno) + "\n");
+        return -1;
+    }
+    telnet_recv(state_.get(), received_.data(), static_cast<std::size_t>(got));
+    return static_cast<int>(placed_);
+}
+
+// Data that libtelnet inflated (COMPRESS2) can outgrow the buffer; the rest
+// waits for the next read instead of being lost.
+void telnet::deliver(const char* bytes, std::size_t count) {
+    const std::size_t fits = std::min(count, output_.size() - placed_);
+    std::copy_n(bytes, fits, output_.data() + placed_);
+    placed_ += fits;
+    pending_.insert(pending_.end(), bytes + fits, bytes + count);
+}
+
+int telnet::take_pending() {
+    const std::size_t count = std::min(pending_.size(), output_.size());
+    std::copy_n(pending_.begin(), count, output_.begin());
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(count));
+    return static_cast<int>(count);
+}
+
+int telnet::write(std::span<const char> bytes) {
+    if (failed_) return -1;
+    telnet_send(state_.get(), bytes.data(), bytes.size());
+    return failed_ ? -1 : static_cast<int>(bytes.size());
+}
+
+int telnet::set_size(std::uint16_t rows, std::uint16_t cols) {
+    size_ = {rows, cols};
+    if (naws_agreed_ && size_ != sent_size_) send_window_size();
+    return 0;
+}
+
+// The server asked for our window size by agreeing to NAWS: it gets the
+// size now and after every change, or it would keep a wrong one.
+void telnet::send_window_size() {
+    if (size_.rows == 0 || size_.cols == 0) return; // not known before the first pass
+    const char size[4] = {static_cast<char>(size_.cols >> 8), static_cast<char>(size_.cols),
+                          static_cast<char>(size_.rows >> 8), static_cast<char>(size_.rows)};
+    telnet_subnegotiation(state_.get(), TELNET_TELOPT_NAWS, size, sizeof size);
+    sent_size_ = size_;
+}
+
+// TERM names the terminal the user expects; a program started from the
+// desktop often has none, then the host's console type stands in.
+std::string telnet::terminal_name() const {
+    const char* term = std::getenv("TERM");
+    return term && *term ? term : terminal_type();
+}
+
+void telnet::on_event(telnet_t*, telnet_event_t* event, void* self) {
+    static_cast<telnet*>(self)->handle(*event);
+}
+
+void telnet::handle(const telnet_event_t& event) {
+    switch (event.type) {
+    case TELNET_EV_DATA: deliver(event.data.buffer, event.data.size); break;
+    case TELNET_EV_SEND: send_all(event.data.buffer, event.data.size); break;
+    case TELNET_EV_TTYPE:
+        if (event.ttype.cmd == TELNET_TTYPE_SEND)
+            telnet_ttype_is(state_.get(), terminal_name().c_str());
+        break;
+    case TELNET_EV_DO:
+        if (event.neg.telopt == TELNET_TELOPT_NAWS) {
+            naws_agreed_ = true;
+            send_window_size();
+        }
+        break;
+    case TELNET_EV_DONT:
+        if (event.neg.telopt == TELNET_TELOPT_NAWS) naws_agreed_ = false;
+        break;
+    case TELNET_EV_ERROR:
+        platform::debug_log(std::string("ERROR: ") + event.error.msg + "\n");
+        break;
+    default: break; // libtelnet keeps the option states itself
+    }
+}
+
+// MSG_NOSIGNAL: a server that went away must end the session, not the program.
+void telnet::send_all(const char* bytes, std::size_t count) {
+    while (count > 0 && !failed_) {
+        const ssize_t sent = send(socket_.get(), bytes, count, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent < 0) platform::debug_log("send() failed: " + error_text(errno) + "\n");
+        if (sent == 0) platform::debug_log("send() unexpectedly returned 0\n");
+        if (sent <= 0) {
+            failed_ = true;
+            return;
+        }
+        bytes += sent;
+        count -= static_cast<std::size_t>(sent);
+    }
 }

@@ -1,24 +1,64 @@
 #pragma once
-// A Telnet session. The connection itself is not built yet: open fails, so a
-// session made from a Telnet host ends at once in the closed state.
+// A Telnet session over one TCP connection. libtelnet does the protocol
+// (negotiation, subnegotiation, 0xFF escaping); this transport moves bytes
+// between the socket, libtelnet and the worker, answers the terminal-type
+// request and reports the window size once the server asked for it.
 
+#include "platform/unique_fd.h"
 #include "protocol.h"
 
+#include <libtelnet.h>
+#include <memory>
+#include <mutex>
+#include <vector>
+
 class telnet final : public protocol {
-public:
+  public:
     explicit telnet(protocol_setup setup) : protocol(kind_telnet, std::move(setup)) {}
     ~telnet() override { stop(); }
 
     std::string get_title() const override;
     int get_param(protocol_param& param) const override;
     int set_param(const protocol_param& param) override;
-    int open() override { return 0; }
-    int close() override { return 1; }
+    int open() override;
+    int close() override;
     int execute(std::string&) override { return 0; }
-    int read(std::span<char>) override { return -1; }
-    int write(std::span<const char>) override { return -1; }
-    int set_size(std::uint16_t, std::uint16_t) override { return 0; }
+    int read(std::span<char> buffer) override;
+    int write(std::span<const char> bytes) override;
+    // Sends the new size when NAWS is agreed and the size changed.
+    int set_size(std::uint16_t rows, std::uint16_t cols) override;
+    // Shuts the socket down, so a blocking connect or send returns.
+    void interrupt() override;
 
-private:
+  private:
+    struct telnet_freer {
+        void operator()(telnet_t* state) const { telnet_free(state); }
+    };
+    struct window_size {
+        std::uint16_t rows = 0;
+        std::uint16_t cols = 0;
+        bool operator==(const window_size&) const = default;
+    };
+
+    static void on_event(telnet_t* state, telnet_event_t* event, void* self);
+    void handle(const telnet_event_t& event);
+    bool connect_socket();
+    void deliver(const char* bytes, std::size_t count);
+    int take_pending();
+    void send_all(const char* bytes, std::size_t count);
+    void send_window_size();
+    std::string terminal_name() const;
+
     telnet_param param_;
+    std::mutex socket_lock_; // the worker swaps the socket, interrupt uses it
+    platform::unique_fd socket_;
+    std::unique_ptr<telnet_t, telnet_freer> state_;
+    std::vector<char> received_;
+    std::span<char> output_;    // the current read's buffer
+    std::size_t placed_ = 0;    // bytes placed in output_ so far
+    std::vector<char> pending_; // data that did not fit into the last read
+    bool failed_ = false;       // a send failed: the connection is unusable
+    bool naws_agreed_ = false;
+    window_size size_;
+    window_size sent_size_;
 };

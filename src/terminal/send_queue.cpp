@@ -13,13 +13,13 @@ bool send_queue::push(std::string bytes) {
     return true;
 }
 
-std::size_t send_queue::GetSendData(std::span<char, 128> buffer) {
+std::size_t send_queue::GetSendData(std::span<char, 128> buffer, std::chrono::milliseconds wait) {
     if (!has_current_) {
         std::unique_lock lock(mutex_);
         if (count_ == 0) {
             (void)wake_.try_acquire(); // forget a wake-up whose item was taken already
             lock.unlock();
-            if (!wake_.try_acquire_for(std::chrono::milliseconds(10))) return 0;
+            if (!wake_.try_acquire_for(wait)) return 0;
             lock.lock();
             if (count_ == 0) return 0;
         }

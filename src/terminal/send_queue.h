@@ -4,6 +4,7 @@
 // drains at most 64 bytes per turn, so a long paste interleaves with reading.
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <mutex>
 #include <semaphore>
@@ -18,9 +19,11 @@ public:
     // Queues one item; false (the input is dropped) when 64 items wait.
     bool push(std::string bytes);
 
+    static constexpr std::chrono::milliseconds idle_wait{10};
+
     // Moves at most 64 pending bytes into `buffer` and returns their count;
-    // waits up to 10 ms when nothing is pending and returns 0 then.
-    std::size_t GetSendData(std::span<char, 128> buffer);
+    // when nothing is pending it waits up to `wait` and returns 0 then.
+    std::size_t GetSendData(std::span<char, 128> buffer, std::chrono::milliseconds wait = idle_wait);
 
 private:
     struct send_item {

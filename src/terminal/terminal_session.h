@@ -44,7 +44,9 @@ public:
 
     // --- the worker's side ---------------------------------------------------
     screen_size size();
-    std::size_t GetSendData(std::span<char, 128> buffer) { return send_queue_.GetSendData(buffer); }
+    std::size_t GetSendData(std::span<char, 128> buffer, std::chrono::milliseconds wait = send_queue::idle_wait) {
+        return send_queue_.GetSendData(buffer, wait);
+    }
     // `data` has `headroom` writable bytes in front (the worker reserves them).
     void OnReceiveData(char* data, std::size_t count, std::size_t headroom);
 

@@ -9,7 +9,7 @@
 #include "app/ui/profile.h"
 #include "app/ui/qt_save_timer.h"
 #include "app/ui/string_table.h"
-#include "app/ui/terminal_view.h"
+#include "terminal/ui/terminal_view.h"
 #include "app/ui/translator.h"
 #include "app/ui/windows_dlg.h"
 #include "terminal/file_logger.h"
@@ -198,7 +198,11 @@ void main_frame_test::status_panes_follow_the_active_terminal() {
     frame_fixture f;
     f.open({"a"});
     QTRY_COMPARE(f.frame->status().type_text(), QStringLiteral("xterm"));
-    QCOMPARE(f.frame->status().size_text(), QStringLiteral("25 Rows, 80 Cols"));
+    // The view sizes its screen to the window.
+    auto* view = qobject_cast<CTerminalView*>(f.children().value(0)->widget());
+    QVERIFY(view);
+    QCOMPARE(f.frame->status().size_text(),
+             QStringLiteral("%1 Rows, %2 Cols").arg(view->view_rows()).arg(view->view_cols()));
 
     f.store.terminal_appearance().indicate_size = false;
     f.frame->report_size(30, 100);

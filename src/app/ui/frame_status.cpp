@@ -2,7 +2,7 @@
 
 #include "app/terminal_appearance_param.h"
 #include "string_table.h"
-#include "terminal_view.h"
+#include "terminal/ui/terminal_view.h"
 
 #include <QLabel>
 #include <QStatusBar>

@@ -3,6 +3,8 @@
 #include "app/param_store.h"
 #include "document_templates.h"
 #include "platform/messages.h"
+#include "session/prompt_window.h"
+#include "session/ui/ssh2_prompts.h"
 #include "string_table.h"
 #include "terminal/apply_scheme.h"
 
@@ -47,6 +49,7 @@ CMainFrame::CMainFrame(param_store& store, const document_templates& templates,
     bind_commands();
     restore_layout();
     retranslate();
+    set_prompt_window(&messages_);
 }
 
 // Hidden first, so that the panes and bars report no visibility changes to a
@@ -55,6 +58,7 @@ CMainFrame::~CMainFrame() {
     messages_.close();
     hide();
     delete mdi_;
+    if (prompt_window() == &messages_) set_prompt_window(nullptr);
 }
 
 void CMainFrame::set_message_boxes(ask_function ask, inform_function inform) {
@@ -84,10 +88,13 @@ bool CMainFrame::open_session(const host_record& host) {
     return true;
 }
 
-// The login prompts and the transfer progress answer here once their
-// dialogs exist; until then every question is declined.
-std::intptr_t CMainFrame::on_message(unsigned, std::uintptr_t, std::intptr_t) {
-    return 0;
+// The SSH2 login prompts and host-key question answer here; the transfer
+// progress is declined until its dialog exists.
+std::intptr_t CMainFrame::on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) {
+    const ssh2_prompt_context context{this, &store_.host_manager(),
+                                      [this] { store_.schedule_save(); },
+                                      [this] { return messages_.closed(); }};
+    return answer_ssh2_prompt(msg, wparam, lparam, context).value_or(0);
 }
 
 bool CMainFrame::event(QEvent* event) {

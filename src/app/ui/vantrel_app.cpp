@@ -10,7 +10,10 @@
 #include "profile.h"
 #include "screenshot.h"
 #include "terminal/file_logger.h"
-#include "terminal_view.h"
+#include "terminal/ui/terminal_view.h"
+#include "terminal/ui/terminal_commands.h"
+#include "terminal/ui/terminal_print.h"
+#include "terminal/ui/view_options.h"
 
 namespace {
 
@@ -46,12 +49,18 @@ void CVantrelApp::init_instance(const launch_options& options) {
     if (!store.system().language_set) ask_language();
     translator_.install(store.system().language);
 
-    templates_.add(view_terminal,
-                   [this](const host_record& host) { return new CTerminalView(host, *logger_); });
+    templates_.add(view_terminal, [this](const host_record& host) {
+        auto* view = new CTerminalView(host, *logger_, view_options(param_store::instance()));
+        QObject::connect(view, &CTerminalView::size_changed, frame_.get(), &CMainFrame::report_size);
+        guard_close(*view, *frame_, param_store::instance(), ask_ok_cancel);
+        return view;
+    });
     logger_ = std::make_unique<file_logger>();
 
     frame_ = std::make_unique<CMainFrame>(store, templates_, translator_);
     frame_->commands().bind(ID_APP_ABOUT, [this] { show_about(); });
+    bind_terminal_commands(*frame_, store, ask_ok_cancel);
+    bind_print_commands(*frame_);
     store.default_session().set_opener(&frame_->opener());
     if (!options.file.isEmpty()) frame_->open_file(options.file);
     frame_->show();

@@ -1,0 +1,78 @@
+#include "serial_line.h"
+
+#include <array>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr std::array<std::pair<std::uint32_t, tcflag_t>, 30> standard_speeds{{
+    {50, B50},           {75, B75},           {110, B110},         {134, B134},
+    {150, B150},         {200, B200},         {300, B300},         {600, B600},
+    {1200, B1200},       {1800, B1800},       {2400, B2400},       {4800, B4800},
+    {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},
+    {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
+    {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
+    {1500000, B1500000}, {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000},
+    {3500000, B3500000}, {4000000, B4000000},
+}};
+
+// A standard speed keeps its B constant, which every driver understands;
+// any other goes as BOTHER with the number itself, for drivers that can.
+tcflag_t speed_flag(std::uint32_t baudrate) {
+    for (const auto& [speed, flag] : standard_speeds)
+        if (speed == baudrate) return flag;
+    return BOTHER;
+}
+
+std::optional<tcflag_t> size_flag(std::uint16_t databits) {
+    switch (databits) {
+    case 5: return CS5;
+    case 6: return CS6;
+    case 7: return CS7;
+    case 8: return CS8;
+    default: return std::nullopt;
+    }
+}
+
+// Mark and space are stick parity: CMSPAR with PARODD sends a 1, without a 0.
+std::optional<tcflag_t> parity_flags(std::uint16_t parity) {
+    switch (parity) {
+    case 0: return 0;
+    case 1: return PARENB | PARODD;
+    case 2: return PARENB;
+    case 3: return PARENB | PARODD | CMSPAR;
+    case 4: return PARENB | CMSPAR;
+    default: return std::nullopt;
+    }
+}
+
+// The UART sends 1.5 stop bits for CSTOPB at five data bits and 2 above.
+std::optional<tcflag_t> stop_flags(std::uint16_t stopbits) {
+    switch (stopbits) {
+    case 0: return 0;
+    case 1:
+    case 2: return CSTOPB;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<termios2> line_termios(const serial_line& line) {
+    const std::optional<tcflag_t> size = size_flag(line.databits);
+    const std::optional<tcflag_t> parity = parity_flags(line.parity);
+    const std::optional<tcflag_t> stop = stop_flags(line.stopbits);
+    if (line.baudrate == 0 || !size || !parity || !stop) return std::nullopt;
+    // Received bytes with a parity error pass unchanged (no INPCK): a
+    // terminal shows what came rather than dropping or zeroing it.
+    termios2 t{};
+    t.c_cflag = CREAD | CLOCAL | speed_flag(line.baudrate) | *size | *parity | *stop;
+    t.c_ispeed = line.baudrate;
+    t.c_ospeed = line.baudrate;
+    t.c_cc[VMIN] = 0;
+    t.c_cc[VTIME] = 0;
+    return t;
+}
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// Owning handles for the libssh2 objects of one connection, and the TCP
+// socket they run on.
+
+#include <libssh2.h>
+#include <libssh2_sftp.h>
+#include <memory>
+#include <mutex>
+
+struct ssh2_channel_free {
+    void operator()(LIBSSH2_CHANNEL* channel) const { libssh2_channel_free(channel); }
+};
+struct ssh2_sftp_free {
+    void operator()(LIBSSH2_SFTP* sftp) const { libssh2_sftp_shutdown(sftp); }
+};
+struct ssh2_knownhosts_free {
+    void operator()(LIBSSH2_KNOWNHOSTS* hosts) const { libssh2_knownhost_free(hosts); }
+};
+// Says goodbye before freeing, so the server logs an orderly disconnect
+// rather than a dropped connection.
+struct ssh2_session_end {
+    void operator()(LIBSSH2_SESSION* session) const;
+};
+
+using ssh2_channel_handle = std::unique_ptr<LIBSSH2_CHANNEL, ssh2_channel_free>;
+using ssh2_sftp_handle = std::unique_ptr<LIBSSH2_SFTP, ssh2_sftp_free>;
+using ssh2_knownhosts_handle = std::unique_ptr<LIBSSH2_KNOWNHOSTS, ssh2_knownhosts_free>;
+using ssh2_session_handle = std::unique_ptr<LIBSSH2_SESSION, ssh2_session_end>;
+
+// A new blocking session; null when libssh2 could not make one.
+ssh2_session_handle make_ssh2_session();
+
+// A socket that another thread may shut down while the owner blocks on it:
+// stop uses that to end a worker stuck in a handshake or a login. The lock
+// keeps the shutdown from reaching a descriptor number that was closed and
+// handed out again.
+class shared_socket {
+  public:
+    shared_socket() = default;
+    ~shared_socket() { reset(); }
+    shared_socket(const shared_socket&) = delete;
+    shared_socket& operator=(const shared_socket&) = delete;
+
+    // Takes `fd` (closing any socket held before); -1 just closes.
+    void reset(int fd = -1);
+    int get() const;
+    // Ends every blocked or later receive and send on the socket.
+    void shut_down();
+
+  private:
+    mutable std::mutex lock_;
+    int fd_ = -1;
+};

@@ -1,0 +1,85 @@
+#include "base_view.h"
+
+#include "platform/messages.h"
+#include "session/create_protocol.h"
+#include "session/protocol.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+QIcon state_icon(int state) {
+    static const QColor colors[] = {QColor(0x90, 0x90, 0x90), QColor(0xE0, 0xA0, 0x20),
+                                    QColor(0x30, 0xB0, 0x40)};
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colors[state].darker(150), 1));
+    painter.setBrush(colors[state]);
+    painter.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+    return QIcon(picture);
+}
+
+CBaseView::CBaseView(std::unique_ptr<CBaseDoc> document, QWidget* parent)
+    : QWidget(parent), document_(std::move(document)),
+      messages_(*this, [this](unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) {
+          return on_message(msg, wparam, lparam);
+      }) {
+    setWindowTitle(QString::fromStdString(document_->title()));
+    show_state(state_closed);
+}
+
+CBaseView::~CBaseView() {
+    release_transport();
+}
+
+void CBaseView::release_transport() {
+    messages_.close();
+    if (transport_) transport_->release();
+    transport_.reset();
+}
+
+bool CBaseView::start() {
+    if (!transport_) {
+        const host_record& record = host();
+        transport_ = create_protocol(record.connection, record.view_kind, record.uuid,
+                                     record.terminal.console_type);
+        if (!transport_) return false;
+        transport_->set_owner(&messages_, terminal());
+    }
+    return transport_->start() == 1;
+}
+
+int CBaseView::state() const {
+    return transport_ ? transport_->state() : state_closed;
+}
+
+bool CBaseView::event(QEvent* event) {
+    return messages_.deliver(event) || QWidget::event(event);
+}
+
+void CBaseView::closeEvent(QCloseEvent* event) {
+    if (ask_close_ && !ask_close_()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+std::intptr_t CBaseView::on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) {
+    switch (msg) {
+    case WM_PROTOCOL_STATE: show_state(static_cast<int>(wparam)); return 0;
+    case WM_FOCUS_VIEW: setFocus(); return 0;
+    default: return on_view_message(msg, wparam, lparam);
+    }
+}
+
+void CBaseView::show_state(int state) {
+    if (state < state_closed || state > state_connected) return;
+    // The tab shows its window's icon, which does not follow the view's own.
+    const QIcon icon = state_icon(state);
+    setWindowIcon(icon);
+    if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget())) child->setWindowIcon(icon);
+    emit state_changed(state);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// What every session tab's view shares: its document, the transport it owns
+// (created on first start, released when the view goes), the connection
+// state icon on the tab, taking the focus when the frame asks, and the
+// close confirmation.
+
+#include "app/ui/session_view.h"
+#include "app/ui/window_target.h"
+#include "base_doc.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class protocol;
+class terminal_session;
+
+class CBaseView : public QWidget, public session_view {
+    Q_OBJECT
+  public:
+    ~CBaseView() override; // releases the transport if the derived view did not
+
+    QWidget& widget() override { return *this; }
+    bool start() override; // false when the host's protocol has no transport
+    const host_record& host() const override { return document_->host(); }
+    message_target& messages() override { return messages_; }
+
+    CBaseDoc& document() { return *document_; }
+    protocol* transport() const { return transport_.get(); }
+    int state() const; // of the transport; closed without one
+
+    // Asked when the tab is to close; false keeps it open.
+    void set_close_question(std::function<bool()> ask) { ask_close_ = std::move(ask); }
+
+  signals:
+    // The transport reported a new state (0 closed, 1 connecting, 2 connected).
+    void state_changed(int state);
+
+  protected:
+    explicit CBaseView(std::unique_ptr<CBaseDoc> document, QWidget* parent = nullptr);
+
+    // The session core the transport feeds; null for views without a terminal.
+    virtual terminal_session* terminal() { return nullptr; }
+    // Messages the base does not handle itself.
+    virtual std::intptr_t on_view_message(unsigned, std::uintptr_t, std::intptr_t) { return 0; }
+    // Closes the messages, then stops the worker: the worker may be waiting
+    // in send for this window, and release waits for the worker. A derived
+    // view whose members the worker reaches calls it first in its destructor.
+    void release_transport();
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
+    void show_state(int state);
+
+    std::unique_ptr<CBaseDoc> document_;
+    window_target messages_;
+    std::unique_ptr<protocol> transport_;
+    std::function<bool()> ask_close_;
+};
+
+// The tab icon of a connection state: grey closed, amber connecting, green connected.
+QIcon state_icon(int state);

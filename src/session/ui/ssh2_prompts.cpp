@@ -1,0 +1,85 @@
+#include "ssh2_prompts.h"
+
+#include "platform/messages.h"
+#include "session/host_param.h"
+#include "session/ssh2.h"
+#include "ssh2_auth_fail_dlg.h"
+#include "ssh2_host_key_dlg.h"
+#include "ssh2_password_dlg.h"
+#include "ssh2_username_dlg.h"
+
+namespace {
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+void save_login(ssh2& transport, const ssh2_prompt_context& context,
+                const std::optional<std::string>& user,
+                const std::optional<std::string>& password) {
+    if (context.hosts && context.hosts->update_host_login(transport.host_id(), user, password) &&
+        context.hosts_changed)
+        context.hosts_changed();
+}
+
+bool gone(const ssh2_prompt_context& context) {
+    return context.closed && context.closed();
+}
+
+std::intptr_t ask_username(ssh2& transport, const ssh2_prompt_context& context) {
+    protocol_param param;
+    transport.get_param(param);
+    CSsh2UsernameDlg dialog(text(param.ssh2.hostname), context.parent);
+    if (dialog.exec() != QDialog::Accepted || gone(context)) return 0;
+    const std::string user = dialog.username().toStdString();
+    transport.set_username(user);
+    if (dialog.save_username()) save_login(transport, context, user, std::nullopt);
+    return 1;
+}
+
+std::intptr_t ask_password(ssh2& transport, const ssh2_prompt_context& context) {
+    protocol_param param;
+    transport.get_param(param);
+    CSsh2PasswordDlg dialog(text(param.ssh2.username), text(param.ssh2.hostname), context.parent);
+    if (dialog.exec() != QDialog::Accepted || gone(context)) return 0;
+    const std::string password = dialog.password().toStdString();
+    transport.set_password(password);
+    if (dialog.save_password()) save_login(transport, context, std::nullopt, password);
+    return 1;
+}
+
+std::intptr_t ask_retry(ssh2& transport, const ssh2_prompt_context& context) {
+    protocol_param param;
+    transport.get_param(param);
+    CSsh2AuthFailDlg dialog(text(param.ssh2.username), text(param.ssh2.hostname), context.parent);
+    return dialog.exec() == QDialog::Accepted && !gone(context) ? 1 : 0;
+}
+
+std::intptr_t ask_host_key(std::intptr_t lparam, const ssh2_prompt_context& context) {
+    if (lparam == 0) return host_key_refuse;
+    CSsh2HostKeyDlg dialog(*reinterpret_cast<const ssh2_host_key_prompt*>(lparam), context.parent);
+    dialog.exec();
+    return gone(context) ? host_key_refuse : dialog.answer();
+}
+
+} // namespace
+
+std::optional<std::intptr_t> answer_ssh2_prompt(unsigned msg, std::uintptr_t wparam,
+                                                std::intptr_t lparam,
+                                                const ssh2_prompt_context& context) {
+    switch (msg) {
+    case WM_SSH2_USERNAME:
+    case WM_SSH2_PASSWORD:
+    case WM_SSH2_AUTH_FAILED:
+    case WM_SSH2_HOST_KEY: break;
+    default: return std::nullopt;
+    }
+    if (wparam == 0) return 0;
+    auto& transport = *reinterpret_cast<ssh2*>(wparam);
+    switch (msg) {
+    case WM_SSH2_USERNAME: return ask_username(transport, context);
+    case WM_SSH2_PASSWORD: return ask_password(transport, context);
+    case WM_SSH2_AUTH_FAILED: return ask_retry(transport, context);
+    default: return ask_host_key(lparam, context);
+    }
+}

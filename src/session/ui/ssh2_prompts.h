@@ -1,0 +1,30 @@
+#pragma once
+// The main frame's side of the questions an SSH2 worker asks: the user
+// name, the password, whether to retry a refused login, and the host key.
+// Each runs its dialog on the UI thread while the worker waits.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QWidget;
+class host_param;
+
+struct ssh2_prompt_context {
+    QWidget* parent = nullptr;
+    // "Save username" and "Save password" write into this catalogue ...
+    host_param* hosts = nullptr;
+    // ... and this marks it changed, so it gets saved.
+    std::function<void()> hosts_changed;
+    // True once the frame stopped answering. The dialog's own event loop
+    // may have closed the sessions meanwhile, so the transport is then not
+    // touched any more.
+    std::function<bool()> closed;
+};
+
+// The answer for WM_SSH2_USERNAME, WM_SSH2_PASSWORD, WM_SSH2_AUTH_FAILED
+// and WM_SSH2_HOST_KEY (wparam is the ssh2 transport; 0 without one);
+// nullopt for any other message.
+std::optional<std::intptr_t> answer_ssh2_prompt(unsigned msg, std::uintptr_t wparam,
+                                                std::intptr_t lparam,
+                                                const ssh2_prompt_context& context);

@@ -1,0 +1,143 @@
+#include "terminal_commands.h"
+
+#include "app/param_store.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/string_table.h"
+#include "find_dlg.h"
+#include "log_dlg.h"
+#include "session/protocol.h"
+#include "session/protocol_param.h"
+#include "session/ui/quick_connect_dlg.h"
+#include "terminal_view.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTimer>
+
+CTerminalView* active_terminal(CMainFrame& frame) {
+    QMdiSubWindow* child = frame.mdi().currentSubWindow();
+    return child ? qobject_cast<CTerminalView*>(child->widget()) : nullptr;
+}
+
+namespace {
+
+// Binds `id` to `act` on the active terminal tab; nothing happens without one.
+template <typename Action> void bind_view(CMainFrame& frame, int id, Action act) {
+    frame.commands().bind(id, [&frame, act] {
+        if (CTerminalView* view = active_terminal(frame)) act(*view);
+    });
+}
+
+void clone(CMainFrame& frame, const CTerminalView& view, int kind) {
+    // The copy keeps the uuid, so changes written back reach the same catalogue host.
+    host_record copy = view.host();
+    copy.view_kind = kind;
+    frame.open_session(copy);
+}
+
+} // namespace
+
+void toggle_log(CMainFrame& frame, CTerminalView& view, const ask_function& ask,
+                const std::function<bool(CLogDlg&)>& run_dialog) {
+    QAction& command = frame.commands()[ID_EDIT_LOG];
+    command.setCheckable(true);
+    if (view.logging()) {
+        if (ask(tr_id(ids::log_confirm_stop), tr_id(ids::caption_confirm))) view.stop_log();
+    } else {
+        CLogDlg dialog(default_log_name(view.host().name), &view);
+        const bool chosen = run_dialog ? run_dialog(dialog) : dialog.exec() == QDialog::Accepted;
+        if (chosen && !view.start_log(dialog.path().toStdString(), dialog.time_format()))
+            QMessageBox::critical(&view, tr_id(ids::caption_error), tr_id(ids::log_failed));
+    }
+    command.setChecked(view.logging());
+}
+
+void quick_connect(CMainFrame& frame, param_store& store,
+                   const std::function<bool(CQuickConnectDlg&)>& run_dialog) {
+    CQuickConnectDlg dialog(&frame);
+    if (!(run_dialog ? run_dialog(dialog) : dialog.exec() == QDialog::Accepted)) return;
+    if (dialog.save_session()) {
+        store.host_manager().root().nodes.push_back(host_node{dialog.host()});
+        store.schedule_save();
+    }
+    frame.open_session(dialog.host());
+}
+
+void refresh_command_states(CMainFrame& frame, bool clipboard_text) {
+    CTerminalView* view = active_terminal(frame);
+    frame_commands& commands = frame.commands();
+    const bool connected = view && view->connected();
+    commands[ID_EDIT_COPY].setEnabled(view && view->can_copy());
+    commands[ID_EDIT_PASTE].setEnabled(connected && clipboard_text);
+    for (int id :
+         {ID_EDIT_FIND, ID_EDIT_SELECT_ALL, ID_EDIT_CLEAR_SCROLLBACK, ID_EDIT_LOG,
+          ID_SESSION_RECONNECT, ID_SESSION_CLONE_TERMINAL, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW})
+        commands[id].setEnabled(view != nullptr);
+    commands[ID_SESSION_DISCONNECT].setEnabled(view && view->state() != state_closed);
+    commands[ID_SESSION_CLONE_EXPLORER].setEnabled(view &&
+                                                   view->host().connection.kind == kind_ssh2);
+    QAction& log = commands[ID_EDIT_LOG];
+    log.setCheckable(true);
+    log.setChecked(view && view->logging());
+}
+
+void bind_terminal_commands(CMainFrame& frame, param_store& store, ask_function ask) {
+    // The commands follow the active tab, its selection and its connection;
+    // a short timer is cheaper than wiring every change of each.
+    auto* states = new QTimer(&frame);
+    states->setInterval(100);
+    auto clipboard_text = std::make_shared<bool>(!QGuiApplication::clipboard()->text().isEmpty());
+    QObject::connect(
+        QGuiApplication::clipboard(), &QClipboard::dataChanged, states,
+        [clipboard_text] { *clipboard_text = !QGuiApplication::clipboard()->text().isEmpty(); });
+    QObject::connect(states, &QTimer::timeout, &frame,
+                     [&frame, clipboard_text] { refresh_command_states(frame, *clipboard_text); });
+    states->start();
+    frame.commands().bind(ID_FILE_NEW, [&frame, &store] { quick_connect(frame, store); });
+    bind_view(frame, ID_EDIT_COPY, [](CTerminalView& view) { view.copy(); });
+    bind_view(frame, ID_EDIT_PASTE, [](CTerminalView& view) { view.paste(); });
+    bind_view(frame, ID_EDIT_SELECT_ALL, [](CTerminalView& view) { view.select_all(); });
+    bind_view(frame, ID_EDIT_CLEAR_SCROLLBACK,
+              [](CTerminalView& view) { view.clear_scrollback(); });
+    bind_view(frame, ID_EDIT_FIND, [](CTerminalView& view) {
+        CFindDlg dialog(view, &view);
+        dialog.exec();
+    });
+    bind_view(frame, ID_EDIT_LOG,
+              [&frame, ask](CTerminalView& view) { toggle_log(frame, view, ask); });
+    bind_view(frame, ID_SESSION_DISCONNECT, [&store, ask](CTerminalView& view) {
+        protocol* transport = view.transport();
+        if (!transport || transport->state() == state_closed) return;
+        if (store.common_options().disconnect_confirm &&
+            !ask(tr_id(ids::confirm_disconnect), tr_id(ids::caption_confirm)))
+            return;
+        transport->stop();
+    });
+    bind_view(frame, ID_SESSION_RECONNECT, [&store, ask](CTerminalView& view) {
+        if (store.common_options().reconnect_confirm &&
+            !ask(tr_id(ids::confirm_reconnect), tr_id(ids::caption_confirm)))
+            return;
+        if (protocol* transport = view.transport())
+            transport->restart();
+        else
+            view.start();
+    });
+    bind_view(frame, ID_SESSION_CLONE_TERMINAL,
+              [&frame](CTerminalView& view) { clone(frame, view, view_terminal); });
+    bind_view(frame, ID_SESSION_CLONE_EXPLORER, [&frame](CTerminalView& view) {
+        // Only SSH2 carries SFTP.
+        if (view.transport() && view.transport()->kind() == kind_ssh2)
+            clone(frame, view, view_explorer);
+    });
+}
+
+void guard_close(CTerminalView& view, CMainFrame& frame, param_store& store, ask_function ask) {
+    view.set_close_question([&frame, &store, ask] {
+        if (frame.app_closing() || !store.common_options().close_confirm) return true;
+        return ask(tr_id(ids::confirm_close_session), tr_id(ids::caption_confirm));
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The one place that turns screen cells into pixels. It receives copies of
+// the rows (text runs), never the screen itself, so the view can paint from
+// its snapshot without the screen lock and printing can reuse it.
+
+#include "terminal/color_scheme.h"
+#include "terminal/terminal_screen.h"
+
+#include <QColor>
+#include <QFont>
+#include <vector>
+
+class QPainter;
+
+struct terminal_palette {
+    QColor foreground;
+    QColor background;
+    bool override_colors = false; // DECSCNM set or reset: SGR colours are ignored
+    bool ansi_colors = true;
+    ansi_palette palette{};
+};
+
+struct terminal_metrics {
+    int margin = 0;
+    int char_width = 1;
+    int char_height = 1;
+    int line_height = 1;
+};
+
+using painted_row = std::vector<text_run>;
+
+QColor qcolor_of(colorref value);
+
+// The palette a session paints with: its scheme colours, or white on black
+// (reverse_video 0) and black on white (reverse_video 1) when the host chose.
+terminal_palette make_palette(const terminal_settings& settings, int reverse_video);
+
+// Paints `rows` (row 0 at the top) with the text runs laid out one after
+// another, each advancing by the width the font gives its text. Rows whose
+// rectangle misses `clip` are skipped. `blink_phase` even hides blinking
+// text. Returns true when any painted run blinks.
+bool paint_rows(QPainter& painter, const std::vector<painted_row>& rows, const QRect& clip,
+                const QFont& font, const terminal_metrics& metrics, const terminal_palette& colors,
+                int blink_phase);

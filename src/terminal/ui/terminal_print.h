@@ -1,0 +1,14 @@
+#pragma once
+// Printing of a terminal view: its visible screen as it is painted, scaled
+// to the page width. The frame's three print commands share one printer, so
+// the page set up once is the page printed on.
+
+class CMainFrame;
+class CTerminalView;
+class QPrinter;
+
+// Paints the view's visible screen onto `printer`'s first page.
+void print_screen(CTerminalView& view, QPrinter& printer);
+
+// Print (57607), Print Preview (57609) and Print Setup (57606).
+void bind_print_commands(CMainFrame& frame);

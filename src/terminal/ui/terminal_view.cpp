@@ -1,0 +1,688 @@
+#include "terminal_view.h"
+
+#include "paste_confirm_dlg.h"
+#include "platform/config_folder.h"
+#include "platform/messages.h"
+#include "session/protocol.h"
+#include "session_logging.h"
+#include "terminal/capture_path.h"
+#include "terminal/key_encoder.h"
+#include "terminal/mouse_encoder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+// A burst of output is shown at most this often; a display does not show more.
+constexpr int refresh_interval_ms = 8;
+constexpr int blink_interval_ms = 500;
+constexpr int selection_delay_ms = 100;
+
+bool same_run(const text_run& a, const text_run& b) {
+    return a.blank == b.blank && a.flags == b.flags && a.fg == b.fg && a.bg == b.bg &&
+           a.text == b.text;
+}
+
+bool same_row(const painted_row& a, const painted_row& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_run);
+}
+
+terminal_key named_key(int qt_key, bool keypad) {
+    switch (qt_key) {
+    case Qt::Key_Up: return terminal_key::up;
+    case Qt::Key_Down: return terminal_key::down;
+    case Qt::Key_Left: return terminal_key::left;
+    case Qt::Key_Right: return terminal_key::right;
+    case Qt::Key_Home: return terminal_key::home;
+    case Qt::Key_End: return terminal_key::end;
+    case Qt::Key_PageUp: return terminal_key::page_up;
+    case Qt::Key_PageDown: return terminal_key::page_down;
+    case Qt::Key_Insert: return terminal_key::insert;
+    case Qt::Key_Delete: return terminal_key::delete_key;
+    case Qt::Key_Backspace: return terminal_key::backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return terminal_key::tab;
+    case Qt::Key_Return: return terminal_key::enter;
+    case Qt::Key_Enter: return keypad ? terminal_key::keypad_enter : terminal_key::enter;
+    case Qt::Key_Escape: return terminal_key::escape;
+    default: break;
+    }
+    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12)
+        return static_cast<terminal_key>(static_cast<int>(terminal_key::f1) +
+                                         (qt_key - Qt::Key_F1));
+    return terminal_key::character;
+}
+
+// What the view needs of a Qt key press to encode it.
+key_event key_event_of(const QKeyEvent& event) {
+    key_event key;
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    key.key = named_key(event.key(), keypad);
+    key.ctrl = event.modifiers() & Qt::ControlModifier;
+    key.alt = event.modifiers() & Qt::AltModifier;
+    if (key.key == terminal_key::character) {
+        const QString text = event.text();
+        if (!text.isEmpty() && text[0].unicode() >= 0x20 && text[0] != QChar(0x7F))
+            key.text = text.toUcs4().value(0);
+        // Qt names letter keys by their capital and the other keys by the
+        // character they type unshifted, which is the key cap we look up by.
+        const int code = event.key();
+        if (code >= 0x20 && code < 0x110000) key.key_char = static_cast<char32_t>(code);
+    }
+    return key;
+}
+
+} // namespace
+
+CTerminalView::CTerminalView(const host_record& host, file_logger& logger,
+                             const terminal_view_options& options, QWidget* parent)
+    : CBaseView(std::make_unique<CTerminalDoc>(host), parent), options_(options), logger_(logger),
+      session_(&messages(), static_cast<unsigned>(host.terminal.code_page)),
+      scroll_(new QScrollBar(Qt::Vertical, this)) {
+    const std::string capture =
+        capture_path(platform::config_folder(), host.name, std::time(nullptr));
+    if (!capture.empty()) session_.start_capture(logger, capture);
+
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::IBeamCursor);
+    scroll_->setCursor(Qt::ArrowCursor);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+
+    refresh_.setSingleShot(true);
+    refresh_.setInterval(refresh_interval_ms);
+    connect(&refresh_, &QTimer::timeout, this, &CTerminalView::take_snapshot);
+    blink_.setInterval(blink_interval_ms);
+    connect(&blink_, &QTimer::timeout, this, &CTerminalView::blink_tick);
+    caret_blink_.setInterval(std::max(100, host.terminal.cursor_interval));
+    connect(&caret_blink_, &QTimer::timeout, this, [this] {
+        caret_on_ = !caret_on_;
+        update(caret_rect());
+    });
+    auto_scroll_.setInterval(50);
+    connect(&auto_scroll_, &QTimer::timeout, this, [this] {
+        scroll_->setValue(scroll_->value() + auto_scroll_step_);
+        extend_selection(drag_pos_);
+    });
+    connect(scroll_, &QScrollBar::valueChanged, this, &CTerminalView::take_snapshot);
+    // Output waits while the user drags the thumb, so the text stays put under it.
+    connect(scroll_, &QScrollBar::sliderPressed, this, [this] { session_.pause_output(); });
+    connect(scroll_, &QScrollBar::sliderReleased, this, [this] { session_.resume_output(); });
+
+    ask_paste_ = [this](const QString& text) {
+        CPasteConfirmDlg dialog(text, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+
+    {
+        terminal_screen& screen = session_.screen();
+        screen.set_capacity(host.terminal.scrollback);
+    }
+    apply_appearance();
+    connect(this, &CBaseView::state_changed, this, &CTerminalView::on_state);
+}
+
+CTerminalView::~CTerminalView() {
+    release_transport(); // the worker feeds session_, which goes with this object
+    stop_log();
+}
+
+bool CTerminalView::connected() const {
+    return state() == state_connected;
+}
+
+int CTerminalView::scroll_position() const {
+    return scroll_->value();
+}
+
+void CTerminalView::set_options(const terminal_view_options& options) {
+    options_ = options;
+    apply_appearance();
+}
+
+// ---------------------------------------------------------------------------
+// Messages from the session
+
+bool CTerminalView::event(QEvent* event) {
+    // The keys a terminal sends itself (Ctrl+C, F1, ...) must not trigger the
+    // frame's shortcuts; claiming them here brings them to keyPressEvent.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const key_event encoded = key_event_of(*key);
+        terminal_modes modes;
+        {
+            std::lock_guard lock(session_.screen().screen_lock);
+            modes = session_.screen().modes;
+        }
+        const key_action action = encode_key(encoded, modes, host().terminal.console_type, true);
+        if (action.outcome != key_outcome::unhandled &&
+            (encoded.ctrl || encoded.key != terminal_key::character)) {
+            event->accept();
+            return true;
+        }
+    }
+    return CBaseView::event(event);
+}
+
+std::intptr_t CTerminalView::on_view_message(unsigned msg, std::uintptr_t wparam, std::intptr_t) {
+    if (msg == WM_TERMINAL_UPDATE && wparam)
+        on_terminal_update(*reinterpret_cast<const terminal_update*>(wparam));
+    return 0;
+}
+
+void CTerminalView::on_terminal_update(const terminal_update& update) {
+    if (update.reverse_changed) apply_appearance();
+    if (update.total != -1 || update.scroll_to_bottom)
+        set_scroll_range(update.total != -1 ? update.total : total_lines_, update.scroll_to_bottom);
+    if (!refresh_.isActive()) refresh_.start();
+}
+
+void CTerminalView::on_state(int state) {
+    if (state == state_connected && hasFocus()) caret_blink_.start();
+    update(caret_rect());
+}
+
+// ---------------------------------------------------------------------------
+// Appearance, layout and the snapshot
+
+void CTerminalView::apply_appearance() {
+    const terminal_settings& settings = host().terminal;
+    font_ = QFont(QString::fromStdString(settings.font_name));
+    font_.setPointSize(std::max(1, settings.font_size));
+    font_.setStyleHint(QFont::TypeWriter);
+    font_.setFixedPitch(true);
+    font_.setKerning(false);
+    if (!QFontInfo(font_).fixedPitch()) {
+        // The named face is not installed: keep its size, take the system's fixed face.
+        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fixed.setPointSize(font_.pointSize());
+        font_ = fixed;
+    }
+    const QFontMetrics fm(font_);
+    metrics_.char_width = std::max(1, fm.horizontalAdvance(QLatin1Char('M')));
+    metrics_.char_height = std::max(1, fm.height());
+    metrics_.margin = options_.margin;
+    const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
+    metrics_.line_height = metrics_.char_height + qRound(options_.line_spacing * dpi / 96.0);
+
+    int reverse = -1;
+    {
+        std::lock_guard lock(session_.screen().screen_lock);
+        reverse = session_.screen().modes.reverse_video;
+    }
+    reverse_video_ = reverse;
+    palette_ = make_palette(settings, reverse);
+    session_.screen().set_capacity(settings.scrollback);
+    layout_cells();
+    take_snapshot();
+    update();
+}
+
+void CTerminalView::layout_cells() {
+    const int bar = scroll_->sizeHint().width();
+    scroll_->setGeometry(width() - bar, 0, bar, height());
+    const int text_width = width() - bar;
+    const int rows = std::max(5, (height() - 2 * metrics_.margin) / metrics_.line_height);
+    const int cols = std::max(20, (text_width - 2 * metrics_.margin) / metrics_.char_width);
+    terminal_screen& screen = session_.screen();
+    int total = 0;
+    bool changed = false;
+    {
+        // resize takes the lock itself; compare first so an unchanged size costs nothing.
+        std::unique_lock lock(screen.screen_lock);
+        changed = screen.rows() != rows || screen.cols() != cols;
+        lock.unlock();
+        if (changed) screen.resize(rows, cols);
+        lock.lock();
+        total = screen.stored_lines();
+    }
+    const bool size_changed_now = rows != view_rows_ || cols != view_cols_;
+    view_rows_ = rows;
+    view_cols_ = cols;
+    set_scroll_range(total, true);
+    if (size_changed_now || changed) emit size_changed(rows, cols);
+}
+
+void CTerminalView::set_scroll_range(int total, bool to_bottom) {
+    total_lines_ = std::max(total, 0);
+    const int maximum = std::max(total_lines_, view_rows_) - view_rows_;
+    // The new range is painted by the next snapshot, not once per chunk.
+    const QSignalBlocker quiet(scroll_);
+    scroll_->setRange(0, maximum);
+    scroll_->setPageStep(view_rows_);
+    scroll_->setSingleStep(1);
+    if (to_bottom) scroll_->setValue(maximum);
+}
+
+void CTerminalView::take_snapshot() {
+    refresh_.stop();
+    std::vector<painted_row> rows;
+    rows.reserve(static_cast<std::size_t>(view_rows_));
+    int cursor_row = -1;
+    int cursor_col = 0;
+    int reverse = -1;
+    terminal_screen& screen = session_.screen();
+    {
+        std::lock_guard lock(screen.screen_lock);
+        const int stored = screen.stored_lines();
+        const int first = std::clamp(scroll_->value(), 0, std::max(0, stored - 1));
+        for (int r = 0; r < view_rows_ && first + r < stored; ++r)
+            rows.push_back(screen.text_runs(first + r));
+        const int cursor_line = screen.line_number(screen.cursor_line());
+        if (cursor_line >= first && cursor_line < first + static_cast<int>(rows.size()))
+            cursor_row = cursor_line - first;
+        cursor_col = std::min(screen.cursor_col(), screen.cols() - 1);
+        reverse = screen.modes.reverse_video;
+    }
+    if (reverse != reverse_video_) {
+        reverse_video_ = reverse;
+        palette_ = make_palette(host().terminal, reverse);
+        update();
+    }
+
+    // Only the rows that changed, and the caret's old and new places, are repainted.
+    QRegion dirty;
+    const std::size_t count = std::max(rows.size(), rows_.size());
+    for (std::size_t r = 0; r < count; ++r) {
+        if (r < rows.size() && r < rows_.size() && same_row(rows[r], rows_[r])) continue;
+        dirty += QRect(0, metrics_.margin + static_cast<int>(r) * metrics_.line_height, width(),
+                       metrics_.line_height);
+    }
+    const QRect old_caret = caret_rect();
+    rows_ = std::move(rows);
+    cursor_row_ = cursor_row;
+    cursor_col_ = cursor_col;
+    if (old_caret != caret_rect()) {
+        dirty += old_caret;
+        dirty += caret_rect();
+        caret_on_ = true; // a moving caret stays visible
+    }
+    if (!dirty.isEmpty()) update(dirty);
+}
+
+// ---------------------------------------------------------------------------
+// Painting
+
+QRect CTerminalView::caret_rect() const {
+    if (cursor_row_ < 0) return {};
+    const int x = metrics_.margin + cursor_col_ * metrics_.char_width;
+    const int y = metrics_.margin + cursor_row_ * metrics_.line_height +
+                  (metrics_.line_height - metrics_.char_height) / 2;
+    switch (host().terminal.cursor_type) {
+    case 0: return QRect(x, y, 2, metrics_.char_height);
+    case 1: return QRect(x, y + metrics_.char_height - 2, metrics_.char_width, 2);
+    default: return QRect(x, y, metrics_.char_width, metrics_.char_height);
+    }
+}
+
+void CTerminalView::paintEvent(QPaintEvent* event) {
+    // Qt paints widgets into a back buffer already; the area is cleared
+    // first because WA_OpaquePaintEvent leaves it to us.
+    QPainter painter(this);
+    const QRect clip = event->rect();
+    painter.fillRect(clip, palette_.background);
+    const bool blinks = paint_rows(painter, rows_, clip, font_, metrics_, palette_, blink_phase_);
+    if (blinks && blink_phase_ < 0) {
+        blink_phase_ = 1;
+        blink_.start();
+    } else if (!blinks && blink_phase_ >= 0) {
+        blink_.stop();
+        blink_phase_ = -1;
+    }
+    if (hasFocus() && connected() && cursor_row_ >= 0) {
+        const QRect caret = caret_rect();
+        if (!preedit_.isEmpty()) {
+            painter.setFont(font_);
+            const int w = QFontMetrics(font_).horizontalAdvance(preedit_);
+            painter.fillRect(QRect(caret.left(), caret.top(), w, metrics_.char_height),
+                             palette_.background);
+            painter.setPen(palette_.foreground);
+            painter.drawText(caret.left(), caret.top() + QFontMetrics(font_).ascent(), preedit_);
+            painter.drawLine(caret.left(), caret.bottom(), caret.left() + w, caret.bottom());
+        } else if (caret_on_) {
+            painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            painter.fillRect(caret, Qt::white);
+        }
+    }
+}
+
+void CTerminalView::blink_tick() {
+    ++blink_phase_;
+    update();
+}
+
+void CTerminalView::resizeEvent(QResizeEvent*) {
+    layout_cells();
+    take_snapshot();
+    update();
+}
+
+void CTerminalView::refresh_now() {
+    take_snapshot();
+}
+
+// ---------------------------------------------------------------------------
+// Keyboard
+
+void CTerminalView::keyPressEvent(QKeyEvent* event) {
+    if (options_.hide_on_type && event->key() != Qt::Key_Control && event->key() != Qt::Key_Shift)
+        hide_pointer();
+    terminal_modes modes;
+    {
+        std::lock_guard lock(session_.screen().screen_lock);
+        modes = session_.screen().modes;
+    }
+    const key_action action =
+        encode_key(key_event_of(*event), modes, host().terminal.console_type, connected());
+    switch (action.outcome) {
+    case key_outcome::send: session_.input().push(action.bytes); break;
+    case key_outcome::restart:
+        if (transport()) transport()->start();
+        break;
+    case key_outcome::dropped: break;
+    case key_outcome::unhandled: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+bool CTerminalView::focusNextPrevChild(bool) {
+    return false; // Tab belongs to the host
+}
+
+void CTerminalView::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty()) send_text(event->commitString());
+    const QRect old = caret_rect().adjusted(0, 0, width(), 0);
+    preedit_ = event->preeditString();
+    update(old);
+    event->accept();
+}
+
+QVariant CTerminalView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImCursorRectangle: return caret_rect();
+    case Qt::ImFont: return font_;
+    case Qt::ImHints: return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+// Committed input-method text goes out as the characters a keyboard would
+// have typed; beyond ASCII it goes out as UTF-8, the narrow text of this platform.
+void CTerminalView::send_text(const QString& text) {
+    if (!connected()) return;
+    session_.input().push(text.toUtf8().toStdString());
+}
+
+void CTerminalView::focusInEvent(QFocusEvent* event) {
+    caret_on_ = true;
+    caret_blink_.start();
+    update(caret_rect());
+    QWidget::focusInEvent(event);
+}
+
+void CTerminalView::focusOutEvent(QFocusEvent* event) {
+    caret_blink_.stop();
+    update(caret_rect());
+    QWidget::focusOutEvent(event);
+}
+
+void CTerminalView::hide_pointer() {
+    if (pointer_hidden_ || !underMouse()) return;
+    pointer_hidden_ = true;
+    pointer_pos_ = mapFromGlobal(QCursor::pos());
+    setMouseTracking(true);
+    setCursor(Qt::BlankCursor);
+}
+
+void CTerminalView::show_pointer() {
+    pointer_hidden_ = false;
+    setMouseTracking(false);
+    setCursor(Qt::IBeamCursor);
+}
+
+// ---------------------------------------------------------------------------
+// Mouse
+
+CTerminalView::cell_hit CTerminalView::cell_at(QPoint pos) const {
+    const int right = metrics_.margin + view_cols_ * metrics_.char_width - 1;
+    const int bottom = metrics_.margin + view_rows_ * metrics_.line_height - 1;
+    const int x = std::clamp(pos.x(), metrics_.margin, right);
+    const int y = std::clamp(pos.y(), metrics_.margin, bottom);
+    return {scroll_->value() + (y - metrics_.margin) / metrics_.line_height,
+            (x - metrics_.margin) / metrics_.char_width, x == pos.x() && y == pos.y()};
+}
+
+int CTerminalView::mouse_flags(Qt::KeyboardModifiers modifiers) const {
+    int flags = 0;
+    if (modifiers & Qt::ShiftModifier) flags |= mouse_shift;
+    if (modifiers & Qt::AltModifier) flags |= mouse_alt;
+    if (modifiers & Qt::ControlModifier) flags |= mouse_ctrl;
+    return flags;
+}
+
+// Hands the event to the host when it asked for it; false leaves it to the view.
+bool CTerminalView::report_mouse(int button, int flags, QPoint pos) {
+    const cell_hit hit = cell_at(pos);
+    if (!hit.inside) return false;
+    mouse_event event;
+    event.button = static_cast<std::uint16_t>(button);
+    event.flags = static_cast<std::uint16_t>(flags);
+    event.row = hit.line;
+    event.col = hit.col;
+    int mode = 0;
+    {
+        std::lock_guard lock(session_.screen().screen_lock);
+        mode = session_.screen().modes.mouse_mode;
+    }
+    const bool release = !(flags & mouse_press) && button <= mouse_right;
+    const bool wanted = release ? (mode == 2 || mode == 4 || mode == 5) : mouse_wanted(event, mode);
+    if (!wanted) return false;
+    ::report_mouse(session_.screen(), session_.input(), event);
+    return true;
+}
+
+void CTerminalView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const int flags = mouse_press | mouse_flags(event->modifiers());
+    switch (event->button()) {
+    case Qt::LeftButton:
+        if (report_mouse(mouse_left, flags, pos)) break;
+        anchor_pos_ = pos;
+        anchor_line_ = -1;
+        selecting_ = true;
+        press_time_.start();
+        session_.pause_output();
+        session_.screen().clear_selection();
+        take_snapshot();
+        break;
+    case Qt::MiddleButton: report_mouse(mouse_middle, flags, pos); break;
+    case Qt::RightButton:
+        if (!report_mouse(mouse_right, flags, pos) && options_.right_paste) paste();
+        break;
+    default: break;
+    }
+    setFocus();
+}
+
+void CTerminalView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (pointer_hidden_ && pos != pointer_pos_) show_pointer();
+    const Qt::MouseButtons held = event->buttons();
+    if (!selecting_) {
+        if (!held) return;
+        const int button = (held & Qt::LeftButton)     ? mouse_left
+                           : (held & Qt::MiddleButton) ? mouse_middle
+                                                       : mouse_right;
+        report_mouse(button, mouse_press | mouse_motion | mouse_flags(event->modifiers()), pos);
+        return;
+    }
+    if (press_time_.elapsed() < selection_delay_ms) return;
+    // Beyond the top or bottom edge the view scrolls on its own while the button is held.
+    auto_scroll_step_ = pos.y() < 0 ? -1 : pos.y() >= height() ? 1 : 0;
+    if (auto_scroll_step_ != 0 && !auto_scroll_.isActive()) auto_scroll_.start();
+    if (auto_scroll_step_ == 0) auto_scroll_.stop();
+    drag_pos_ = pos;
+    extend_selection(pos);
+}
+
+// The selection runs from the anchor cell to the cell under `pos`, both included.
+void CTerminalView::extend_selection(QPoint pos) {
+    if (anchor_line_ < 0) {
+        const cell_hit anchor = cell_at(anchor_pos_);
+        anchor_line_ = anchor.line;
+        anchor_col_ = anchor.col;
+    }
+    const cell_hit hit = cell_at(pos);
+    const bool moved_cell = hit.line != anchor_line_ || hit.col != anchor_col_;
+    if (!moved_cell && std::abs(pos.x() - anchor_pos_.x()) < metrics_.char_width / 2) return;
+    const bool anchor_first =
+        anchor_line_ < hit.line || (anchor_line_ == hit.line && anchor_col_ <= hit.col);
+    if (anchor_first)
+        session_.screen().set_selection(anchor_line_, anchor_col_, hit.line, hit.col);
+    else
+        session_.screen().set_selection(hit.line, hit.col, anchor_line_, anchor_col_);
+    take_snapshot();
+}
+
+void CTerminalView::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const int flags = mouse_flags(event->modifiers());
+    if (event->button() == Qt::LeftButton && selecting_) {
+        selecting_ = false;
+        auto_scroll_.stop();
+        if (options_.select_copy && can_copy()) copy();
+        session_.resume_output();
+    }
+    switch (event->button()) {
+    case Qt::LeftButton: report_mouse(mouse_left, flags, pos); break;
+    case Qt::MiddleButton: report_mouse(mouse_middle, flags, pos); break;
+    case Qt::RightButton: report_mouse(mouse_right, flags, pos); break;
+    default: break;
+    }
+}
+
+void CTerminalView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const cell_hit hit = cell_at(event->position().toPoint());
+    if (!hit.inside) return;
+    int mode = 0;
+    if ((event->modifiers() & Qt::ControlModifier) && options_.expand_select)
+        mode = 1;
+    else if ((event->modifiers() & Qt::ShiftModifier) && options_.whole_select)
+        mode = 2;
+    terminal_screen& screen = session_.screen();
+    screen.clear_selection();
+    std::optional<std::pair<int, int>> bounds;
+    {
+        std::lock_guard lock(screen.screen_lock);
+        bounds = screen.word_bounds(hit.line, hit.col, mode);
+    }
+    if (!bounds) return;
+    screen.set_selection(hit.line, bounds->first, hit.line, bounds->second);
+    take_snapshot();
+    if (options_.select_copy) copy();
+}
+
+void CTerminalView::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta == 0) return;
+    const int button = delta > 0 ? mouse_wheel_up : mouse_wheel_down;
+    if (report_mouse(button, mouse_flags(event->modifiers()), event->position().toPoint())) return;
+    scroll_->setValue(scroll_->value() - delta * 3 / 120);
+}
+
+// ---------------------------------------------------------------------------
+// Edit commands
+
+bool CTerminalView::can_copy() {
+    std::lock_guard lock(session_.screen().screen_lock);
+    return session_.screen().has_selection();
+}
+
+void CTerminalView::copy() {
+    const std::optional<std::u16string> text = session_.screen().get_selected_text();
+    if (!text) return;
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf16(text->data(), static_cast<qsizetype>(text->size())));
+}
+
+bool CTerminalView::can_paste() const {
+    return connected() && !QGuiApplication::clipboard()->text().isEmpty();
+}
+
+void CTerminalView::paste() {
+    QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty()) return;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (options_.prompt_multiline_paste) {
+        const int lines = 1 + static_cast<int>(text.count(QLatin1Char('\n')));
+        if ((options_.paste_lines <= 1 || lines >= options_.paste_lines) && !ask_paste_(text))
+            return;
+    }
+    // One item: the worker sends it 64 bytes at a time between reads. A full
+    // queue drops the paste.
+    session_.input().push(text.toUtf8().toStdString());
+}
+
+void CTerminalView::select_all() {
+    session_.screen().select_all();
+    take_snapshot();
+    copy();
+}
+
+void CTerminalView::clear_scrollback() {
+    terminal_screen& screen = session_.screen();
+    screen.clear_scrollback();
+    int total = 0;
+    {
+        std::lock_guard lock(screen.screen_lock);
+        total = screen.stored_lines();
+    }
+    set_scroll_range(total, true);
+    take_snapshot();
+    update();
+}
+
+// ---------------------------------------------------------------------------
+// Find and log
+
+bool CTerminalView::find(const QString& text, bool up, bool whole_word, bool match_case) {
+    const std::u16string pattern = text.toStdU16String();
+    const std::optional<find_result> hit =
+        session_.screen().find_text(pattern, up, whole_word, match_case, find_line_, find_col_);
+    if (!hit) return false;
+    find_line_ = hit->line;
+    find_col_ = hit->col;
+    scroll_->setValue(std::clamp(hit->hit_line - view_rows_ / 2, 0, scroll_->maximum()));
+    take_snapshot();
+    return true;
+}
+
+bool CTerminalView::start_log(const std::string& path, const std::string& time_format) {
+    stop_log();
+    file_logger::handle file = logger_.open(path, time_format);
+    if (!file) return false;
+    log_ = std::make_unique<file_session_log>(logger_, std::move(file));
+    std::lock_guard lock(session_.screen().screen_lock);
+    session_.screen().log = log_.get();
+    return true;
+}
+
+void CTerminalView::stop_log() {
+    if (!log_) return;
+    {
+        std::lock_guard lock(session_.screen().screen_lock);
+        session_.screen().log = nullptr;
+    }
+    log_.reset(); // closes the file once its queue is written
+}

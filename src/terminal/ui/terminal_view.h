@@ -1,0 +1,176 @@
+#pragma once
+// The window of a terminal session tab: paints the session's screen with
+// its font and colours, keeps the scroll bar in step with the scrollback,
+// turns keys and mouse actions into input, and offers selection, copy,
+// paste, select-all and clear-scrollback. It owns the session core and the
+// transport that feeds it.
+//
+// Painting reads only a snapshot of the visible rows: a screen update takes
+// the screen lock just long enough to copy those rows, then asks Qt to
+// repaint the rows that changed. Updates arriving faster than the display
+// refreshes are folded into one snapshot.
+
+#include "session/ui/base_view.h"
+#include "terminal/terminal_session.h"
+#include "terminal_painter.h"
+
+#include <QElapsedTimer>
+#include <QFont>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QScrollBar;
+class file_logger;
+class protocol;
+
+// The application's terminal options the view follows.
+struct terminal_view_options {
+    int margin = 3;       // pixels around the text
+    int line_spacing = 0; // extra pixels between rows at 96 dpi
+    bool prompt_multiline_paste = true;
+    int paste_lines = 5;
+    bool select_copy = true;
+    bool right_paste = true;
+    bool hide_on_type = true;
+    bool whole_select = true;
+    bool expand_select = true;
+};
+
+class CTerminalView : public CBaseView {
+    Q_OBJECT
+  public:
+    // Asks the user to confirm a paste of `text`; true sends it.
+    using paste_question = std::function<bool(const QString& text)>;
+
+    // `host` has its colours resolved; `logger` outlives the view.
+    CTerminalView(const host_record& host, file_logger& logger,
+                  const terminal_view_options& options = {}, QWidget* parent = nullptr);
+    ~CTerminalView() override; // releases the transport before the session it feeds
+
+    const std::string& terminal_type() const { return host().terminal.console_type; }
+    screen_size size() { return session_.size(); } // takes the screen lock
+    terminal_session& session() { return session_; }
+    bool connected() const;
+    int view_rows() const { return view_rows_; }
+    int view_cols() const { return view_cols_; }
+    // Line number (from the oldest stored line) painted in the top row.
+    int scroll_position() const;
+    const terminal_metrics& metrics() const { return metrics_; }
+    const QFont& terminal_font() const { return font_; }
+    const terminal_palette& colors() const { return palette_; }
+    // The rows as last copied from the screen, as they are painted.
+    const std::vector<painted_row>& painted_rows() const { return rows_; }
+
+    void set_options(const terminal_view_options& options);
+    void set_paste_question(paste_question ask) { ask_paste_ = std::move(ask); }
+
+    // The edit commands.
+    bool can_copy();
+    void copy();
+    bool can_paste() const;
+    void paste();
+    void select_all();
+    void clear_scrollback();
+    // Finds the next hit from where the last search ended, selects it and
+    // scrolls it half a page below the top; false when nothing was found.
+    bool find(const QString& text, bool up, bool whole_word, bool match_case);
+    // The session log: every line left by a line feed goes to `path`,
+    // stamped with `time_format` (strftime, "%L" milliseconds; empty for none).
+    bool start_log(const std::string& path, const std::string& time_format);
+    void stop_log(); // waits until everything logged is written
+    bool logging() const { return log_ != nullptr; }
+
+    // Copies the visible rows from the screen now instead of at the next tick.
+    void refresh_now();
+
+  signals:
+    // The row and column count changed (the frame shows them in its status bar).
+    void size_changed(int rows, int cols);
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    struct cell_hit {
+        int line;
+        int col;
+        bool inside; // the point needed no clamping into the text area
+    };
+
+    terminal_session* terminal() override { return &session_; }
+    std::intptr_t on_view_message(unsigned msg, std::uintptr_t wparam,
+                                  std::intptr_t lparam) override;
+    void on_terminal_update(const terminal_update& update);
+    void apply_appearance();
+    void layout_cells();
+    void take_snapshot();
+    void set_scroll_range(int total, bool to_bottom);
+    void on_state(int state);
+    void send_text(const QString& text);
+    bool send_control_key(const QKeyEvent& event);
+    bool send_cursor_key(int key);
+    cell_hit cell_at(QPoint pos) const;
+    void extend_selection(QPoint pos);
+    bool report_mouse(int button, int flags, QPoint pos);
+    int mouse_flags(Qt::KeyboardModifiers modifiers) const;
+    void blink_tick();
+    QRect caret_rect() const;
+    void hide_pointer();
+    void show_pointer();
+
+    terminal_view_options options_;
+    file_logger& logger_;
+    std::unique_ptr<session_log> log_;
+    int find_line_ = -1; // where the next search continues
+    int find_col_ = -1;
+    terminal_session session_;
+    QScrollBar* scroll_;
+
+    QFont font_;
+    terminal_metrics metrics_;
+    terminal_palette palette_;
+    int reverse_video_ = -1;
+    int view_rows_ = 5;
+    int view_cols_ = 20;
+    int total_lines_ = 0;
+
+    // The snapshot painted from.
+    std::vector<painted_row> rows_;
+    int cursor_row_ = -1; // -1: the cursor line is not among the painted rows
+    int cursor_col_ = 0;
+    QTimer refresh_; // folds a burst of updates into one snapshot
+    QTimer blink_;
+    int blink_phase_ = -1; // -1: no blinking text, the timer is off
+    QTimer caret_blink_;
+    bool caret_on_ = true;
+    QString preedit_; // input-method text being composed, shown over the cursor
+
+    // Selection drag.
+    bool selecting_ = false;
+    QPoint anchor_pos_;
+    QPoint drag_pos_; // where the pointer was last seen while selecting
+    int anchor_line_ = -1;
+    int anchor_col_ = -1;
+    QElapsedTimer press_time_;
+    QTimer auto_scroll_;
+    int auto_scroll_step_ = 0;
+
+    bool pointer_hidden_ = false;
+    QPoint pointer_pos_;
+    paste_question ask_paste_;
+};

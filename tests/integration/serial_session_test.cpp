@@ -1,0 +1,158 @@
+// Serial sessions over a socat pty pair mapped to a COM number through the
+// config folder's comports/ link: bytes both ways, a vanishing port and a
+// busy one.
+
+#include "integration_support.h"
+#include "platform/message_target.h"
+#include "platform/messages.h"
+#include "session/create_protocol.h"
+#include "terminal/terminal_session.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <termios.h>
+
+namespace fs = std::filesystem;
+using integration::wait_until;
+
+namespace {
+
+constexpr unsigned com_port = 7;
+
+// The states a session posts, in order.
+class state_recorder final : public message_target {
+  public:
+    void post(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
+        std::lock_guard lock(mutex_);
+        if (msg == WM_PROTOCOL_STATE) states_.push_back(static_cast<int>(wparam));
+    }
+    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
+    std::vector<int> states() const {
+        std::lock_guard lock(mutex_);
+        return states_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<int> states_;
+};
+
+// A pty pair from socat: COM7 leads to end "a", the test holds end "b".
+class SerialSession : public testing::Test {
+  protected:
+    void SetUp() override {
+        const fs::path a = appdata_.folder() / "a";
+        peer_path_ = appdata_.folder() / "b";
+        socat_ = std::make_unique<integration::child_process>(
+            std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + a.string(),
+                                     "pty,raw,echo=0,link=" + peer_path_.string()});
+        if (!socat_->started()) GTEST_SKIP() << "socat is not installed";
+        ASSERT_TRUE(wait_until([&] { return fs::exists(a) && fs::exists(peer_path_); }))
+            << "socat made no pty pair";
+        fs::create_directory(appdata_.folder() / "comports");
+        fs::create_symlink(a, appdata_.folder() / "comports" / ("COM" + std::to_string(com_port)));
+    }
+
+    std::unique_ptr<protocol> make_serial() const {
+        protocol_param block;
+        block.kind = kind_serial;
+        block.serial.com_port = com_port;
+        block.serial.baudrate = 115200;
+        block.serial.databits = 8;
+        block.serial.parity = 2; // even
+        block.serial.stopbits = 0;
+        return create_protocol(block, view_terminal, "", "xterm");
+    }
+
+    // The test's end of the line, raw like the session's.
+    int open_peer() const {
+        const int fd = ::open(peer_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        termios t{};
+        if (fd >= 0 && tcgetattr(fd, &t) == 0) {
+            cfmakeraw(&t);
+            tcsetattr(fd, TCSANOW, &t);
+        }
+        return fd;
+    }
+
+    integration::temp_appdata appdata_;
+    fs::path peer_path_;
+    std::unique_ptr<integration::child_process> socat_;
+};
+
+// Reads from `read_some` until `count` bytes came or two seconds passed.
+template <class Read> std::string collect(std::size_t count, Read read_some) {
+    std::string got;
+    wait_until(
+        [&] {
+            char buffer[256];
+            const int n = read_some(buffer, sizeof buffer);
+            if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
+            return got.size() >= count;
+        },
+        std::chrono::seconds(2));
+    return got;
+}
+
+const std::string every_byte = [] {
+    std::string bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes += static_cast<char>(i);
+    return bytes;
+}();
+
+TEST_F(SerialSession, ExchangesEveryByteValueBothWaysAt115200_8E1) {
+    const std::unique_ptr<protocol> line = make_serial();
+    ASSERT_EQ(line->open(), 1);
+    const int peer = open_peer();
+    ASSERT_GE(peer, 0);
+
+    // The worker writes 64 bytes at most per pass.
+    for (std::size_t at = 0; at < every_byte.size(); at += 64)
+        ASSERT_EQ(line->write({every_byte.data() + at, 64}), 64);
+    EXPECT_EQ(collect(256, [&](char* b, std::size_t n) { return int(::read(peer, b, n)); }),
+              every_byte);
+
+    ASSERT_EQ(::write(peer, every_byte.data(), every_byte.size()), 256);
+    EXPECT_EQ(collect(256, [&](char* b, std::size_t n) { return line->read({b, n}); }), every_byte);
+
+    char idle[16];
+    EXPECT_EQ(line->read(idle), 0);
+    ::close(peer);
+    EXPECT_EQ(line->close(), 1);
+}
+
+TEST_F(SerialSession, EndsInTheClosedStateWhenThePortVanishes) {
+    const std::unique_ptr<protocol> line = make_serial();
+    state_recorder window;
+    terminal_session terminal(&window, 65001);
+    line->set_owner(&window, &terminal);
+    ASSERT_EQ(line->start(), 1);
+    ASSERT_TRUE(wait_until([&] { return line->state() == state_connected; }));
+
+    socat_->stop();
+    EXPECT_TRUE(wait_until([&] { return line->state() == state_closed; }));
+    line->stop();
+    EXPECT_EQ(window.states(), (std::vector<int>{state_connecting, state_connected, state_closed}));
+}
+
+TEST_F(SerialSession, ABusyPortDoesNotOpen) {
+    const std::unique_ptr<protocol> first = make_serial();
+    ASSERT_EQ(first->open(), 1);
+
+    const std::unique_ptr<protocol> second = make_serial();
+    state_recorder window;
+    terminal_session terminal(&window, 65001);
+    second->set_owner(&window, &terminal);
+    ASSERT_EQ(second->start(), 1);
+    EXPECT_TRUE(wait_until([&] { return window.states().size() == 2; }));
+    second->stop();
+    EXPECT_EQ(window.states(), (std::vector<int>{state_connecting, state_closed}));
+
+    first->close();
+    EXPECT_EQ(second->open(), 1) << "the port is free again";
+    second->close();
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "sshd_fixture.h"
+
+#include <arpa/inet.h>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::uint16_t free_port() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    std::uint16_t port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
+
+bool accepts(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Whether a process of `uid` is still running (a session's shell that
+// outlived its connection, or a zombie about to be collected).
+bool user_has_processes(uid_t uid) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        struct stat info;
+        if (std::isdigit(static_cast<unsigned char>(entry.path().filename().string()[0])) &&
+            stat(entry.path().c_str(), &info) == 0 && info.st_uid == uid)
+            return true;
+    }
+    return false;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// "type base64 comment" as ssh-keygen writes it, without the comment.
+std::string key_line(const std::string& public_file) {
+    std::istringstream in(read_file(public_file));
+    std::string type, key;
+    in >> type >> key;
+    return type + " " + key;
+}
+
+} // namespace
+
+bool run_command(const std::string& command) {
+    return std::system(command.c_str()) == 0;
+}
+
+std::string new_public_key_line(const std::string& folder, const std::string& type) {
+    const std::string key = folder + "/other_" + type;
+    if (!run_command("ssh-keygen -q -t " + type + " -N '' -f " + key + " </dev/null")) return {};
+    return key_line(key + ".pub");
+}
+
+std::string sshd_fixture::start() {
+    if (geteuid() != 0) return "the sshd fixture creates a test user and needs root";
+    if (access("/usr/sbin/sshd", X_OK) != 0) return "no /usr/sbin/sshd (package openssh-server)";
+    char pattern[] = "/tmp/vantrel-sshd-XXXXXX";
+    if (!mkdtemp(pattern)) return "no temporary folder";
+    folder_ = pattern;
+    chmod(folder_.c_str(), 0755); // the test user reaches its home below it
+    user_ = "vtssh" + std::to_string(getpid());
+    port_ = free_port();
+    if (!run_command("ssh-keygen -q -t ed25519 -N '' -f " + folder_ + "/host_key </dev/null"))
+        return "ssh-keygen failed";
+    if (!run_command("useradd -m -d " + home() + " -s /bin/sh " + user_)) return "useradd failed";
+    user_made_ = true;
+    if (!run_command("echo '" + user_ + ":" + std::string(password) + "' | chpasswd"))
+        return "chpasswd failed";
+    std::ofstream(folder_ + "/sshd_config")
+        << "Port " << port_ << "\nListenAddress 127.0.0.1\nHostKey " << folder_
+        << "/host_key\nPidFile " << folder_ << "/sshd.pid\n"
+        << "PasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
+        << "PubkeyAuthentication no\nUsePAM no\nPermitRootLogin no\nAllowUsers " << user_
+        << "\nStrictModes no\nLogLevel DEBUG1\nSubsystem sftp internal-sftp\n";
+    mkdir("/run/sshd", 0755); // sshd's privilege separation folder
+    const std::string config = folder_ + "/sshd_config", log = folder_ + "/sshd.log";
+    const char* argv[] = {"/usr/sbin/sshd", "-D", "-f", config.c_str(), "-E", log.c_str(), nullptr};
+    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+        pid_ = -1;
+        return "sshd could not be started";
+    }
+    return wait_until_ready() ? "" : "sshd did not accept connections: " + read_file(log);
+}
+
+bool sshd_fixture::wait_until_ready() const {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (waitpid(pid_, nullptr, WNOHANG) != 0) return false;
+        if (accepts(port_)) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+void sshd_fixture::stop() {
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        for (int attempt = 0; attempt < 40 && waitpid(pid_, nullptr, WNOHANG) == 0; ++attempt)
+            std::this_thread::sleep_for(50ms);
+        if (waitpid(pid_, nullptr, WNOHANG) == 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        pid_ = -1;
+    }
+    if (user_made_) {
+        // The sessions' processes belong to the user: give them time to
+        // end; -f removes the user even when one of them is still ending.
+        if (const passwd* entry = getpwnam(user_.c_str())) {
+            const uid_t uid = entry->pw_uid;
+            for (int attempt = 0; attempt < 200 && user_has_processes(uid); ++attempt)
+                std::this_thread::sleep_for(50ms);
+        }
+        run_command("userdel -f -r " + user_ + " 2>/dev/null");
+        user_made_ = false;
+    }
+    if (!folder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+        folder_.clear();
+    }
+}
+
+std::string sshd_fixture::make_folder(const std::string& name) const {
+    const std::string path = folder_ + "/" + name;
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+int sshd_fixture::count_in_log(std::string_view text) const {
+    std::istringstream in(read_file(folder_ + "/sshd.log"));
+    int count = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(text) != std::string::npos) ++count;
+    return count;
+}
+
+bool sshd_fixture::set_shell(const std::string& script) {
+    std::string shell = "/bin/sh";
+    if (!script.empty()) {
+        shell = folder_ + "/shell";
+        std::ofstream(shell) << "#!/bin/sh\n" << script << "\n";
+        chmod(shell.c_str(), 0755);
+    }
+    return run_command("usermod -s " + shell + " " + user_ + " >/dev/null 2>&1");
+}
+
+std::string sshd_fixture::host_key_line() const {
+    return key_line(folder_ + "/host_key.pub");
+}

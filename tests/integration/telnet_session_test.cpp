@@ -1,0 +1,113 @@
+// A Telnet session against busybox telnetd on 127.0.0.1 running a shell:
+// a command and its output, a resize the shell sees, and exit ending the
+// session.
+
+#include "integration_support.h"
+#include "platform/message_target.h"
+#include "platform/messages.h"
+#include "session/create_protocol.h"
+#include "terminal/terminal_session.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <mutex>
+
+using integration::wait_until;
+
+namespace {
+
+class state_recorder final : public message_target {
+  public:
+    void post(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
+        std::lock_guard lock(mutex_);
+        if (msg == WM_PROTOCOL_STATE) states_.push_back(static_cast<int>(wparam));
+    }
+    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
+    std::vector<int> states() const {
+        std::lock_guard lock(mutex_);
+        return states_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<int> states_;
+};
+
+bool accepts_connections(std::uint16_t port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return connected;
+}
+
+// The whole screen as ASCII text, one line per row.
+std::string screen_text(terminal_session& session) {
+    terminal_screen& screen = session.screen();
+    std::lock_guard lock(screen.screen_lock);
+    std::string text;
+    for (int row = 0; row < screen.rows(); ++row) {
+        for (const char16_t ch : screen.screen_text(row))
+            text += ch < 0x80 ? char(ch) : '?';
+        text += '\n';
+    }
+    return text;
+}
+
+// telnetd runs /bin/sh for each connection, on the loopback address only.
+class TelnetSession : public testing::Test {
+  protected:
+    void SetUp() override {
+        port_ = integration::free_local_port();
+        ASSERT_NE(port_, 0);
+        telnetd_ = std::make_unique<integration::child_process>(
+            std::vector<std::string>{"busybox", "telnetd", "-F", "-K", "-p", std::to_string(port_),
+                                     "-b", "127.0.0.1", "-l", "/bin/sh"});
+        if (!telnetd_->started()) GTEST_SKIP() << "busybox is not installed";
+        if (!wait_until([&] { return accepts_connections(port_) || !telnetd_->running(); }) ||
+            !telnetd_->running())
+            GTEST_SKIP() << "busybox telnetd did not start: it needs busybox-static and "
+                            "root to hand out ptys";
+    }
+
+    std::uint16_t port_ = 0;
+    std::unique_ptr<integration::child_process> telnetd_;
+};
+
+TEST_F(TelnetSession, RunsCommandsFollowsResizesAndEndsOnExit) {
+    protocol_param block;
+    block.kind = kind_telnet;
+    block.telnet.hostname = "127.0.0.1";
+    block.telnet.port = port_;
+    const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "vt100");
+    state_recorder window;
+    terminal_session session(&window, 65001);
+    session.screen().resize(24, 80);
+    transport->set_owner(&window, &session);
+    ASSERT_EQ(transport->start(), 1);
+    ASSERT_TRUE(wait_until([&] { return transport->state() == state_connected; }));
+
+    // The echoed command line shows "$((6*7))"; only the output has "42".
+    ASSERT_TRUE(session.input().push("echo out$((6*7))\r"));
+    EXPECT_TRUE(wait_until([&] { return screen_text(session).find("out42") != std::string::npos; }))
+        << screen_text(session);
+
+    ASSERT_TRUE(session.input().push("stty size\r"));
+    EXPECT_TRUE(wait_until([&] { return screen_text(session).find("24 80") != std::string::npos; }))
+        << screen_text(session);
+    session.screen().resize(30, 100);
+    ASSERT_TRUE(session.input().push("clear; stty size\r"));
+    EXPECT_TRUE(wait_until([&] {
+        return screen_text(session).find("30 100") != std::string::npos;
+    })) << screen_text(session);
+
+    ASSERT_TRUE(session.input().push("exit\r"));
+    EXPECT_TRUE(wait_until([&] { return transport->state() == state_closed; }));
+    transport->stop();
+    EXPECT_EQ(window.states(), (std::vector<int>{state_connecting, state_connected, state_closed}));
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// The main frame's answers to an SSH2 worker's questions: each dialog is
+// driven the way a user would, then the transport and the host catalogue
+// are checked for what the answer stored.
+
+#include "platform/messages.h"
+#include "platform/secret_box.h"
+#include "session/host_param.h"
+#include "session/ssh2.h"
+#include "session/ui/ssh2_host_key_dlg.h"
+#include "session/ui/ssh2_prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// Runs `act` on the modal dialog as soon as it shows.
+void when_shown(std::function<void(QWidget&)> act) {
+    QTimer::singleShot(0, [act] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        act(*dialog);
+    });
+}
+
+QPushButton* button(QWidget& dialog, const QString& text) {
+    for (QPushButton* candidate : dialog.findChildren<QPushButton*>())
+        if (candidate->text() == text) return candidate;
+    return nullptr;
+}
+
+QPushButton* ok_button(QWidget& dialog) {
+    return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+}
+
+// The editable field: the password dialog also shows the user name read-only.
+QLineEdit* entry(QWidget& dialog) {
+    for (QLineEdit* field : dialog.findChildren<QLineEdit*>())
+        if (!field->isReadOnly()) return field;
+    return nullptr;
+}
+
+} // namespace
+
+class Ssh2PromptsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+    std::optional<platform::secret_box> box_;
+    std::optional<host_param> hosts_;
+    host_record record_;
+    int saves_ = 0;
+
+    ssh2_prompt_context context() {
+        return {nullptr, &*hosts_, [this] { ++saves_; }, [] { return false; }};
+    }
+    const ssh2_param& stored() const { return hosts_->find_host(record_.uuid)->connection.ssh2; }
+
+  private slots:
+    void init() {
+        box_.emplace((folder_.path() + "/key").toStdString());
+        hosts_.emplace(*box_);
+        record_ = make_host_record();
+        record_.connection.kind = kind_ssh2;
+        record_.connection.ssh2.hostname = "example.host";
+        record_.connection.ssh2.username = "stored";
+        hosts_->root().name = "All Hosts";
+        hosts_->root().nodes.push_back({record_});
+        saves_ = 0;
+    }
+
+    // OK follows the field, and "Save username" writes the catalogue.
+    void username_is_stored_and_saved_when_asked() {
+        ssh2 transport(protocol_setup{view_terminal, record_.uuid, "xterm"});
+        when_shown([](QWidget& dialog) {
+            QCOMPARE(dialog.windowTitle(), QString("Enter SSH2 Username"));
+            QVERIFY(!ok_button(dialog)->isEnabled());
+            entry(dialog)->setText("alice");
+            QVERIFY(ok_button(dialog)->isEnabled());
+            dialog.findChild<QCheckBox*>()->setChecked(true);
+            ok_button(dialog)->click();
+        });
+        const auto answer = answer_ssh2_prompt(
+            WM_SSH2_USERNAME, reinterpret_cast<std::uintptr_t>(&transport), 0, context());
+        QCOMPARE(answer, std::optional<std::intptr_t>(1));
+        QCOMPARE(transport.username(), std::string("alice"));
+        QCOMPARE(stored().username, std::string("alice"));
+        QCOMPARE(saves_, 1);
+    }
+
+    // A password entered without "Save password" stays in the transport.
+    void password_without_save_leaves_the_catalogue_alone() {
+        ssh2 transport(protocol_setup{view_terminal, record_.uuid, "xterm"});
+        when_shown([](QWidget& dialog) {
+            QCOMPARE(dialog.windowTitle(), QString("Enter SSH2 Password"));
+            entry(dialog)->setText("secret");
+            ok_button(dialog)->click();
+        });
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_PASSWORD, reinterpret_cast<std::uintptr_t>(&transport),
+                                    0, context()),
+                 std::optional<std::intptr_t>(1));
+        protocol_param param;
+        transport.get_param(param);
+        QCOMPARE(param.ssh2.password, std::string("secret"));
+        QCOMPARE(stored().password, std::string());
+        QCOMPARE(saves_, 0);
+    }
+
+    void cancel_and_missing_transport_answer_zero() {
+        ssh2 transport(protocol_setup{view_terminal, record_.uuid, "xterm"});
+        when_shown([](QWidget& dialog) {
+            QCOMPARE(dialog.windowTitle(), QString("SSH2 Login Failed"));
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_AUTH_FAILED,
+                                    reinterpret_cast<std::uintptr_t>(&transport), 0, context()),
+                 std::optional<std::intptr_t>(0));
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_USERNAME, 0, 0, context()),
+                 std::optional<std::intptr_t>(0));
+        QVERIFY(!answer_ssh2_prompt(WM_PROTOCOL_STATE, 0, 0, context()));
+    }
+
+    // An unknown key offers three answers; a changed one only a warning,
+    // whose answer refuses.
+    void host_key_answers() {
+        ssh2 transport(protocol_setup{view_terminal, record_.uuid, "xterm"});
+        ssh2_host_key_prompt prompt{"[127.0.0.1]:2222", "ssh-ed25519", "SHA256:new", ""};
+        when_shown([](QWidget& dialog) { button(dialog, "Accept and Remember")->click(); });
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_HOST_KEY, reinterpret_cast<std::uintptr_t>(&transport),
+                                    reinterpret_cast<std::intptr_t>(&prompt), context()),
+                 std::optional<std::intptr_t>(host_key_remember));
+
+        prompt.known_fingerprint = "SHA256:old";
+        when_shown([](QWidget& dialog) {
+            QCOMPARE(dialog.findChildren<QPushButton*>().size(), qsizetype(1));
+            button(dialog, "OK")->click();
+        });
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_HOST_KEY, reinterpret_cast<std::uintptr_t>(&transport),
+                                    reinterpret_cast<std::intptr_t>(&prompt), context()),
+                 std::optional<std::intptr_t>(host_key_refuse));
+    }
+};
+
+QTEST_MAIN(Ssh2PromptsTest)
+#include "ssh2_prompts_test.moc"

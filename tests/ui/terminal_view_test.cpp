@@ -1,0 +1,482 @@
+// The terminal view on echo sessions: typing, selection, paste, the pixels
+// of a coloured line, reverse video, the state icon, and the session
+// commands of a tab with their confirmations.
+
+#include "app/param_store.h"
+#include "app/ui/command_ids.h"
+#include "app/ui/document_templates.h"
+#include "app/ui/main_frame.h"
+#include "app/ui/profile.h"
+#include "app/ui/qt_save_timer.h"
+#include "app/ui/translator.h"
+#include "platform/messages.h"
+#include "session/echo.h"
+#include "terminal/file_logger.h"
+#include "terminal/receive_queue.h"
+#include "terminal/terminal_session.h"
+#include "terminal/ui/find_dlg.h"
+#include "terminal/ui/log_dlg.h"
+#include "terminal/ui/terminal_commands.h"
+#include "terminal/ui/terminal_print.h"
+#include "terminal/ui/terminal_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr colorref red = 0x0000FF;
+
+// A capture file that replays `chunks` one after another.
+class capture {
+  public:
+    explicit capture(std::initializer_list<std::string> chunks) {
+        path_ = dir_.filePath(QStringLiteral("test.cap")).toStdString();
+        std::string bytes;
+        for (const std::string& chunk : chunks)
+            bytes += std::string(terminal_session::capture_marker) + chunk;
+        FILE* file = std::fopen(path_.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    QTemporaryDir dir_;
+    std::string path_;
+};
+
+host_record echo_host(const std::string& file) {
+    host_record host = make_host_record();
+    host.name = "echo";
+    host.connection.kind = kind_echo;
+    host.connection.echo.file = file;
+    host.terminal.foreground = 0xC0C0C0;
+    host.terminal.background = 0x000000;
+    host.terminal.palette[1] = red;
+    return host;
+}
+
+std::string row_text(CTerminalView& view, int row) {
+    terminal_screen& screen = view.session().screen();
+    std::lock_guard lock(screen.screen_lock);
+    std::string text;
+    for (const char16_t ch : screen.screen_text(row))
+        text += ch < 0x80 ? char(ch) : '?';
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
+        text.pop_back();
+    return text;
+}
+
+// The first painted row with a selected (reversed) run, or -1.
+int selected_row(const CTerminalView& view) {
+    const std::vector<painted_row>& rows = view.painted_rows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (const text_run& run : rows[r])
+            if (run.flags & flag_reverse) return static_cast<int>(r);
+    return -1;
+}
+
+// Everything the view queued for the host so far.
+std::string drain(CTerminalView& view) {
+    std::string sent;
+    std::array<char, 128> buffer{};
+    while (const std::size_t n = view.session().input().GetSendData(buffer))
+        sent.append(buffer.data(), n);
+    return sent;
+}
+
+// Feeds `bytes` to the session as if the host had sent them.
+void receive(CTerminalView& view, std::string bytes) {
+    std::string chunk(receive_queue::headroom, '\0');
+    chunk += bytes;
+    view.session().OnReceiveData(chunk.data() + receive_queue::headroom, bytes.size(),
+                                 receive_queue::headroom);
+}
+
+// A view shown on screen with its echo session played to the end.
+struct view_fixture {
+    explicit view_fixture(std::initializer_list<std::string> chunks,
+                          terminal_view_options options = {}, QSize size = {640, 400})
+        : file(chunks), view(echo_host(file.path()), logger, options) {
+        view.resize(size);
+        view.show();
+        view.setFocus();
+        view.activateWindow();
+    }
+    bool played() {
+        const auto* replay = dynamic_cast<const echo*>(view.transport());
+        return QTest::qWaitFor([&] { return view.connected() && replay && !replay->replaying(); });
+    }
+    // The centre of a cell of the visible screen.
+    QPoint cell(int row, int col) const {
+        const terminal_metrics& m = view.metrics();
+        return {m.margin + col * m.char_width + m.char_width / 2,
+                m.margin + row * m.line_height + m.line_height / 2};
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, view.mapToGlobal(at), button, held, modifiers);
+        QApplication::sendEvent(&view, &event);
+    }
+    void double_click(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, modifiers);
+        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton, modifiers);
+        mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, modifiers);
+        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton, modifiers);
+    }
+
+    QTemporaryDir dir;
+    capture file;
+    file_logger logger;
+    CTerminalView view;
+};
+
+} // namespace
+
+class terminal_view_test : public QObject {
+    Q_OBJECT
+  private slots:
+    void typed_text_comes_back_from_an_echo_session() {
+        view_fixture f({"Hello\r\n"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        QCOMPARE(row_text(f.view, 0), std::string("Hello"));
+        QTest::keyClicks(&f.view, "ls -l");
+        QVERIFY(QTest::qWaitFor([&] { return row_text(f.view, 1) == "ls -l"; }));
+        // The echoed ETX shows nothing; the echoed cursor-up moves the cursor
+        // to the first row, where the next letter lands.
+        QTest::keyClick(&f.view, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(&f.view, Qt::Key_Up);
+        QTest::keyClick(&f.view, 'z');
+        QVERIFY2(QTest::qWaitFor([&] { return row_text(f.view, 0) == "Helloz"; }),
+                 row_text(f.view, 0).c_str());
+        QCOMPARE(row_text(f.view, 1), std::string("ls -l"));
+    }
+
+    // No transport runs here: what the view queues stays in the queue.
+    void mouse_reports_go_to_the_host_that_asked_for_them() {
+        view_fixture f({"x"});
+        receive(f.view, "\x1b[?1000h\x1b[?1006h");
+        f.mouse(QEvent::MouseButtonPress, f.cell(0, 0), Qt::LeftButton);
+        f.mouse(QEvent::MouseButtonRelease, f.cell(0, 0), Qt::NoButton);
+        QCOMPARE(drain(f.view), std::string("\x1b[<0;1;1M\x1b[<3;1;1M"));
+        QVERIFY(!f.view.can_copy()); // the click did not select
+
+        QWheelEvent wheel(f.cell(2, 3), f.view.mapToGlobal(f.cell(2, 3)), {}, {0, -120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&f.view, &wheel);
+        QCOMPARE(drain(f.view), std::string("\x1b[<65;4;3M"));
+
+        // In the margin the click is the view's own.
+        f.mouse(QEvent::MouseButtonPress, QPoint(0, 0), Qt::LeftButton);
+        f.mouse(QEvent::MouseButtonRelease, QPoint(0, 0), Qt::NoButton);
+        QCOMPARE(drain(f.view), std::string());
+
+        receive(f.view, "\x1b[?1000l");
+        f.mouse(QEvent::MouseButtonPress, f.cell(0, 0), Qt::LeftButton);
+        f.mouse(QEvent::MouseButtonRelease, f.cell(0, 0), Qt::NoButton);
+        QCOMPARE(drain(f.view), std::string());
+    }
+
+    // The echo sends the keys back; the raw capture of received data shows them.
+    void function_and_control_keys_are_encoded() {
+        view_fixture f({"x"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        const QString path = f.dir.filePath(QStringLiteral("keys.dat"));
+        QVERIFY(f.view.session().start_capture(f.logger, path.toStdString()));
+        QTest::keyClick(&f.view, Qt::Key_F6);
+        QTest::keyClick(&f.view, Qt::Key_Space, Qt::ControlModifier);
+        QTest::keyClick(&f.view, Qt::Key_V, Qt::ControlModifier); // not Paste
+        QTest::keyClick(&f.view, Qt::Key_Backspace);
+        QTest::keyClick(&f.view, Qt::Key_Delete);
+        const QByteArray marker(terminal_session::capture_marker.data(),
+                                qsizetype(terminal_session::capture_marker.size()));
+        const QByteArray expected = QByteArray("\x1b[17~") + QByteArray(1, '\0') + "\x16\x08\x7f";
+        QByteArray received;
+        QVERIFY2(QTest::qWaitFor([&] {
+                     QFile file(path);
+                     if (!file.open(QIODevice::ReadOnly)) return false;
+                     received = file.readAll().replace(marker, QByteArray());
+                     return received == expected;
+                 }),
+                 received.toHex().constData());
+    }
+
+    void output_waits_for_a_selection_and_brings_the_view_down() {
+        view_fixture f({"x"});
+        std::string lines;
+        for (int i = 0; i < 100; ++i) lines += "line " + std::to_string(i) + "\r\n";
+        receive(f.view, lines);
+        const int bottom = f.view.scroll_position();
+        QVERIFY(bottom > 0);
+        QWheelEvent wheel(f.cell(2, 3), f.view.mapToGlobal(f.cell(2, 3)), {}, {0, 120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&f.view, &wheel);
+        QCOMPARE(f.view.scroll_position(), bottom - 3);
+        receive(f.view, "new");
+        QCOMPARE(f.view.scroll_position(), bottom);
+
+        const int row = f.view.session().screen().cursor_row();
+        f.mouse(QEvent::MouseButtonPress, f.cell(0, 0), Qt::LeftButton);
+        receive(f.view, " held");
+        QCOMPARE(row_text(f.view, row), std::string("new"));
+        f.mouse(QEvent::MouseButtonRelease, f.cell(0, 0), Qt::NoButton);
+        QCOMPARE(row_text(f.view, row), std::string("new held"));
+    }
+
+    void a_small_window_still_has_5_rows_and_20_columns() {
+        view_fixture f({"x"}, {}, {100, 40});
+        QCOMPARE(f.view.view_rows(), 5);
+        QCOMPARE(f.view.view_cols(), 20);
+    }
+
+    void selection_by_drag_and_double_click_copies_the_text() {
+        terminal_view_options options;
+        options.select_copy = true;
+        // 25 letters wrap after 20 columns (the narrowest the view gets); the
+        // copy joins them again.
+        view_fixture f({"abcdefghijklmnopqrstuvwxy\r\nfoo_bar2 a.b\r\n"}, options, {120, 300});
+        QCOMPARE(f.view.view_cols(), 20);
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        QClipboard* clipboard = QGuiApplication::clipboard();
+
+        clipboard->clear();
+        f.mouse(QEvent::MouseButtonPress, f.cell(0, 0), Qt::LeftButton);
+        QTest::qWait(120); // moves within 100 ms of the press select nothing
+        f.mouse(QEvent::MouseMove, f.cell(1, 4), Qt::LeftButton);
+        f.mouse(QEvent::MouseButtonRelease, f.cell(1, 4), Qt::NoButton);
+        QCOMPARE(clipboard->text(), QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+
+        clipboard->clear();
+        f.mouse(QEvent::MouseButtonPress, f.cell(0, 0), Qt::LeftButton);
+        f.mouse(QEvent::MouseMove, f.cell(0, 6), Qt::LeftButton);
+        f.mouse(QEvent::MouseButtonRelease, f.cell(0, 6), Qt::NoButton);
+        QCOMPARE(clipboard->text(), QString());
+
+        f.double_click(f.cell(2, 3));
+        QCOMPARE(clipboard->text(), QStringLiteral("foo_bar2"));
+        f.double_click(f.cell(2, 9));
+        QCOMPARE(clipboard->text(), QStringLiteral("a"));
+        f.double_click(f.cell(2, 9), Qt::ControlModifier);
+        QCOMPARE(clipboard->text(), QStringLiteral("a.b"));
+    }
+
+    void paste_asks_from_the_configured_line_count() {
+        terminal_view_options options;
+        options.prompt_multiline_paste = true;
+        view_fixture f({"\r\n"}, options);
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        QStringList asked;
+        bool answer = false;
+        f.view.set_paste_question([&](const QString& text) {
+            asked << text;
+            return answer;
+        });
+        QGuiApplication::clipboard()->setText(QStringLiteral("one\r\ntwo\r\nthree"));
+
+        options.paste_lines = 4;
+        f.view.set_options(options);
+        f.view.paste();
+        QCOMPARE(asked.size(), 0);
+        QVERIFY(QTest::qWaitFor([&] { return row_text(f.view, 1) == "one"; }));
+
+        options.paste_lines = 3;
+        f.view.set_options(options);
+        f.view.paste();
+        QCOMPARE(asked, QStringList{QStringLiteral("one\ntwo\nthree")});
+        answer = true;
+        QGuiApplication::clipboard()->setText(QStringLiteral("A\nB\nC"));
+        f.view.paste();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY2(QTest::qWaitFor([&] { return row_text(f.view, 3) == "      threeA"; }),
+                 row_text(f.view, 3).c_str());
+    }
+
+    // A reversed bold red run paints its cells red; reverse video turns
+    // the whole screen, SGR colours included, black on white.
+    void pixels_of_a_coloured_bold_reversed_line() {
+        view_fixture f({"\x1b[1;31;7mREVERSED\x1b[0m plain\r\n"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        f.view.refresh_now();
+        QImage image = f.view.grab().toImage();
+        const QPoint inside = f.cell(0, 0) + QPoint(0, f.view.metrics().line_height / 2 - 1);
+        QCOMPARE(image.pixelColor(inside), QColor(255, 0, 0));
+        int dark = 0; // the glyphs are drawn in the scheme background on the red
+        for (int x = f.cell(0, 0).x(); x < f.cell(0, 8).x(); ++x)
+            for (int y = f.cell(0, 0).y() - 4; y < f.cell(0, 0).y() + 4; ++y)
+                dark += image.pixelColor(x, y) == QColor(0, 0, 0);
+        QVERIFY(dark > 10);
+        QCOMPARE(image.pixelColor(f.cell(5, 30)), QColor(0, 0, 0));
+
+        f.view.session().input().push("\x1b[?5h");
+        QVERIFY(QTest::qWaitFor([&] {
+            f.view.refresh_now();
+            return f.view.grab().toImage().pixelColor(f.cell(5, 30)) == QColor(255, 255, 255);
+        }));
+        image = f.view.grab().toImage();
+        QCOMPARE(image.pixelColor(inside), QColor(0, 0, 0)); // reversed black on white
+
+        // Printing paints the same screen onto the page.
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = f.dir.filePath(QStringLiteral("screen.pdf"));
+        printer.setOutputFileName(pdf);
+        print_screen(f.view, printer);
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+    }
+
+    void find_goes_down_and_up_and_tells_a_miss() {
+        view_fixture f({"Alpha one\r\nbeta\r\nalpha two\r\n"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        CFindDlg dialog(f.view);
+        QStringList missed;
+        dialog.set_not_found([&](const QString& text) { missed << text; });
+        dialog.content().setText(QStringLiteral("alpha"));
+        dialog.down().setChecked(true);
+        QVERIFY(dialog.search());
+        QCOMPARE(selected_row(f.view), 0);
+        QVERIFY(dialog.search());
+        QCOMPARE(selected_row(f.view), 2);
+        // Upwards the search goes on from the end of the last hit, so it
+        // meets that hit first.
+        dialog.down().setChecked(false);
+        QVERIFY(dialog.search());
+        QCOMPARE(selected_row(f.view), 2);
+        QVERIFY(dialog.search());
+        QCOMPARE(selected_row(f.view), 0);
+        dialog.match_case().setChecked(true);
+        dialog.content().setText(QStringLiteral("Alpha"));
+        QVERIFY(dialog.search());
+        QCOMPARE(selected_row(f.view), 0);
+        dialog.content().setText(QStringLiteral("gamma"));
+        QVERIFY(!dialog.search());
+        QCOMPARE(missed, QStringList{QStringLiteral("gamma")});
+    }
+
+    void log_lines_carry_the_chosen_time_stamp() {
+        view_fixture f({"\r\n"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        const QString patterns[] = {
+            QStringLiteral("^line 0\\s*\r\n$"),
+            QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d line 1\\s*\r\n$"),
+            QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d line 2\\s*\r\n$"),
+            QStringLiteral("^<\\d{4}> line 3\\s*\r\n$"),
+        };
+        for (int stamp = 0; stamp < 4; ++stamp) {
+            CLogDlg dialog(QStringLiteral("x.log"));
+            dialog.choose(stamp);
+            dialog.custom_edit().setText(QStringLiteral("<%Y>"));
+            const QString path = f.dir.filePath(QStringLiteral("log%1.log").arg(stamp));
+            QVERIFY(f.view.start_log(path.toStdString(), dialog.time_format()));
+            f.view.session().input().push("line " + std::to_string(stamp) + "\r\n");
+            QVERIFY(QTest::qWaitFor(
+                [&] { return row_text(f.view, 1 + stamp) == "line " + std::to_string(stamp); }));
+            QTest::qWait(50); // the line feed after the echoed text
+            f.view.stop_log();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString content = QString::fromUtf8(file.readAll());
+            QVERIFY2(QRegularExpression(patterns[stamp]).match(content).hasMatch(),
+                     qPrintable(content));
+        }
+        QVERIFY(
+            !f.view.start_log(f.dir.filePath(QStringLiteral("no/such/dir.log")).toStdString(), {}));
+    }
+
+    void state_icon_follows_the_protocol_state() {
+        view_fixture f({"x"});
+        QList<int> states;
+        connect(&f.view, &CTerminalView::state_changed, this, [&](int s) { states << s; });
+        const qint64 closed = f.view.windowIcon().cacheKey();
+        f.view.messages().send(WM_PROTOCOL_STATE, state_connected, 0);
+        QVERIFY(f.view.windowIcon().cacheKey() != closed);
+        f.view.messages().send(WM_PROTOCOL_STATE, 7, 0); // not a state: ignored
+        QCOMPARE(states, QList<int>{state_connected});
+    }
+
+    void session_commands_confirm_as_the_options_say() {
+        QTemporaryDir dir;
+        qputenv("APPDATA", dir.path().toUtf8());
+        profile::use_folder(dir.path().toStdString());
+        qt_save_timer timer;
+        param_store store{dir.path().toStdString(), timer};
+        file_logger logger;
+        document_templates templates;
+        ui_translator translator;
+        capture file({"hello\r\n"});
+        QStringList asked;
+        bool answer = false;
+        const ask_function ask = [&](const QString& text, const QString&) {
+            asked << text;
+            return answer;
+        };
+        std::unique_ptr<CMainFrame> frame;
+        templates.add(view_terminal, [&](const host_record& host) {
+            auto* view = new CTerminalView(host, logger);
+            guard_close(*view, *frame, store, ask);
+            return view;
+        });
+        frame = std::make_unique<CMainFrame>(store, templates, translator);
+        bind_terminal_commands(*frame, store, ask);
+        frame->show();
+        QVERIFY(frame->open_session(echo_host(file.path())));
+        CTerminalView* view = active_terminal(*frame);
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitFor([&] { return view->connected(); }));
+
+        frame->commands()[ID_SESSION_DISCONNECT].trigger();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(view->connected()); // declined
+        store.common_options().disconnect_confirm = false;
+        frame->commands()[ID_SESSION_DISCONNECT].trigger();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(QTest::qWaitFor([&] { return view->transport()->state() == state_closed; }));
+        refresh_command_states(*frame, true);
+        QVERIFY(!frame->commands()[ID_SESSION_DISCONNECT].isEnabled());
+        QVERIFY(frame->commands()[ID_SESSION_RECONNECT].isEnabled());
+        QVERIFY(!frame->commands()[ID_SESSION_CLONE_EXPLORER].isEnabled()); // echo, not SSH2
+        QVERIFY(!frame->commands()[ID_EDIT_PASTE].isEnabled());             // not connected
+
+        // Enter in a closed session starts it again.
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return view->connected(); }));
+
+        frame->commands()[ID_SESSION_CLONE_TERMINAL].trigger();
+        QCOMPARE(frame->mdi().subWindowList().size(), 2);
+        CTerminalView* clone = active_terminal(*frame);
+        QCOMPARE(clone->host().uuid, view->host().uuid);
+
+        frame->mdi().closeActiveSubWindow(); // CloseConfirm on, answered No
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(frame->mdi().subWindowList().size(), 2);
+        store.common_options().close_confirm = false;
+        frame->mdi().closeActiveSubWindow();
+        QVERIFY(QTest::qWaitFor([&] { return frame->mdi().subWindowList().size() == 1; }));
+        QCOMPARE(asked.size(), 2);
+        frame.reset();
+    }
+};
+
+QTEST_MAIN(terminal_view_test)
+#include "terminal_view_test.moc"
