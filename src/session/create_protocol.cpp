@@ -20,9 +20,10 @@ std::unique_ptr<protocol> make_transport(int kind, protocol_setup setup) {
 } // namespace
 
 std::unique_ptr<protocol> create_protocol(const protocol_param& param, int view_kind,
-                                          std::string host_id, std::string terminal_type) {
-    std::unique_ptr<protocol> transport =
-        make_transport(param.kind, {view_kind, std::move(host_id), std::move(terminal_type)});
+                                          std::string host_id, std::string terminal_type,
+                                          message_target* prompts) {
+    std::unique_ptr<protocol> transport = make_transport(
+        param.kind, {view_kind, std::move(host_id), std::move(terminal_type), prompts});
     if (transport) transport->set_param(param);
     return transport;
 }

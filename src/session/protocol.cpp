@@ -8,7 +8,7 @@
 
 protocol::protocol(int kind, protocol_setup setup)
     : kind_(kind), view_kind_(setup.view_kind), host_id_(std::move(setup.host_id)),
-      terminal_type_(std::move(setup.terminal_type)) {}
+      terminal_type_(std::move(setup.terminal_type)), prompts_(setup.prompts) {}
 
 void protocol::set_owner(message_target* window, terminal_session* session) {
     std::lock_guard lock(owner_lock_);

@@ -28,6 +28,10 @@ struct protocol_setup {
     int view_kind = view_terminal;
     std::string host_id;       // the Uuid of the host record
     std::string terminal_type; // "xterm", "vt100" or "linux"
+    // The window that asks the user on the worker's behalf (login, host
+    // keys); without one every question is declined, as it must be for
+    // transports nobody watches.
+    message_target* prompts = nullptr;
 };
 
 // Concrete transports call stop() in their own destructors: the worker calls
@@ -90,6 +94,7 @@ public:
 
 protected:
     protocol(int kind, protocol_setup setup);
+    message_target* prompts() const { return prompts_; }
     // Waits for the owner window's answer; 0 when there is no owner. The
     // owner lock is not held while waiting: the answer may need the UI
     // thread, which may itself be waiting for that lock in release.
@@ -114,6 +119,7 @@ private:
     const int view_kind_;
     const std::string host_id_;
     const std::string terminal_type_;
+    message_target* const prompts_;
     std::mutex owner_lock_; // held while posting, so release never races a notification
     owner_view owner_;
     std::atomic<int> state_{state_closed};

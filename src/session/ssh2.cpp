@@ -2,7 +2,6 @@
 
 #include "platform/message_target.h"
 #include "platform/messages.h"
-#include "prompt_window.h"
 #include "ssh2_connect.h"
 #include "ssh2_host_key.h"
 
@@ -140,7 +139,7 @@ bool ssh2::open_sftp() {
 }
 
 std::intptr_t ssh2::ask(unsigned msg, std::intptr_t lparam) {
-    message_target* window = prompt_window();
+    message_target* window = prompts();
     return window ? window->send(msg, reinterpret_cast<std::uintptr_t>(this), lparam) : 0;
 }
 

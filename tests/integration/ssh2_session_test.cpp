@@ -6,7 +6,6 @@
 #include "platform/base64.h"
 #include "platform/code_page.h"
 #include "platform/messages.h"
-#include "session/prompt_window.h"
 #include "session/ssh2.h"
 #include "session/ssh2_host_key.h"
 #include "sshd_fixture.h"
@@ -95,9 +94,7 @@ class Ssh2Session : public testing::Test {
         config_ = server_->make_folder("config-" + name);
         setenv("APPDATA", config_.c_str(), 1);
         setenv("HOME", config_.c_str(), 1);
-        set_prompt_window(&prompts_);
     }
-    void TearDown() override { set_prompt_window(nullptr); }
 
     std::unique_ptr<ssh2> make(std::string user, std::string password,
                                int view = view_terminal) const {
@@ -107,7 +104,7 @@ class Ssh2Session : public testing::Test {
         block.ssh2.port = server_->port();
         block.ssh2.username = std::move(user);
         block.ssh2.password = std::move(password);
-        auto transport = std::make_unique<ssh2>(protocol_setup{view, "host-uuid", "xterm"});
+        auto transport = std::make_unique<ssh2>(protocol_setup{view, "host-uuid", "xterm", &prompts_});
         transport->set_param(block);
         return transport;
     }
@@ -129,7 +126,7 @@ class Ssh2Session : public testing::Test {
     inline static sshd_fixture* server_ = nullptr;
     inline static std::string skip_reason_;
     std::string config_;
-    scripted_prompts prompts_;
+    mutable scripted_prompts prompts_; // answers every transport made here
 };
 
 // Reads until `wanted` has arrived or the session ended; all that arrived.

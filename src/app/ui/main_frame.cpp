@@ -3,7 +3,6 @@
 #include "app/param_store.h"
 #include "document_templates.h"
 #include "platform/messages.h"
-#include "session/prompt_window.h"
 #include "session/ui/ssh2_prompts.h"
 #include "string_table.h"
 #include "terminal/apply_scheme.h"
@@ -49,7 +48,6 @@ CMainFrame::CMainFrame(param_store& store, const document_templates& templates,
     bind_commands();
     restore_layout();
     retranslate();
-    set_prompt_window(&messages_);
 }
 
 // Hidden first, so that the panes and bars report no visibility changes to a
@@ -58,7 +56,6 @@ CMainFrame::~CMainFrame() {
     messages_.close();
     hide();
     delete mdi_;
-    if (prompt_window() == &messages_) set_prompt_window(nullptr);
 }
 
 void CMainFrame::set_message_boxes(ask_function ask, inform_function inform) {

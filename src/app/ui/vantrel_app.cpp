@@ -51,6 +51,7 @@ void CVantrelApp::init_instance(const launch_options& options) {
 
     templates_.add(view_terminal, [this](const host_record& host) {
         auto* view = new CTerminalView(host, *logger_, view_options(param_store::instance()));
+        view->set_prompt_window(&frame_->messages());
         QObject::connect(view, &CTerminalView::size_changed, frame_.get(), &CMainFrame::report_size);
         guard_close(*view, *frame_, param_store::instance(), ask_ok_cancel);
         return view;

@@ -44,7 +44,7 @@ bool CBaseView::start() {
     if (!transport_) {
         const host_record& record = host();
         transport_ = create_protocol(record.connection, record.view_kind, record.uuid,
-                                     record.terminal.console_type);
+                                     record.terminal.console_type, prompts_);
         if (!transport_) return false;
         transport_->set_owner(&messages_, terminal());
     }

@@ -29,6 +29,9 @@ class CBaseView : public QWidget, public session_view {
     protocol* transport() const { return transport_.get(); }
     int state() const; // of the transport; closed without one
 
+    // The window that answers the transport's login and host-key questions.
+    void set_prompt_window(message_target* window) { prompts_ = window; }
+
     // Asked when the tab is to close; false keeps it open.
     void set_close_question(std::function<bool()> ask) { ask_close_ = std::move(ask); }
 
@@ -59,6 +62,7 @@ class CBaseView : public QWidget, public session_view {
     window_target messages_;
     std::unique_ptr<protocol> transport_;
     std::function<bool()> ask_close_;
+    message_target* prompts_ = nullptr;
 };
 
 // The tab icon of a connection state: grey closed, amber connecting, green connected.
