@@ -3,12 +3,16 @@
 // its PID whatever happens to the test, a config folder of the test's own,
 // a free port on the loopback address and a bounded wait.
 
+#include "platform/message_target.h"
+#include "platform/messages.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <filesystem>
 #include <netinet/in.h>
 #include <optional>
@@ -23,6 +27,24 @@
 extern char** environ;
 
 namespace integration {
+
+// The states a session posts, in order.
+class state_recorder final : public message_target {
+  public:
+    void post(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
+        std::lock_guard lock(mutex_);
+        if (msg == WM_PROTOCOL_STATE) states_.push_back(static_cast<int>(wparam));
+    }
+    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
+    std::vector<int> states() const {
+        std::lock_guard lock(mutex_);
+        return states_;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<int> states_;
+};
 
 // Polls `condition` until it holds or `limit` has passed.
 template <class Condition>

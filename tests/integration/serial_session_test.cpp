@@ -18,25 +18,9 @@ using integration::wait_until;
 
 namespace {
 
+using integration::state_recorder;
+
 constexpr unsigned com_port = 7;
-
-// The states a session posts, in order.
-class state_recorder final : public message_target {
-  public:
-    void post(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
-        std::lock_guard lock(mutex_);
-        if (msg == WM_PROTOCOL_STATE) states_.push_back(static_cast<int>(wparam));
-    }
-    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
-    std::vector<int> states() const {
-        std::lock_guard lock(mutex_);
-        return states_;
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<int> states_;
-};
 
 // A pty pair from socat: COM7 leads to end "a", the test holds end "b".
 class SerialSession : public testing::Test {

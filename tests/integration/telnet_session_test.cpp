@@ -16,22 +16,7 @@ using integration::wait_until;
 
 namespace {
 
-class state_recorder final : public message_target {
-  public:
-    void post(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
-        std::lock_guard lock(mutex_);
-        if (msg == WM_PROTOCOL_STATE) states_.push_back(static_cast<int>(wparam));
-    }
-    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
-    std::vector<int> states() const {
-        std::lock_guard lock(mutex_);
-        return states_;
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<int> states_;
-};
+using integration::state_recorder;
 
 bool accepts_connections(std::uint16_t port) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
