@@ -106,6 +106,7 @@ int telnet::close() {
         socket_.reset();
     }
     pending_.clear();
+    outgoing_.clear();
     failed_ = false;
     naws_agreed_ = false;
     sent_size_ = {};
@@ -134,6 +135,7 @@ int telnet::read(std::span<char> buffer) {
         return -1;
     }
     telnet_recv(state_.get(), received_.data(), static_cast<std::size_t>(got));
+    flush(); // our answers to what the server negotiated
     return static_cast<int>(placed_);
 }
 
@@ -156,12 +158,14 @@ int telnet::take_pending() {
 int telnet::write(std::span<const char> bytes) {
     if (failed_) return -1;
     telnet_send(state_.get(), bytes.data(), bytes.size());
+    flush();
     return failed_ ? -1 : static_cast<int>(bytes.size());
 }
 
 int telnet::set_size(std::uint16_t rows, std::uint16_t cols) {
     size_ = {rows, cols};
     if (naws_agreed_ && size_ != sent_size_) send_window_size();
+    flush();
     return 0;
 }
 
@@ -189,7 +193,7 @@ void telnet::on_event(telnet_t*, telnet_event_t* event, void* self) {
 void telnet::handle(const telnet_event_t& event) {
     switch (event.type) {
     case TELNET_EV_DATA: deliver(event.data.buffer, event.data.size); break;
-    case TELNET_EV_SEND: send_all(event.data.buffer, event.data.size); break;
+    case TELNET_EV_SEND: outgoing_.append(event.data.buffer, event.data.size); break;
     case TELNET_EV_TTYPE:
         if (event.ttype.cmd == TELNET_TTYPE_SEND)
             telnet_ttype_is(state_.get(), terminal_name().c_str());
@@ -208,6 +212,14 @@ void telnet::handle(const telnet_event_t& event) {
         break;
     default: break; // libtelnet keeps the option states itself
     }
+}
+
+// libtelnet hands a command over in pieces (IAC SB NAWS, the size, IAC SE);
+// they leave in one send, because some servers only understand a command
+// that arrives whole, and with TCP_NODELAY every piece would be a packet.
+void telnet::flush() {
+    send_all(outgoing_.data(), outgoing_.size());
+    outgoing_.clear();
 }
 
 // MSG_NOSIGNAL: a server that went away must end the session, not the program.

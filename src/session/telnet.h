@@ -45,6 +45,7 @@ class telnet final : public protocol {
     bool connect_socket();
     void deliver(const char* bytes, std::size_t count);
     int take_pending();
+    void flush();
     void send_all(const char* bytes, std::size_t count);
     void send_window_size();
     std::string terminal_name() const;
@@ -57,6 +58,7 @@ class telnet final : public protocol {
     std::span<char> output_;    // the current read's buffer
     std::size_t placed_ = 0;    // bytes placed in output_ so far
     std::vector<char> pending_; // data that did not fit into the last read
+    std::string outgoing_;      // what libtelnet produced during the current call
     bool failed_ = false;       // a send failed: the connection is unusable
     bool naws_agreed_ = false;
     window_size size_;

@@ -74,6 +74,12 @@ TEST_F(TelnetSession, RunsCommandsFollowsResizesAndEndsOnExit) {
     transport->set_owner(&window, &session);
     ASSERT_EQ(transport->start(), 1);
     ASSERT_TRUE(wait_until([&] { return transport->state() == state_connected; }));
+    // Type only once the shell is up: busybox telnetd reads a window size
+    // that arrives amid typed bytes as typed bytes.
+    ASSERT_TRUE(wait_until([&] {
+        const std::string text = screen_text(session);
+        return text.find('#') != std::string::npos || text.find('$') != std::string::npos;
+    })) << screen_text(session);
 
     // The echoed command line shows "$((6*7))"; only the output has "42".
     ASSERT_TRUE(session.input().push("echo out$((6*7))\r"));
@@ -83,11 +89,17 @@ TEST_F(TelnetSession, RunsCommandsFollowsResizesAndEndsOnExit) {
     ASSERT_TRUE(session.input().push("stty size\r"));
     EXPECT_TRUE(wait_until([&] { return screen_text(session).find("24 80") != std::string::npos; }))
         << screen_text(session);
+    // The new size goes out on the worker's next pass, which may come after
+    // a command typed at the same moment; ask again until the shell sees it.
     session.screen().resize(30, 100);
-    ASSERT_TRUE(session.input().push("clear; stty size\r"));
-    EXPECT_TRUE(wait_until([&] {
-        return screen_text(session).find("30 100") != std::string::npos;
-    })) << screen_text(session);
+    EXPECT_TRUE(wait_until(
+        [&] {
+            session.input().push("clear; stty size\r");
+            return wait_until([&] { return screen_text(session).find("30 100") != std::string::npos; },
+                              std::chrono::seconds(1));
+        },
+        std::chrono::seconds(10)))
+        << screen_text(session);
 
     ASSERT_TRUE(session.input().push("exit\r"));
     EXPECT_TRUE(wait_until([&] { return transport->state() == state_closed; }));
