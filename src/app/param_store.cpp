@@ -31,7 +31,7 @@ param_store::param_store(const std::string& folder, save_timer& timer)
     build_global_options();
     build_tiny_servers();
     root_.add_child(std::move(hosts));
-    root_.add_child(std::make_unique<parameter>("ButtonBar"));
+    button_bar_ = root_.add_child(std::make_unique<button_bar_param>());
 }
 
 param_store::~param_store() { timer_.stop(); }

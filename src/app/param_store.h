@@ -3,6 +3,7 @@
 // "Vantrel.conf" with its backup "Vantrel.conf.bak" beside it, and the
 // deferred save that follows every change.
 
+#include "button_bar_param.h"
 #include "common_options_param.h"
 #include "default_session_param.h"
 #include "save_timer.h"
@@ -64,6 +65,8 @@ public:
     const color_scheme_param& color_schemes() const { return *color_schemes_; }
     host_param& host_manager() { return *host_manager_; }
     const host_param& host_manager() const { return *host_manager_; }
+    button_bar_param& button_bar() { return *button_bar_; }
+    const button_bar_param& button_bar() const { return *button_bar_; }
 
     // The program's one store, for the windows that reach settings from
     // anywhere. The application object makes it at start and releases it at
@@ -92,4 +95,5 @@ private:
     ansi_color_param* ansi_color_ = nullptr;
     color_scheme_param* color_schemes_ = nullptr;
     host_param* host_manager_ = nullptr;
+    button_bar_param* button_bar_ = nullptr;
 };
