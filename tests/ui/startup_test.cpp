@@ -9,6 +9,7 @@
 #include "app/ui/vantrel_app.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
 namespace {
 
@@ -67,6 +69,7 @@ class startup_test : public QObject {
     void language_at_start_data();
     void language_at_start();
     void sessions_open_at_exit_come_back();
+    void termination_signal_closes_as_confirmed();
 
   private:
     CMainFrame& frame() { return *app_.main_frame(); }
@@ -144,11 +147,42 @@ void startup_test::sessions_open_at_exit_come_back() {
     QCOMPARE(reopened.first()->windowTitle(), QStringLiteral("replay_small.cap"));
 }
 
+// A kill or a logout: open dialogs are cancelled, nobody is asked, and the
+// sessions and the document are kept as at a confirmed close.
+void startup_test::termination_signal_closes_as_confirmed() {
+    write_file(
+        document(),
+        document_with("<Language>English</Language>",
+                      "<CommonOptions><DefaultSession><DefaultSessionType>1</DefaultSessionType>"
+                      "</DefaultSession></CommonOptions>"));
+    launch_options options;
+    options.file = QStringLiteral(VANTREL_FIXTURES "/replay_small.cap");
+    app_.init_instance(options);
+    bool asked = false;
+    frame().set_message_boxes(
+        [&asked](const QString&, const QString&) {
+            asked = true;
+            return false;
+        },
+        [](const QString&, const QString&) {});
+
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    QDialog open_dialog;
+    QCOMPARE(open_dialog.exec(), int(QDialog::Rejected));
+    QTRY_VERIFY(!frame().isVisible());
+    QVERIFY(!asked);
+    app_.exit_instance();
+    QVERIFY(read_file(document()).contains("replay_small.cap"));
+}
+
 int main(int argc, char** argv) {
     CVantrelApp::set_identity();
     CVantrelApp app(argc, argv);
     startup_test test(app);
-    return QTest::qExec(&test, argc, argv);
+    // Qt Test's own handler of fatal signals would take SIGTERM from the program.
+    QStringList arguments = app.arguments();
+    arguments << QStringLiteral("-nocrashhandler");
+    return QTest::qExec(&test, arguments);
 }
 
 #include "startup_test.moc"

@@ -103,6 +103,11 @@ void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
+void CMainFrame::close_confirmed() {
+    ask_ = [](const QString&, const QString&) { return true; };
+    close();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
     const bool all = store_.default_session().session_type == default_session_param::open_last;
     if (!confirm_close(store_, open_sessions(all), ask_)) {

@@ -48,6 +48,9 @@ class CMainFrame : public QMainWindow {
     bool app_closing() const { return app_closing_; }
     int window_mode() const { return arranger_.mode(); }
 
+    // Closes as if the user had confirmed the close: for a termination signal.
+    void close_confirmed();
+
     // The message boxes, replaceable so that tests can answer them.
     void set_message_boxes(ask_function ask, inform_function inform);
 

@@ -15,6 +15,8 @@
 #include "terminal/ui/terminal_print.h"
 #include "terminal/ui/view_options.h"
 
+#include <QDialog>
+
 namespace {
 
 // The language_table key of `locale`'s language; English when the program lacks it.
@@ -67,6 +69,17 @@ void CVantrelApp::init_instance(const launch_options& options) {
     frame_->show();
     store.root().startup_tree();
     if (!options.screenshot.isEmpty()) screenshot_when_settled(*frame_, options.screenshot);
+    if (close_pending_) close_on_signal();
+}
+
+void CVantrelApp::close_on_signal() {
+    for (QWidget* window : topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog && dialog->isVisible()) dialog->reject();
+    }
+    close_pending_ = !frame_;
+    // Queued, so the dialogs' own event loops have ended first.
+    if (frame_) QMetaObject::invokeMethod(frame_.get(), &CMainFrame::close_confirmed, Qt::QueuedConnection);
 }
 
 // The question comes in the user's own language where the program has it.

@@ -6,6 +6,7 @@
 #include "command_line.h"
 #include "document_templates.h"
 #include "qt_save_timer.h"
+#include "signal_close.h"
 #include "translator.h"
 
 #include <QApplication>
@@ -35,10 +36,15 @@ class CVantrelApp : public QApplication {
   private:
     void ask_language();
     void show_about();
+    // A termination signal: open dialogs are cancelled and the frame closes
+    // without a question; before the frame exists, it closes once shown.
+    void close_on_signal();
 
     qt_save_timer save_timer_;
     ui_translator translator_;
     document_templates templates_;
     std::unique_ptr<file_logger> logger_;
     std::unique_ptr<CMainFrame> frame_;
+    bool close_pending_ = false;
+    signal_close signal_close_{[this] { close_on_signal(); }};
 };

@@ -1,0 +1,75 @@
+// A host that disappears in the middle of a flood of output: the session
+// ends in the closed state, and a new start reaches the host once it is back.
+
+#include "integration_support.h"
+#include "session/create_protocol.h"
+#include "terminal/terminal_session.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using integration::child_process;
+using integration::state_recorder;
+using integration::wait_until;
+
+namespace {
+
+// Whether 127.0.0.1:`port` is listening, read from the kernel's socket
+// table, so that asking does not use up the host's one connection.
+bool listening(std::uint16_t port) {
+    char wanted[32];
+    std::snprintf(wanted, sizeof wanted, "0100007F:%04X", port);
+    std::ifstream table("/proc/net/tcp");
+    std::string slot, local, remote, state;
+    while (table >> slot >> local >> remote >> state) {
+        if (local == wanted && state == "0A") return true;
+        table.ignore(1 << 12, '\n');
+    }
+    return false;
+}
+
+// A host on 127.0.0.1 for one connection, sending "y" lines as fast as the
+// session takes them; it ends, and the connection with it, when it is stopped.
+std::unique_ptr<child_process> start_host(std::uint16_t port) {
+    auto host = std::make_unique<child_process>(std::vector<std::string>{
+        "socat", "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr", "EXEC:yes"});
+    return host->started() && wait_until([&] { return listening(port); }) ? std::move(host)
+                                                                          : nullptr;
+}
+
+std::unique_ptr<protocol> telnet_to(std::uint16_t port) {
+    protocol_param block;
+    block.kind = kind_telnet;
+    block.telnet.hostname = "127.0.0.1";
+    block.telnet.port = port;
+    return create_protocol(block, view_terminal, "", "xterm");
+}
+
+} // namespace
+
+TEST(HostVanishes, MidOutputTheSessionEndsClosedAndAReconnectWorks) {
+    const std::uint16_t port = integration::free_local_port();
+    std::unique_ptr<child_process> host = start_host(port);
+    if (!host) GTEST_SKIP() << "socat is not installed or did not listen";
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt == 0 ? "first connection" : "after the host came back");
+        state_recorder window;
+        terminal_session terminal(&window, 65001);
+        const std::unique_ptr<protocol> session = telnet_to(port);
+        session->set_owner(&window, &terminal);
+        ASSERT_EQ(session->start(), 1);
+        ASSERT_TRUE(wait_until([&] { return session->state() == state_connected; }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // output is flowing
+
+        host.reset(); // the host goes away while it is still sending
+        EXPECT_TRUE(wait_until([&] { return session->state() == state_closed; }));
+        EXPECT_EQ(session->stop(), 1);
+        EXPECT_EQ(window.states(),
+                  (std::vector<int>{state_connecting, state_connected, state_closed}));
+
+        host = start_host(port);
+        ASSERT_TRUE(host) << "the host did not come back";
+    }
+}
