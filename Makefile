@@ -6,9 +6,10 @@ BUILD_TSAN ?= build-tsan
 # The tests that start worker threads, run once more under ThreadSanitizer.
 TSAN_TESTS ?= session_test queues_test file_logger_test
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-unit-asan test-threads bench bench-view fuzz clean
+.PHONY: all deps build run test test-unit-asan test-threads bench bench-view fuzz install package package-check clean
 
 all: build
 
@@ -73,6 +74,19 @@ $(BUILD_FUZZ)/build.ninja: | deps
 fuzz: deps $(BUILD_FUZZ)/build.ninja
 	cmake --build $(BUILD_FUZZ)
 	scripts/run-fuzzers $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+# Installs under PREFIX; DESTDIR, when set, is put in front as usual.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, in $(BUILD)/vantrel_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# lintian, the launcher and AppStream checks, and an install into a clean
+# Debian root (needs root and the Debian mirror).
+package-check: package
+	scripts/check-package $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_TSAN)

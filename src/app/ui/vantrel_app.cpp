@@ -16,6 +16,7 @@
 #include "terminal/ui/view_options.h"
 
 #include <QDialog>
+#include <QIcon>
 
 namespace {
 
@@ -37,6 +38,12 @@ void CVantrelApp::set_identity() {
 
 CVantrelApp::CVantrelApp(int& argc, char** argv) : QApplication(argc, argv) {
     set_identity();
+    // The desktop matches windows to the launcher, and through it the icon, by this name.
+    setDesktopFileName(QStringLiteral("org.vantrel.Vantrel"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/vantrel-%1.png").arg(size));
+    setWindowIcon(icon);
 }
 
 CVantrelApp::~CVantrelApp() {
