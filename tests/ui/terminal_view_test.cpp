@@ -20,6 +20,7 @@
 #include "terminal/ui/terminal_print.h"
 #include "terminal/ui/terminal_view.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -146,6 +147,13 @@ struct view_fixture {
     CTerminalView view;
 };
 
+// The text updates assistive technology was told of, in order.
+std::vector<QString> text_updates;
+void record_text_update(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextUpdated)
+        text_updates.push_back(static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted());
+}
+
 } // namespace
 
 class terminal_view_test : public QObject {
@@ -244,6 +252,48 @@ class terminal_view_test : public QObject {
         view_fixture f({"x"}, {}, {100, 40});
         QCOMPARE(f.view.view_rows(), 5);
         QCOMPARE(f.view.view_cols(), 20);
+    }
+
+    // A screen reader reads the painted rows, the caret and the selection,
+    // and hears of new output a few times a second, however fast it comes.
+    void assistive_technology_reads_the_screen() {
+        view_fixture f({"hello   \r\nworld"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        f.view.refresh_now();
+        QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(&f.view);
+        QVERIFY(screen);
+        QCOMPARE(screen->role(), QAccessible::Terminal);
+        QAccessibleTextInterface* text = screen->textInterface();
+        QVERIFY(text);
+        QVERIFY(text->text(0, text->characterCount()).startsWith(QStringLiteral("hello\nworld\n")));
+        QCOMPARE(text->cursorPosition(), 11); // after "world"
+        QCOMPARE(text->selectionCount(), 0);
+
+        text_updates.clear();
+        terminal_text_notifier::set_sink(record_text_update);
+        receive(f.view, "\r\nmore");
+        QTRY_VERIFY(!text_updates.empty());
+        QVERIFY(text_updates.back().contains(QStringLiteral("\nmore")));
+
+        QTest::qWait(2 * terminal_text_notifier::interval_ms);
+        text_updates.clear();
+        for (int i = 0; i < 20; ++i) { // output for about half a second
+            receive(f.view, "\r\nline " + std::to_string(i));
+            QTest::qWait(25);
+        }
+        QTest::qWait(2 * terminal_text_notifier::interval_ms);
+        terminal_text_notifier::set_sink(nullptr);
+        QVERIFY2(text_updates.size() <= 4, "a flood of output is told in a few events");
+        QVERIFY(text_updates.back().contains(QStringLiteral("line 19")));
+
+        f.view.select_all();
+        f.view.refresh_now();
+        QCOMPARE(text->selectionCount(), 1);
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, text->characterCount());
     }
 
     void selection_by_drag_and_double_click_copies_the_text() {

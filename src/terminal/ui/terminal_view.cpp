@@ -92,6 +92,8 @@ CTerminalView::CTerminalView(const host_record& host, file_logger& logger,
         capture_path(platform::config_folder(), host.name, std::time(nullptr));
     if (!capture.empty()) session_.start_capture(logger, capture);
 
+    static const bool accessible = (QAccessible::installFactory(terminal_accessible::factory), true);
+    (void)accessible;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
@@ -307,7 +309,23 @@ void CTerminalView::take_snapshot() {
         dirty += caret_rect();
         caret_on_ = true; // a moving caret stays visible
     }
-    if (!dirty.isEmpty()) update(dirty);
+    if (dirty.isEmpty()) return;
+    update(dirty);
+    accessibility_.rows_changed();
+}
+
+std::vector<std::pair<int, int>> CTerminalView::painted_selection() {
+    std::vector<std::pair<int, int>> spans(rows_.size(), {-1, -1});
+    terminal_screen& screen = session_.screen();
+    std::lock_guard lock(screen.screen_lock);
+    if (!screen.has_selection()) return spans;
+    const int stored = screen.stored_lines();
+    const int first = std::clamp(scroll_->value(), 0, std::max(0, stored - 1));
+    for (std::size_t r = 0; r < spans.size() && first + static_cast<int>(r) < stored; ++r) {
+        const terminal_line& line = screen.get_line(screen.ring_index(first + static_cast<int>(r)));
+        spans[r] = {line.sel_start, line.sel_end};
+    }
+    return spans;
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include "session/ui/base_view.h"
 #include "terminal/terminal_session.h"
+#include "terminal_accessible.h"
 #include "terminal_painter.h"
 
 #include <QElapsedTimer>
@@ -62,6 +63,12 @@ class CTerminalView : public CBaseView {
     const terminal_palette& colors() const { return palette_; }
     // The rows as last copied from the screen, as they are painted.
     const std::vector<painted_row>& painted_rows() const { return rows_; }
+    // The caret's painted cell as (column, row); the row is -1 when the caret
+    // is not among the painted rows.
+    QPoint painted_cursor() const { return {cursor_col_, cursor_row_}; }
+    // The selected columns of each painted row as {first, end}, end -1 for
+    // "to the end of the row" and first -1 for none; takes the screen lock.
+    std::vector<std::pair<int, int>> painted_selection();
 
     void set_options(const terminal_view_options& options);
     void set_paste_question(paste_question ask) { ask_paste_ = std::move(ask); }
@@ -173,4 +180,5 @@ class CTerminalView : public CBaseView {
     bool pointer_hidden_ = false;
     QPoint pointer_pos_;
     paste_question ask_paste_;
+    terminal_text_notifier accessibility_{*this};
 };
