@@ -2131,5 +2131,9 @@ You can click OK to retry!</translation>
         <source>&amp;Status Bar</source>
         <translation>&amp;Status Bar</translation>
     </message>
+    <message>
+        <source>Page erase reaches only 255 pages up to page 255: check Erase All, then retry!</source>
+        <translation>Page erase reaches only 255 pages up to page 255: check Erase All, then retry!</translation>
+    </message>
 </context>
 </TS>

@@ -2131,5 +2131,9 @@ You can click OK to retry!</source>
         <source>&amp;Status Bar</source>
         <translation>状态栏(&amp;S)</translation>
     </message>
+    <message>
+        <source>Page erase reaches only 255 pages up to page 255: check Erase All, then retry!</source>
+        <translation>按页擦除最多只能擦除 255 页，且页号不超过 255：请勾选“全片擦除”后重试！</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "app/new_host_record.h"
 #include "app/param_store.h"
 #include "app_looks.h"
+#include "isp/ui/stm32_isp_dlg.h"
 #include "main_frame.h"
 #include "recent_files.h"
 #include "string_table.h"
@@ -33,6 +34,7 @@ void CMainFrame::bind_commands() {
     bind_file_commands();
     bind_view_commands();
     bind_choices();
+    commands_.bind(ID_STM32_ISP, [this] { CStm32ISPDlg(this).exec(); });
 }
 
 void CMainFrame::bind_file_commands() {

@@ -391,6 +391,7 @@ enum : int {
     isp_confirm_overwrite,
     isp_read_finished,
     isp_create_failed,
+    isp_pages_beyond_list,
 
     // Global options.
     options_title = 73000,

@@ -432,6 +432,9 @@ constexpr string_entry table[] = {
      QT_TRANSLATE_NOOP("Vantrel", "File already exists, are you sure to overwrite?")},
     {isp_read_finished, QT_TRANSLATE_NOOP("Vantrel", "Finish reading STM32 successfully!")},
     {isp_create_failed, QT_TRANSLATE_NOOP("Vantrel", "Failed to create file '%s'!")},
+    {isp_pages_beyond_list,
+     QT_TRANSLATE_NOOP("Vantrel", "Page erase reaches only 255 pages up to page 255: check "
+                                  "Erase All, then retry!")},
     {options_title, QT_TRANSLATE_NOOP("Vantrel", "Global Options")},
     {common_close_confirm,
      QT_TRANSLATE_NOOP("Vantrel", "Show confirm dialog when close a session")},
