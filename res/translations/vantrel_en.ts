@@ -2135,5 +2135,13 @@ You can click OK to retry!</translation>
         <source>Page erase reaches only 255 pages up to page 255: check Erase All, then retry!</source>
         <translation>Page erase reaches only 255 pages up to page 255: check Erase All, then retry!</translation>
     </message>
+    <message>
+        <source>Progress log</source>
+        <translation>Progress log</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>&amp;High Contrast</translation>
+    </message>
 </context>
 </TS>

@@ -2135,5 +2135,13 @@ You can click OK to retry!</source>
         <source>Page erase reaches only 255 pages up to page 255: check Erase All, then retry!</source>
         <translation>按页擦除最多只能擦除 255 页，且页号不超过 255：请勾选“全片擦除”后重试！</translation>
     </message>
+    <message>
+        <source>Progress log</source>
+        <translation>进度日志</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast</source>
+        <translation>高对比度(&amp;H)</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "terminal/color_text.h"
 #include "terminal/resolve_color.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
@@ -34,7 +35,29 @@ std::string scheme_xml(const std::string& body) {
 
 const std::string sixteen = "#1,#2,#3,#4,#5,#6,#7,#8,#9,#A,#B,#C,#D,#E,#F,#10";
 
+// The contrast ratio of two colours as readability guidelines define it:
+// (L1 + 0.05) / (L2 + 0.05) of their relative luminances, 1 to 21.
+double contrast_ratio(colorref a, colorref b) {
+    auto luminance = [](colorref c) {
+        auto channel = [](unsigned v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        // colorref keeps red in the low byte.
+        return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) +
+               0.0722 * channel((c >> 16) & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
+
+TEST(BuiltinSchemes, DefaultTextIsReadableOnItsBackground) {
+    EXPECT_NEAR(contrast_ratio(0x000000, 0xFFFFFF), 21.0, 1e-9);
+    for (const builtin_scheme& scheme : builtin_schemes)
+        EXPECT_GE(contrast_ratio(scheme.foreground, scheme.background), 4.5) << scheme.name;
+}
 
 TEST(ColorText, ReadsWhatHashHexAlwaysRead) {
     struct row {

@@ -77,7 +77,7 @@ void CMainFrame::bind_choices() {
                         ID_VIEW_APPLOOK_OFF_2003, ID_VIEW_APPLOOK_VS_2005, ID_VIEW_APPLOOK_VS_2008,
                         ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK,
                         ID_VIEW_APPLOOK_OFF_2007_SILVER, ID_VIEW_APPLOOK_OFF_2007_AQUA,
-                        ID_VIEW_APPLOOK_WINDOWS_7},
+                        ID_VIEW_APPLOOK_WINDOWS_7, ID_VIEW_APPLOOK_HIGH_CONTRAST},
                        look, [this](int id) { set_look(id); });
     bind_checked_group({ID_LANGUAGE_ENGLISH, ID_LANGUAGE_CHINESE},
                        language_command(store_.system().language),

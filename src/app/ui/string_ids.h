@@ -392,6 +392,7 @@ enum : int {
     isp_read_finished,
     isp_create_failed,
     isp_pages_beyond_list,
+    isp_log_name,
 
     // Global options.
     options_title = 73000,

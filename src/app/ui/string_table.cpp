@@ -435,6 +435,7 @@ constexpr string_entry table[] = {
     {isp_pages_beyond_list,
      QT_TRANSLATE_NOOP("Vantrel", "Page erase reaches only 255 pages up to page 255: check "
                                   "Erase All, then retry!")},
+    {isp_log_name, QT_TRANSLATE_NOOP("Vantrel", "Progress log")},
     {options_title, QT_TRANSLATE_NOOP("Vantrel", "Global Options")},
     {common_close_confirm,
      QT_TRANSLATE_NOOP("Vantrel", "Show confirm dialog when close a session")},
@@ -582,6 +583,7 @@ constexpr string_entry table[] = {
     {menu_text(217), QT_TRANSLATE_NOOP("Vantrel", "&Silver Style")},
     {menu_text(218), QT_TRANSLATE_NOOP("Vantrel", "&Aqua Style")},
     {menu_text(219), QT_TRANSLATE_NOOP("Vantrel", "Win&dows 7")},
+    {menu_text(220), QT_TRANSLATE_NOOP("Vantrel", "&High Contrast")},
     {menu_text(370), QT_TRANSLATE_NOOP("Vantrel", "New Pool (&N)")},
     {menu_text(371), QT_TRANSLATE_NOOP("Vantrel", "Edit Pool (&E)")},
     {menu_text(372), QT_TRANSLATE_NOOP("Vantrel", "Remove Pool (&R)")},

@@ -5,6 +5,8 @@
 
 #include "command_line.h"
 #include "document_templates.h"
+#include "field_labels.h"
+#include "keyboard_context_menu.h"
 #include "qt_save_timer.h"
 #include "signal_close.h"
 #include "translator.h"
@@ -46,5 +48,7 @@ class CVantrelApp : public QApplication {
     std::unique_ptr<file_logger> logger_;
     std::unique_ptr<CMainFrame> frame_;
     bool close_pending_ = false;
+    keyboard_context_menu context_menu_key_;
+    field_labels field_labels_;
     signal_close signal_close_{[this] { close_on_signal(); }};
 };

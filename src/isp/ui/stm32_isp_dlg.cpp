@@ -39,6 +39,7 @@ CStm32ISPDlg::CStm32ISPDlg(QWidget* parent)
                                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
       }) {
     setWindowTitle(tr_id(ids::isp_title));
+    log_->setAccessibleName(tr_id(ids::isp_log_name));
     write_image_->setChecked(true);
     page_size_->addItems({QStringLiteral("1024"), QStringLiteral("2048")});
     baudrate_->select_baudrate(115200);

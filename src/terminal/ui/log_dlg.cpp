@@ -34,6 +34,7 @@ CLogDlg::CLogDlg(const QString& file_name, QWidget* parent)
     : QDialog(parent), path_(new QLineEdit(QDir::home().filePath(file_name), this)),
       stamps_(new QButtonGroup(this)), custom_(new QLineEdit(remembered_custom, this)) {
     setWindowTitle(tr_id(ids::log_save_title));
+    path_->setAccessibleName(tr_id(ids::log_save_title));
     auto* layout = new QVBoxLayout(this);
     auto* where = new QHBoxLayout;
     where->addWidget(path_);
