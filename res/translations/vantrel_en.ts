@@ -2143,5 +2143,9 @@ You can click OK to retry!</translation>
         <source>&amp;High Contrast</source>
         <translation>&amp;High Contrast</translation>
     </message>
+    <message>
+        <source>&amp;Host View</source>
+        <translation>&amp;Host View</translation>
+    </message>
 </context>
 </TS>

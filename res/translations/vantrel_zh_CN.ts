@@ -2143,5 +2143,9 @@ You can click OK to retry!</source>
         <source>&amp;High Contrast</source>
         <translation>高对比度(&amp;H)</translation>
     </message>
+    <message>
+        <source>&amp;Host View</source>
+        <translation>主机视图(&amp;H)</translation>
+    </message>
 </context>
 </TS>

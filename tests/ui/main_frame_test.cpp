@@ -5,6 +5,7 @@
 #include "app/param_store.h"
 #include "app/ui/command_ids.h"
 #include "app/ui/document_templates.h"
+#include "app/ui/frame_toolbar.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/profile.h"
 #include "app/ui/qt_save_timer.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -102,6 +104,7 @@ class main_frame_test : public QObject {
     void status_panes_follow_the_active_terminal();
     void chat_and_tracer_commands_toggle_the_output_pane();
     void menus_follow_the_open_sessions();
+    void keyboard_reaches_every_toolbar_command();
     void language_switch();
     void looks_are_applied_and_kept();
     void opened_files_become_recent_files();
@@ -254,6 +257,27 @@ void main_frame_test::menus_follow_the_open_sessions() {
 
     f.command(ID_FILE_CLOSE).trigger();
     QTRY_COMPARE(f.menu_titles(), without_session);
+}
+
+// Whatever the toolbar can do at a moment, the menus can too, and every
+// menu opens with Alt and a letter.
+void main_frame_test::keyboard_reaches_every_toolbar_command() {
+    frame_fixture f;
+    f.open({"a"});
+    QSet<const QAction*> in_menus;
+    std::function<void(const QList<QAction*>&)> collect = [&](const QList<QAction*>& actions) {
+        for (const QAction* action : actions) {
+            in_menus.insert(action);
+            if (action->menu()) collect(action->menu()->actions());
+        }
+    };
+    collect(f.frame->menuBar()->actions());
+    for (const QAction* menu : f.frame->menuBar()->actions())
+        QVERIFY2(menu->text().contains(u'&'), qPrintable(menu->text()));
+    for (const int id : frame_toolbar::buttons()) {
+        if (id == 0 || !f.command(id).isEnabled()) continue;
+        QVERIFY2(in_menus.contains(&f.command(id)), qPrintable(f.command(id).text()));
+    }
 }
 
 void main_frame_test::language_switch() {

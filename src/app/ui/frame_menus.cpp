@@ -32,8 +32,8 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
     languages_ = make(ids::menu_language, {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_CHINESE});
     make_pane_menu();
     QMenu* view =
-        make(ids::menu_view, {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_CHAT_WINDOW,
-                              ID_VIEW_TRACER, separator, looks_menu});
+        make(ids::menu_view, {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_HOSTVIEW,
+                              ID_VIEW_CHAT_WINDOW, ID_VIEW_TRACER, separator, looks_menu});
     QMenu* help = make(ids::menu_help, {ID_APP_ABOUT});
 
     no_session_form_ = {

@@ -590,6 +590,7 @@ constexpr string_entry table[] = {
     {menu_text(373), QT_TRANSLATE_NOOP("Vantrel", "&Remove lease")},
     {menu_text(32774), QT_TRANSLATE_NOOP("Vantrel", "New Host &Group")},
     {menu_text(32775), QT_TRANSLATE_NOOP("Vantrel", "&Remove")},
+    {menu_text(32777), QT_TRANSLATE_NOOP("Vantrel", "&Host View")},
     {menu_text(32781), QT_TRANSLATE_NOOP("Vantrel", "Disconnect")},
     {menu_text(32787), QT_TRANSLATE_NOOP("Vantrel", "&Connect")},
     {menu_text(32788), QT_TRANSLATE_NOOP("Vantrel", "&New Host")},
