@@ -82,6 +82,18 @@ class startup_test : public QObject {
         app_.exit_instance();
     }
 
+    // Starts with a capture file open, set to reopen the last sessions.
+    void start_with_a_capture() {
+        write_file(
+            document(),
+            document_with("<Language>English</Language>",
+                          "<CommonOptions><DefaultSession><DefaultSessionType>1</DefaultSessionType>"
+                          "</DefaultSession></CommonOptions>"));
+        launch_options options;
+        options.file = QStringLiteral(VANTREL_FIXTURES "/replay_small.cap");
+        app_.init_instance(options);
+    }
+
     CVantrelApp& app_;
     std::unique_ptr<QTemporaryDir> dir_;
 };
@@ -130,14 +142,7 @@ void startup_test::language_at_start() {
 }
 
 void startup_test::sessions_open_at_exit_come_back() {
-    write_file(
-        document(),
-        document_with("<Language>English</Language>",
-                      "<CommonOptions><DefaultSession><DefaultSessionType>1</DefaultSessionType>"
-                      "</DefaultSession></CommonOptions>"));
-    launch_options options;
-    options.file = QStringLiteral(VANTREL_FIXTURES "/replay_small.cap");
-    app_.init_instance(options);
+    start_with_a_capture();
     QCOMPARE(frame().mdi().subWindowList().size(), 1);
     close_and_exit();
 
@@ -150,14 +155,7 @@ void startup_test::sessions_open_at_exit_come_back() {
 // A kill or a logout: open dialogs are cancelled, nobody is asked, and the
 // sessions and the document are kept as at a confirmed close.
 void startup_test::termination_signal_closes_as_confirmed() {
-    write_file(
-        document(),
-        document_with("<Language>English</Language>",
-                      "<CommonOptions><DefaultSession><DefaultSessionType>1</DefaultSessionType>"
-                      "</DefaultSession></CommonOptions>"));
-    launch_options options;
-    options.file = QStringLiteral(VANTREL_FIXTURES "/replay_small.cap");
-    app_.init_instance(options);
+    start_with_a_capture();
     bool asked = false;
     frame().set_message_boxes(
         [&asked](const QString&, const QString&) {
