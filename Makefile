@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-unit-asan test-threads bench bench-view fuzz install package package-check clean
+.PHONY: all deps build run test test-unit-asan test-threads bench bench-view bench-tftp fuzz install package package-check clean
 
 all: build
 
@@ -65,6 +65,10 @@ bench: build
 # A terminal tab against xterm on 32 MiB of output under Xvfb (needs xterm).
 bench-view: build
 	bench/view_vs_xterm.sh $(BUILD)
+
+# Vantrel's TFTP server against tftpd-hpa, 16 MiB each way with tftp-hpa's client.
+bench-tftp: build
+	bench/tftp_vs_hpa.sh $(BUILD)
 
 # Every fuzz target for FUZZ_SECONDS each, seeded from the recorded captures.
 $(BUILD_FUZZ)/build.ninja: | deps

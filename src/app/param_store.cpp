@@ -51,7 +51,8 @@ void param_store::build_global_options() {
 
 void param_store::build_tiny_servers() {
     parameter* servers = root_.add_child(std::make_unique<parameter>("TinyServer"));
-    for (const char* name : {"Tftpd", "Dhcpd", "Httpd"})
+    tftpd_settings_ = servers->add_child(std::make_unique<tftpd_param>());
+    for (const char* name : {"Dhcpd", "Httpd"})
         servers->add_child(std::make_unique<parameter>(name));
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/parameter.h"
 #include "platform/secret_box.h"
+#include "server/tftpd_param.h"
 #include "session/host_param.h"
 #include "terminal/ansi_color_param.h"
 #include "terminal/color_scheme_param.h"
@@ -67,6 +68,8 @@ public:
     const host_param& host_manager() const { return *host_manager_; }
     button_bar_param& button_bar() { return *button_bar_; }
     const button_bar_param& button_bar() const { return *button_bar_; }
+    tftpd_param& tftpd_settings() { return *tftpd_settings_; }
+    const tftpd_param& tftpd_settings() const { return *tftpd_settings_; }
 
     // The program's one store, for the windows that reach settings from
     // anywhere. The application object makes it at start and releases it at
@@ -96,4 +99,5 @@ private:
     color_scheme_param* color_schemes_ = nullptr;
     host_param* host_manager_ = nullptr;
     button_bar_param* button_bar_ = nullptr;
+    tftpd_param* tftpd_settings_ = nullptr;
 };

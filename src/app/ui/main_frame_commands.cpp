@@ -8,6 +8,7 @@
 #include "isp/ui/stm32_isp_dlg.h"
 #include "main_frame.h"
 #include "recent_files.h"
+#include "server/ui/server_property_sheet.h"
 #include "string_table.h"
 #include "toolbar_customize_dlg.h"
 #include "translator.h"
@@ -35,6 +36,7 @@ void CMainFrame::bind_commands() {
     bind_view_commands();
     bind_choices();
     commands_.bind(ID_STM32_ISP, [this] { CStm32ISPDlg(this).exec(); });
+    commands_.bind(ID_TINY_SERVER_SETTING, [this] { CServerPropertySheet(store_, this).exec(); });
 }
 
 void CMainFrame::bind_file_commands() {

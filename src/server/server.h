@@ -1,0 +1,72 @@
+#pragma once
+// Base of the Tiny Servers: one worker thread per running server, a stop
+// that returns within about a second, and the leveled log whose lines go to
+// one sink shared by all servers (the tracer pane in the program).
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+enum log_level : int {
+    level_debug = 0,
+    level_information = 1,
+    level_error = 2,
+    level_disabled = 3
+};
+
+// The stored form of a level: "DEBUG", "INFORMATION", "ERROR", "DISABLED".
+const char* log_level_text(int level);
+// "DEBUG" → 0, "INFORMATION" → 1, "ERROR" → 2, anything else → 3.
+int log_level_from_text(std::string_view text);
+
+// Receives every complete log line (CR LF included); called from worker threads.
+using log_sink = std::function<void(std::string_view line)>;
+
+class server {
+  public:
+    // Workers wait on their sockets at most this long between looks at the run flag.
+    static constexpr long long wait_limit_us = 500000;
+
+    explicit server(std::string name);
+    virtual ~server(); // derived classes stop themselves first
+    server(const server&) = delete;
+    server& operator=(const server&) = delete;
+
+    // Replaces the sink of all servers; an empty one drops the lines.
+    static void set_log_sink(log_sink sink);
+
+    bool is_running() const { return running_; }
+    const std::string& name() const { return name_; }
+    int log_level() const { return log_level_; }
+    void set_log_level(int level) { log_level_ = level; }
+
+    // Stops the worker; true. The worker ends within about a second.
+    virtual bool stop();
+
+    // Writes "yyyy-mm-dd hh:mm:ss [name] message" CR LF when `level` reaches
+    // the server's level. `format` is printf-like ("%s" takes const char*).
+    // The characters written, 0 when filtered, -1 for an empty message.
+    template <class... Args> int log(int level, const char* format, Args... args) {
+        if (level < log_level_) return 0;
+        char message[512];
+        std::snprintf(message, sizeof message, format, args...);
+        return write_line(message);
+    }
+
+  protected:
+    // Begins the worker; true when it runs (or already ran).
+    bool start_worker();
+    // The worker's body: loops while is_running().
+    virtual void run() = 0;
+
+  private:
+    int write_line(std::string_view message);
+
+    std::string name_;
+    std::atomic<int> log_level_{level_debug};
+    std::atomic<bool> running_{false};
+    std::thread thread_;
+};

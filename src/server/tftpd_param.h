@@ -1,0 +1,40 @@
+#pragma once
+// The TFTP server's settings, the element "Tftpd" of the "TinyServer" section.
+
+#include "server_param.h"
+
+#include <string>
+#include <vector>
+
+// Remembered folders with the one in use; index -1 means none is chosen.
+struct folder_list {
+    int index = -1;
+    std::vector<std::string> paths;
+
+    // The chosen folder, or `fallback` when none is chosen.
+    std::string chosen_or(const std::string& fallback) const;
+    // Makes `path` the chosen one, adding it to the list when it is new.
+    void choose(const std::string& path);
+};
+
+class tftpd_param : public server_param {
+  public:
+    tftpd_param() : server_param("Tftpd") {}
+
+    bool save_fields(pugi::xml_node element) const override;
+    bool load_fields(pugi::xml_node element) override;
+    // Starts the server when enabled; a failed start clears `enable`.
+    bool startup() override;
+    // Takes every value of `other` (records themselves are not copyable).
+    void copy_fields(const tftpd_param& other);
+
+    unsigned port = 69; // the low 16 bits are the UDP port
+    int timeout = 3;    // seconds without an answer before a resend
+    int max_retry = 6;  // resends per packet before a transfer is given up
+    bool read_enable = true;
+    bool write_enable = false;
+    // Kept and edited only: names with a path in them are always refused.
+    bool path_restriction = true;
+    folder_list download_folders;
+    folder_list upload_folders;
+};

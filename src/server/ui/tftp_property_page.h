@@ -1,0 +1,65 @@
+#pragma once
+// The "TFTP" page of the Tiny Server settings: edits the TFTP server's
+// settings and, on Apply, restarts the server with them before keeping them.
+
+#include "app/ui/my_sheet.h"
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class CInterfaceComboBox;
+class CLogLevelComboBox;
+class tftpd;
+class tftpd_param;
+
+class CTftpPropertyPage : public CMyPage {
+    Q_OBJECT
+  public:
+    // `save` asks for the deferred save of the configuration.
+    CTftpPropertyPage(tftpd_param& settings, tftpd& server, std::function<void()> save,
+                      QWidget* parent = nullptr);
+
+    // Checks the fields in order, stops the server, starts it again when
+    // enabled, and only then keeps the new settings. False, after telling
+    // the user why, when a field is invalid or the server did not start.
+    bool apply_page() override;
+
+    // Shows an error to the user; replaceable so that tests can read it.
+    void set_error_box(std::function<void(const QString&)> show) { show_error_ = std::move(show); }
+
+    QCheckBox& enable() { return *enable_; }
+    CInterfaceComboBox& interface() { return *interface_; }
+    QLineEdit& port() { return *port_; }
+    QComboBox& download_path() { return *download_path_; }
+    QComboBox& upload_path() { return *upload_path_; }
+    QLineEdit& timeout() { return *timeout_; }
+    QLineEdit& max_retry() { return *max_retry_; }
+    QCheckBox& read_enable() { return *read_enable_; }
+    QCheckBox& write_enable() { return *write_enable_; }
+    CLogLevelComboBox& log_level() { return *log_level_; }
+
+  private:
+    void show_settings();
+    // The fields as settings; false after showing the first invalid one's message.
+    bool read_fields(tftpd_param& out);
+    QWidget* folder_row(QComboBox* folders, int chooser_title);
+    void watch_changes();
+
+    tftpd_param& settings_;
+    tftpd& server_;
+    std::function<void()> save_;
+    std::function<void(const QString&)> show_error_;
+    QCheckBox* enable_;
+    CInterfaceComboBox* interface_;
+    QLineEdit* port_;
+    QComboBox* download_path_;
+    QComboBox* upload_path_;
+    QLineEdit* timeout_;
+    QLineEdit* max_retry_;
+    QCheckBox* read_enable_;
+    QCheckBox* write_enable_;
+    QCheckBox* path_restriction_;
+    CLogLevelComboBox* log_level_;
+};

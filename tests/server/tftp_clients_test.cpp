@@ -1,0 +1,185 @@
+// The TFTP server against real clients: tftp-hpa's tftp, busybox tftp and
+// curl fetch and send files of the sizes around block boundaries, see the
+// server's refusals as errors, and a crowd of clients leaves it serving.
+
+#include "tftp_fixture.h"
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+using namespace tftp_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct client_result {
+    int status = -1; // exit status; -1 when it had to be stopped
+    std::string output;
+};
+
+// Runs `argv` in `folder` with its output collected; a client still busy
+// after `limit` is killed.
+client_result run_client(const std::vector<std::string>& argv, const std::filesystem::path& folder,
+                         std::chrono::seconds limit = 20s) {
+    static std::atomic<int> serial = 0;
+    const std::filesystem::path output = folder / ("client-" + std::to_string(++serial) + ".out");
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t pid = 0;
+    client_result result;
+    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return result;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return result;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto text = read_file(output);
+    if (text) result.output.assign(text->begin(), text->end());
+    return result;
+}
+
+class tftp_clients : public server_fixture {
+  protected:
+    void SetUp() override {
+        server_fixture::SetUp();
+        std::filesystem::create_directory(work());
+        settings_.log_level = level_error;
+    }
+    std::filesystem::path work() const { return root_ / "client"; }
+    std::string port_text() const { return std::to_string(port()); }
+    std::string url(const std::string& name) const {
+        return "tftp://127.0.0.1:" + port_text() + "/" + name;
+    }
+
+    // tftp-hpa in `mode` running one command of space-separated words.
+    client_result hpa(const std::string& command, const std::string& mode = "binary") {
+        std::vector<std::string> argv{"tftp", "-m", mode, "127.0.0.1", port_text(), "-c"};
+        std::istringstream words(command);
+        for (std::string word; words >> word;)
+            argv.push_back(word);
+        return run_client(argv, work());
+    }
+};
+
+const std::size_t sizes[] = {0, 511, 512, 1024, 1024 * 1024 + 1};
+
+} // namespace
+
+TEST_F(tftp_clients, tftp_hpa_gets_and_puts_every_size) {
+    start();
+    for (const std::size_t size : sizes) {
+        SCOPED_TRACE(size);
+        const bytes content = pattern(size);
+        const std::string name = "hpa-" + std::to_string(size);
+        write_file(downloads() / name, content);
+        EXPECT_EQ(hpa("get " + name + " got").output, "");
+        EXPECT_EQ(read_file(work() / "got"), content);
+
+        write_file(work() / name, content);
+        EXPECT_EQ(hpa("put " + name + " " + name).output, "");
+        EXPECT_EQ(read_file(uploads() / name), content);
+    }
+}
+
+TEST_F(tftp_clients, busybox_and_curl_get_and_put) {
+    start();
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1024 * 1024 + 1}}) {
+        const bytes content = pattern(size);
+        const std::string name = std::to_string(size);
+        write_file(downloads() / name, content);
+        write_file(work() / name, content);
+        const struct {
+            const char* client;
+            std::vector<std::string> get;
+            std::vector<std::string> put;
+        } runs[] = {
+            {"busybox",
+             {"busybox", "tftp", "-g", "-r", name, "-l", "got-bb", "127.0.0.1", port_text()},
+             {"busybox", "tftp", "-p", "-l", name, "-r", "bb-" + name, "127.0.0.1", port_text()}},
+            {"curl",
+             {"curl", "-sS", url(name), "-o", "got-curl"},
+             {"curl", "-sS", "-T", name, url("curl-" + name)}},
+        };
+        for (const auto& run : runs) {
+            SCOPED_TRACE(std::string(run.client) + " " + name);
+            EXPECT_EQ(run_client(run.get, work()).status, 0);
+            EXPECT_EQ(
+                read_file(work() / (std::string("got-") + (run.client[0] == 'b' ? "bb" : "curl"))),
+                content);
+            EXPECT_EQ(run_client(run.put, work()).status, 0);
+            EXPECT_EQ(read_file(uploads() / ((run.client[0] == 'b' ? "bb-" : "curl-") + name)),
+                      content);
+        }
+    }
+}
+
+TEST_F(tftp_clients, refusals_reach_the_client_as_tftp_errors) {
+    write_file(downloads() / "a.bin", pattern(100));
+    write_file(uploads() / "taken", pattern(100));
+    write_file(work() / "taken", pattern(5));
+    start();
+    EXPECT_EQ(hpa("put taken taken").output, "Error code 6: \n");
+    EXPECT_EQ(read_file(uploads() / "taken"), pattern(100));
+    EXPECT_EQ(hpa("get a.bin", "ascii").output, "Error code 0: \n");
+    EXPECT_EQ(hpa("get missing").output, "Error code 1: \n");
+    EXPECT_EQ(run_client({"curl", "-sS", url("sub%2Fa.bin"), "-o", "x"}, work()).status, 71)
+        << "curl's code for a TFTP error";
+
+    server_.stop();
+    settings_.read_enable = false;
+    start();
+    EXPECT_EQ(hpa("get a.bin").output, "Error code 2: \n");
+}
+
+// 40 clients at once: those beyond the 32 transfers are refused at once
+// instead of being left waiting, and the server goes on serving.
+TEST_F(tftp_clients, a_crowd_of_clients_leaves_the_server_serving) {
+    const bytes content = pattern(64 * 1024);
+    write_file(downloads() / "crowd.bin", content);
+    start();
+    const auto begin = std::chrono::steady_clock::now();
+    std::vector<std::thread> clients;
+    std::vector<client_result> results(40);
+    for (std::size_t i = 0; i < results.size(); ++i)
+        clients.emplace_back([&, i] {
+            results[i] = run_client({"busybox", "tftp", "-g", "-r", "crowd.bin", "-l",
+                                     "crowd-" + std::to_string(i), "127.0.0.1", port_text()},
+                                    work(), 15s);
+        });
+    for (std::thread& client : clients)
+        client.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 10s) << "nobody waited for a lost request";
+    int served = 0;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        ASSERT_NE(results[i].status, -1) << "client " << i << " had to be stopped";
+        if (results[i].status != 0) continue;
+        ++served;
+        EXPECT_EQ(read_file(work() / ("crowd-" + std::to_string(i))), content);
+    }
+    EXPECT_GE(served, static_cast<int>(tftpd::max_sessions));
+    EXPECT_EQ(hpa("get crowd.bin after").output, "");
+    EXPECT_EQ(read_file(work() / "after"), content);
+}

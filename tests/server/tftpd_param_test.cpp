@@ -1,0 +1,88 @@
+// The TFTP settings record: its element layout and defaults, what reading
+// keeps, and a start-up whose failed start switches the server off.
+
+#include "tftp_fixture.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+std::string saved(const tftpd_param& settings) {
+    pugi::xml_document document;
+    settings.save_tree(document);
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+    return text.str();
+}
+
+void load(tftpd_param& settings, const char* xml) {
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(xml));
+    settings.load_tree(document);
+}
+
+} // namespace
+
+TEST(tftpd_param, defaults_are_written_in_order) {
+    EXPECT_EQ(
+        saved(tftpd_param()),
+        "<Tftpd><Enable>false</Enable><Interface>0.0.0.0</Interface><LogLevel>DEBUG</LogLevel>"
+        "<Port>69</Port><Timeout>3</Timeout><MaxRetry>6</MaxRetry><ReadEnable>true</ReadEnable>"
+        "<WriteEnable>false</WriteEnable><PathRestriction>true</PathRestriction>"
+        "<DownloadPath index=\"-1\"/><UploadPath index=\"-1\"/></Tftpd>");
+}
+
+TEST(tftpd_param, values_survive_a_round_trip) {
+    tftpd_param settings;
+    settings.enable = true;
+    settings.interface = 0xC0A80001;
+    settings.log_level = level_error;
+    settings.port = 6969;
+    settings.timeout = 10;
+    settings.max_retry = 2;
+    settings.write_enable = true;
+    settings.download_folders.choose("/srv/a");
+    settings.download_folders.choose("/srv/b");
+    settings.upload_folders.choose("/srv/up");
+    tftpd_param read;
+    load(read, saved(settings).c_str());
+    EXPECT_EQ(saved(read), saved(settings));
+    EXPECT_EQ(read.download_folders.index, 1);
+    EXPECT_EQ(read.download_folders.chosen_or("-"), "/srv/b");
+}
+
+TEST(tftpd_param, reading_keeps_what_it_cannot_take) {
+    tftpd_param settings;
+    settings.interface = 0x0A000001;
+    load(settings,
+         "<Tftpd><Interface>not-an-address</Interface><LogLevel>debug</LogLevel>"
+         "<ReadEnable>TRUE</ReadEnable>"
+         "<DownloadPath index=\"0\"><Path></Path><Path>/srv/x</Path></DownloadPath></Tftpd>");
+    EXPECT_EQ(settings.interface, 0x0A000001u);
+    EXPECT_EQ(settings.log_level, level_disabled);
+    EXPECT_FALSE(settings.read_enable) << "only \"true\" is true";
+    EXPECT_EQ(settings.download_folders.paths, std::vector<std::string>{"/srv/x"});
+    EXPECT_EQ(settings.upload_folders.chosen_or("own"), "own");
+    EXPECT_EQ(settings.port, 69u);
+}
+
+TEST(tftpd_param, startup_that_cannot_bind_logs_it_and_clears_enable) {
+    // The port is taken by a socket of the test's own.
+    net_socket taken;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_TRUE(taken.bind_to(net_socket::datagram, address));
+    tftpd_param settings;
+    settings.enable = true;
+    settings.interface = INADDR_LOOPBACK;
+    settings.port = ntohs(taken.local->sin_port);
+    settings.log_level = level_error;
+    tftp_test::log_capture log;
+    EXPECT_TRUE(settings.startup());
+    EXPECT_FALSE(settings.enable);
+    EXPECT_FALSE(tftpd::instance().is_running());
+    EXPECT_TRUE(log.has("open server socket failed!"));
+}
