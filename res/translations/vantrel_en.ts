@@ -2147,5 +2147,33 @@ You can click OK to retry!</translation>
         <source>&amp;Host View</source>
         <translation>&amp;Host View</translation>
     </message>
+    <message>
+        <source>a file did not arrive whole and was removed</source>
+        <translation>a file did not arrive whole and was removed</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; &amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Next &gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>ANSI - GBK</source>
+        <translation>ANSI - GBK</translation>
+    </message>
+    <message>
+        <source>This script has been running for %d seconds. Stop it?</source>
+        <translation>This script has been running for %d seconds. Stop it?</translation>
+    </message>
 </context>
 </TS>

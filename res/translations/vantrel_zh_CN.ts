@@ -2147,5 +2147,33 @@ You can click OK to retry!</source>
         <source>&amp;Host View</source>
         <translation>主机视图(&amp;H)</translation>
     </message>
+    <message>
+        <source>a file did not arrive whole and was removed</source>
+        <translation>有文件未能完整传输，已删除</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; 上一步(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>下一步(&amp;N) &gt;</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>ANSI - GBK</source>
+        <translation>ANSI - GBK</translation>
+    </message>
+    <message>
+        <source>This script has been running for %d seconds. Stop it?</source>
+        <translation>此脚本已运行 %d 秒，是否停止？</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,8 @@ const QSet<QString> same_in_chinese = {
     "HTTP",
     "IP",
     "MAC",
+    "UTF-8",
+    "ANSI - GBK",
     "Windows &2000",
     "Office &XP",
     "&Windows XP",

@@ -1,13 +1,14 @@
 #include "frame_docks.h"
 
+#include "app/param_store.h"
+#include "button_bar/button_bar.h"
+#include "hosts/host_view.h"
+#include "output/output_wnd.h"
 #include "string_table.h"
 
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QMainWindow>
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -18,24 +19,14 @@ QDockWidget* make_pane(QMainWindow& frame, const char* name, QWidget* content) {
     return pane;
 }
 
-QWidget* output_page() {
-    auto* page = new QPlainTextEdit;
-    page->setReadOnly(true);
-    return page;
-}
-
 } // namespace
 
-frame_docks::frame_docks(QMainWindow& frame) : output_tabs_(new QTabWidget) {
-    output_tabs_->setTabPosition(QTabWidget::South);
-    output_tabs_->setDocumentMode(true);
-    output_tabs_->addTab(output_page(), QString());
-    output_tabs_->addTab(output_page(), QString());
-
-    auto* hosts = new QTreeWidget;
-    hosts->setHeaderHidden(true);
-    host_view_ = make_pane(frame, "HostView", hosts);
-    button_bar_ = make_pane(frame, "ButtonBar", new QWidget);
+frame_docks::frame_docks(QMainWindow& frame, param_store& store, terminal_input input)
+    : output_tabs_(new COutputWnd(input)),
+      bar_(new CButtonBar(
+          store.button_bar(), [&store] { store.schedule_save(); }, input)) {
+    host_view_ = make_pane(frame, "HostView", nullptr);
+    button_bar_ = make_pane(frame, "ButtonBar", bar_);
     output_ = make_pane(frame, "Output", output_tabs_);
 
     // The button bar is a strip of buttons, without a caption to drag it by.
@@ -69,16 +60,28 @@ bool frame_docks::output_shows(int tab) const {
     return !output_->isHidden() && output_tabs_->currentIndex() == tab;
 }
 
+CChatWindow& frame_docks::chat() {
+    return output_tabs_->chat();
+}
+
+CLogCtrl& frame_docks::tracer() {
+    return output_tabs_->tracer();
+}
+
 void frame_docks::show_host_view() {
     host_view_->show();
     host_view_->raise();
     if (host_view_->isFloating()) host_view_->activateWindow();
 }
 
+void frame_docks::set_host_view(CHostView* hosts) {
+    hosts_ = hosts;
+    host_view_->setWidget(hosts);
+}
+
 void frame_docks::retranslate() {
     host_view_->setWindowTitle(tr_id(ids::host_view_pane));
     button_bar_->setWindowTitle(tr_id(ids::button_bar_pane));
     output_->setWindowTitle(tr_id(ids::output_pane));
-    output_tabs_->setTabText(chat_tab, tr_id(ids::chat_window_tab));
-    output_tabs_->setTabText(tracer_tab, tr_id(ids::tiny_server_tab));
+    output_tabs_->retranslate();
 }

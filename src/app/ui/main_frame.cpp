@@ -2,10 +2,13 @@
 
 #include "app/param_store.h"
 #include "document_templates.h"
+#include "hosts/host_view.h"
+#include "options/options_commands.h"
 #include "platform/messages.h"
 #include "session/ui/ssh2_prompts.h"
 #include "string_table.h"
 #include "terminal/apply_scheme.h"
+#include "terminal/ui/terminal_view.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,16 +38,21 @@ CMainFrame::CMainFrame(param_store& store, const document_templates& templates,
       messages_(*this, [this](unsigned msg, std::uintptr_t wparam,
                               std::intptr_t lparam) { return on_message(msg, wparam, lparam); }),
       inform_(inform_ok), mdi_(new QMdiArea(this)), commands_(*this), toolbar_(*this, commands_),
-      docks_(*this), menus_(*this, commands_), status_(*statusBar(), store.terminal_appearance(),
-                                                       [this]() -> QWidget* {
-                                                           QMdiSubWindow* child = current_child();
-                                                           return child ? child->widget() : nullptr;
-                                                       }),
+      docks_(*this, store, [this] { return active_input(); }), menus_(*this, commands_),
+      status_(*statusBar(), store.terminal_appearance(),
+              [this]() -> QWidget* {
+                  QMdiSubWindow* child = current_child();
+                  return child ? child->widget() : nullptr;
+              }),
       arranger_(*mdi_) {
     setCentralWidget(mdi_);
     mdi_->viewport()->installEventFilter(this);
     watch_tab_bar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::sessions_changed);
+    auto* hosts = new CHostView(store_, opener_);
+    docks_.set_host_view(hosts);
+    connect(hosts, &CHostView::host_edited, this,
+            [this](const host_record& host) { copy_to_sessions(*this, store_, host); });
     bind_commands();
     restore_layout();
     retranslate();
@@ -88,8 +96,14 @@ bool CMainFrame::open_session(const host_record& host) {
 // The SSH2 login prompts and host-key question answer here; the transfer
 // progress is declined until its dialog exists.
 std::intptr_t CMainFrame::on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) {
+    // The prompts write into the catalogue itself: the tree's own edits go
+    // there first, and the tree shows the catalogue again after a write.
+    docks_.host_view().sync();
     const ssh2_prompt_context context{this, &store_.host_manager(),
-                                      [this] { store_.schedule_save(); },
+                                      [this] {
+                                          docks_.host_view().reload();
+                                          store_.schedule_save();
+                                      },
                                       [this] { return messages_.closed(); }};
     return answer_ssh2_prompt(msg, wparam, lparam, context).value_or(0);
 }
@@ -142,6 +156,12 @@ QMdiSubWindow* CMainFrame::current_child() const {
     if (QMdiSubWindow* child = mdi_->currentSubWindow()) return child;
     const QList<QMdiSubWindow*> children = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
     return children.isEmpty() ? nullptr : children.last();
+}
+
+send_queue* CMainFrame::active_input() const {
+    QMdiSubWindow* child = current_child();
+    auto* view = child ? qobject_cast<CTerminalView*>(child->widget()) : nullptr;
+    return view ? &view->session().input() : nullptr;
 }
 
 void CMainFrame::sessions_changed() {

@@ -21,6 +21,7 @@ class QMdiSubWindow;
 class QTabBar;
 class document_templates;
 class param_store;
+class send_queue;
 class ui_translator;
 
 // Shows `text` with `caption` and an OK button.
@@ -92,6 +93,8 @@ class CMainFrame : public QMainWindow {
 
     std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
     QMdiSubWindow* current_child() const;
+    // The input queue of the active terminal tab; null when none is active.
+    send_queue* active_input() const;
     // A session window was opened, activated or closed.
     void sessions_changed();
     void watch_tab_bar();

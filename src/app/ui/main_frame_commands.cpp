@@ -5,8 +5,10 @@
 #include "app/new_host_record.h"
 #include "app/param_store.h"
 #include "app_looks.h"
+#include "button_bar/button_bar.h"
 #include "isp/ui/stm32_isp_dlg.h"
 #include "main_frame.h"
+#include "options/options_commands.h"
 #include "recent_files.h"
 #include "server/ui/server_property_sheet.h"
 #include "string_table.h"
@@ -35,6 +37,7 @@ void CMainFrame::bind_commands() {
     bind_file_commands();
     bind_view_commands();
     bind_choices();
+    bind_options_commands(*this, store_);
     commands_.bind(ID_STM32_ISP, [this] { CStm32ISPDlg(this).exec(); });
     commands_.bind(ID_TINY_SERVER_SETTING, [this] { CServerPropertySheet(store_, this).exec(); });
 }
@@ -143,6 +146,7 @@ void CMainFrame::set_look(int id) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app_looks::apply(id);
     app_looks::store(id);
+    docks_.button_bar().set_look(id);
     QApplication::restoreOverrideCursor();
 }
 

@@ -290,6 +290,7 @@ enum : int {
     transfer_upload,
     transfer_pause,
     transfer_resume,
+    transfer_file_failed,
 
     // Host catalogue.
     new_host_group = 72300,
@@ -315,6 +316,9 @@ enum : int {
     protocol_serial,
     host_select_title,
     host_select_prompt,
+    wizard_back,
+    wizard_next,
+    wizard_finish,
 
     // Session options and quick connect.
     session_options_title = 72500,
@@ -345,6 +349,8 @@ enum : int {
     encoding_label,
     encoding_gb2312,
     encoding_big5,
+    encoding_utf8,
+    encoding_ansi_gbk,
 
     // STM32 programmer.
     isp_title = 72700,
@@ -445,6 +451,7 @@ enum : int {
     bar_move_right,
     bar_copy_button,
     bar_paste_button,
+    script_busy_question,
 
     // Quarkle configurator.
     quarkle_title = 73500,

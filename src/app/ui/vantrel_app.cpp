@@ -8,7 +8,9 @@
 #include "main_frame.h"
 #include "platform/config_folder.h"
 #include "profile.h"
+#include "output/log_ctrl.h"
 #include "screenshot.h"
+#include "server/tftpd.h"
 #include "terminal/file_logger.h"
 #include "terminal/ui/terminal_view.h"
 #include "terminal/ui/terminal_commands.h"
@@ -68,6 +70,9 @@ void CVantrelApp::init_instance(const launch_options& options) {
     logger_ = std::make_unique<file_logger>();
 
     frame_ = std::make_unique<CMainFrame>(store, templates_, translator_);
+    server::set_log_sink([&tracer = frame_->docks().tracer()](std::string_view line) {
+        tracer.append(line);
+    });
     frame_->commands().bind(ID_APP_ABOUT, [this] { show_about(); });
     bind_terminal_commands(*frame_, store, ask_ok_cancel);
     bind_print_commands(*frame_);
@@ -104,12 +109,15 @@ void CVantrelApp::show_about() {
     about.exec();
 }
 
-// The sessions end before the log writer that records them, and both before
-// the configuration is written for the last time.
+// The sessions end before the log writer that records them, the servers
+// before the tracer they write to, and all before the configuration is
+// written for the last time.
 void CVantrelApp::exit_instance() {
     if (!frame_) return;
     param_store& store = param_store::instance();
     store.default_session().set_opener(nullptr);
+    tftpd::instance().stop();
+    server::set_log_sink({});
     frame_.reset();
     logger_.reset();
     store.flush_pending_save();

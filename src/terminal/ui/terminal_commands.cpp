@@ -1,6 +1,7 @@
 #include "terminal_commands.h"
 
 #include "app/param_store.h"
+#include "app/ui/hosts/host_view.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/string_table.h"
 #include "find_dlg.h"
@@ -56,14 +57,10 @@ void toggle_log(CMainFrame& frame, CTerminalView& view, const ask_function& ask,
     command.setChecked(view.logging());
 }
 
-void quick_connect(CMainFrame& frame, param_store& store,
-                   const std::function<bool(CQuickConnectDlg&)>& run_dialog) {
+void quick_connect(CMainFrame& frame, const std::function<bool(CQuickConnectDlg&)>& run_dialog) {
     CQuickConnectDlg dialog(&frame);
     if (!(run_dialog ? run_dialog(dialog) : dialog.exec() == QDialog::Accepted)) return;
-    if (dialog.save_session()) {
-        store.host_manager().root().nodes.push_back(host_node{dialog.host()});
-        store.schedule_save();
-    }
+    if (dialog.save_session()) frame.docks().host_view().add_host(dialog.host());
     frame.open_session(dialog.host());
 }
 
@@ -97,7 +94,7 @@ void bind_terminal_commands(CMainFrame& frame, param_store& store, ask_function 
     QObject::connect(states, &QTimer::timeout, &frame,
                      [&frame, clipboard_text] { refresh_command_states(frame, *clipboard_text); });
     states->start();
-    frame.commands().bind(ID_FILE_NEW, [&frame, &store] { quick_connect(frame, store); });
+    frame.commands().bind(ID_FILE_NEW, [&frame] { quick_connect(frame); });
     bind_view(frame, ID_EDIT_COPY, [](CTerminalView& view) { view.copy(); });
     bind_view(frame, ID_EDIT_PASTE, [](CTerminalView& view) { view.paste(); });
     bind_view(frame, ID_EDIT_SELECT_ALL, [](CTerminalView& view) { view.select_all(); });

@@ -29,9 +29,8 @@ void toggle_log(CMainFrame& frame, CTerminalView& view, const ask_function& ask,
                 const std::function<bool(CLogDlg&)>& run_dialog = {});
 
 // The New command: a quick-connect dialog, then the session it describes,
-// kept in the catalogue when the user asked to save it.
-void quick_connect(CMainFrame& frame, param_store& store,
-                   const std::function<bool(CQuickConnectDlg&)>& run_dialog = {});
+// kept in the Host View when the user asked to save it.
+void quick_connect(CMainFrame& frame, const std::function<bool(CQuickConnectDlg&)>& run_dialog = {});
 
 // Enables the commands that the active tab serves; `clipboard_text` tells
 // whether the clipboard holds text to paste.

@@ -1,0 +1,248 @@
+#include "connection_dlg.h"
+
+#include "app/ui/hosts/protocol_combo_box.h"
+#include "app/ui/string_table.h"
+#include "session/ui/baudrate_combo_box.h"
+#include "session/ui/com_port_combo_box.h"
+#include "session/ui/serial_line_combo_boxes.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+std::string trimmed(const QLineEdit& field) {
+    return field.text().trimmed().toStdString();
+}
+
+std::uint16_t port_of(const QLineEdit& field) {
+    return static_cast<std::uint16_t>(field.text().trimmed().toUInt());
+}
+
+QLineEdit* port_edit(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setValidator(new QIntValidator(0, 65535, edit));
+    return edit;
+}
+
+} // namespace
+
+COptSsh2Page::COptSsh2Page(QWidget* parent)
+    : QWidget(parent), hostname_(new QLineEdit(this)), port_(port_edit(this)),
+      user_(new QLineEdit(this)), explorer_(new QCheckBox(tr_id(ids::session_explorer), this)),
+      keep_alive_(new QCheckBox(tr_id(ids::ssh2_keep_alive), this)),
+      interval_(new QLineEdit(this)) {
+    interval_->setValidator(new QIntValidator(0, 999999, interval_));
+    auto* interval = new QHBoxLayout;
+    interval->addWidget(new QLabel(tr_id(ids::keep_alive_interval), this));
+    interval->addWidget(interval_);
+    interval->addWidget(new QLabel(tr_id(ids::keep_alive_seconds), this));
+    auto* form = new QFormLayout(this);
+    form->addRow(tr_id(ids::host_label), hostname_);
+    form->addRow(tr_id(ids::port_label), port_);
+    form->addRow(tr_id(ids::user_name_label), user_);
+    form->addRow(explorer_);
+    form->addRow(keep_alive_);
+    form->addRow(interval);
+    connect(keep_alive_, &QCheckBox::toggled, interval_, &QWidget::setEnabled);
+}
+
+void COptSsh2Page::show_host(const host_record& host) {
+    const ssh2_param& ssh2 = host.connection.ssh2;
+    hostname_->setText(QString::fromStdString(ssh2.hostname));
+    port_->setText(QString::number(ssh2.port));
+    user_->setText(QString::fromStdString(ssh2.username));
+    explorer_->setChecked(host.view_kind == view_explorer);
+    keep_alive_->setChecked(ssh2.keep_alive);
+    interval_->setText(QString::number(ssh2.interval));
+    interval_->setEnabled(ssh2.keep_alive);
+}
+
+bool COptSsh2Page::store(host_record& host, QString& refusal) const {
+    if (trimmed(*hostname_).empty()) {
+        refusal = tr_id(ids::ssh2_host_missing);
+        return false;
+    }
+    if (trimmed(*port_).empty()) {
+        refusal = tr_id(ids::ssh2_port_missing);
+        return false;
+    }
+    ssh2_param& ssh2 = host.connection.ssh2;
+    ssh2.hostname = trimmed(*hostname_);
+    ssh2.port = port_of(*port_);
+    ssh2.username = trimmed(*user_);
+    ssh2.keep_alive = keep_alive_->isChecked();
+    ssh2.interval = interval_->text().toUInt();
+    host.view_kind = explorer_->isChecked() ? view_explorer : view_terminal;
+    return true;
+}
+
+COptTelnetPage::COptTelnetPage(QWidget* parent)
+    : QWidget(parent), hostname_(new QLineEdit(this)), port_(port_edit(this)) {
+    auto* form = new QFormLayout(this);
+    form->addRow(tr_id(ids::host_label), hostname_);
+    form->addRow(tr_id(ids::port_label), port_);
+}
+
+void COptTelnetPage::show_host(const host_record& host) {
+    hostname_->setText(QString::fromStdString(host.connection.telnet.hostname));
+    port_->setText(QString::number(host.connection.telnet.port));
+}
+
+bool COptTelnetPage::store(host_record& host, QString& refusal) const {
+    if (trimmed(*hostname_).empty()) {
+        refusal = tr_id(ids::telnet_host_missing);
+        return false;
+    }
+    if (trimmed(*port_).empty()) {
+        refusal = tr_id(ids::telnet_port_missing);
+        return false;
+    }
+    host.connection.telnet.hostname = trimmed(*hostname_);
+    host.connection.telnet.port = port_of(*port_);
+    return true;
+}
+
+COptSerialPage::COptSerialPage(QWidget* parent)
+    : QWidget(parent), com_port_(new CComPortComboBox(this)),
+      baudrate_(new CBaudrateComboBox(this)), databits_(new CDatabitsComboBox(this)),
+      parity_(new CParityComboBox(this)), stopbits_(new CStopbitsComboBox(this)) {
+    auto* form = new QFormLayout(this);
+    form->addRow(tr_id(ids::com_port_label), com_port_);
+    form->addRow(tr_id(ids::baud_rate_label), baudrate_);
+    form->addRow(tr_id(ids::data_bits_label), databits_);
+    form->addRow(tr_id(ids::parity_label), parity_);
+    form->addRow(tr_id(ids::stop_bits_label), stopbits_);
+}
+
+void COptSerialPage::show_host(const host_record& host) {
+    const serial_param& serial = host.connection.serial;
+    com_port_->select_port(serial.com_port);
+    baudrate_->select_baudrate(serial.baudrate);
+    databits_->select_value(serial.databits);
+    parity_->select_value(serial.parity);
+    stopbits_->select_value(serial.stopbits);
+}
+
+bool COptSerialPage::store(host_record& host, QString& refusal) const {
+    if (com_port_->port() == 0) {
+        refusal = tr_id(ids::invalid_com_port);
+        return false;
+    }
+    if (baudrate_->baudrate() == 0) {
+        refusal = tr_id(ids::invalid_baud_rate);
+        return false;
+    }
+    serial_param& serial = host.connection.serial;
+    serial.com_port = static_cast<std::uint16_t>(com_port_->port());
+    serial.baudrate = baudrate_->baudrate();
+    serial.databits = static_cast<std::uint16_t>(databits_->value());
+    serial.parity = static_cast<std::uint16_t>(parity_->value());
+    serial.stopbits = static_cast<std::uint16_t>(stopbits_->value());
+    return true;
+}
+
+COptEchoPage::COptEchoPage(QWidget* parent) : QWidget(parent), file_(new QLineEdit(this)) {
+    auto* browse = new QPushButton(tr_id(ids::browse_button), this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(file_);
+    row->addWidget(browse);
+    auto* form = new QFormLayout(this);
+    form->addRow(tr_id(ids::local_file_label), row);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QString(), file_->text(),
+                                                          tr_id(ids::all_files_filter));
+        if (!file.isEmpty()) file_->setText(file);
+    });
+}
+
+void COptEchoPage::show_host(const host_record& host) {
+    file_->setText(QString::fromStdString(host.connection.echo.file));
+}
+
+bool COptEchoPage::store(host_record& host, QString&) const {
+    host.connection.echo.file = file_->text().toStdString();
+    return true;
+}
+
+CConnectionDlg::CConnectionDlg(host_record& host, bool connected, QWidget* parent)
+    : COptDialog(ids::session_connection, parent), host_(host), connected_(connected),
+      name_(new QLineEdit(this)), protocol_(new CProtocolComboBox(this)),
+      pages_(new QStackedWidget(this)), ssh2_(new COptSsh2Page(this)),
+      telnet_(new COptTelnetPage(this)), serial_(new COptSerialPage(this)),
+      echo_(new COptEchoPage(this)) {
+    // The pages sit at the indexes of their kinds.
+    for (QWidget* page : std::initializer_list<QWidget*>{ssh2_, telnet_, serial_, echo_})
+        pages_->addWidget(page);
+    if (host_.connection.kind == kind_echo)
+        protocol_->addItem(QString::fromStdString(host_.connection.echo.get_name()), kind_echo);
+    auto* form = new QFormLayout;
+    form->addRow(tr_id(ids::session_name_label), name_);
+    form->addRow(tr_id(ids::session_protocol_label), protocol_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(pages_);
+    layout->addStretch();
+    connect(protocol_, &QComboBox::currentIndexChanged, this, &CConnectionDlg::show_protocol);
+    connect(name_, &QLineEdit::textEdited, this, [this] { set_modified(true); });
+    setEnabled(!connected);
+}
+
+void CConnectionDlg::read_options() {
+    name_->setText(QString::fromStdString(host_.name));
+    protocol_->select_kind(host_.connection.kind);
+    ssh2_->show_host(host_);
+    telnet_->show_host(host_);
+    serial_->show_host(host_);
+    echo_->show_host(host_);
+    show_protocol();
+}
+
+void CConnectionDlg::show_protocol() {
+    const int kind = protocol_->kind();
+    pages_->setVisible(kind >= 0);
+    if (kind >= 0) pages_->setCurrentIndex(kind);
+    set_modified(true);
+}
+
+bool CConnectionDlg::validate_options() {
+    if (connected_) return true;
+    if (name_->text().trimmed().isEmpty()) {
+        report_error(tr_id(ids::session_name_missing));
+        return false;
+    }
+    QString refusal;
+    host_record checked = host_;
+    bool stored = true;
+    switch (protocol_->kind()) {
+    case kind_ssh2: stored = ssh2_->store(checked, refusal); break;
+    case kind_telnet: stored = telnet_->store(checked, refusal); break;
+    case kind_serial: stored = serial_->store(checked, refusal); break;
+    case kind_echo: stored = echo_->store(checked, refusal); break;
+    default: break; // a protocol this program does not know stays as it was
+    }
+    if (!stored) report_error(refusal);
+    return stored;
+}
+
+void CConnectionDlg::write_options() {
+    if (connected_) return;
+    QString ignored;
+    switch (protocol_->kind()) {
+    case kind_ssh2: ssh2_->store(host_, ignored); break;
+    case kind_telnet: telnet_->store(host_, ignored); break;
+    case kind_serial: serial_->store(host_, ignored); break;
+    case kind_echo: echo_->store(host_, ignored); break;
+    default: break;
+    }
+    if (protocol_->kind() >= 0) host_.connection.kind = protocol_->kind();
+    host_.name = name_->text().trimmed().toStdString();
+}

@@ -1,0 +1,68 @@
+#include "session_options_dlg.h"
+
+#include "app/ui/string_table.h"
+#include "connection_dlg.h"
+#include "session_appearance_dlg.h"
+#include "session_terminal_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+CSessionOptionsDlg::CSessionOptionsDlg(param_store& store, const host_record& host, bool connected,
+                                       QWidget* parent)
+    : QDialog(parent), host_(host), tree_(new QTreeWidget(this)), pages_(new QStackedWidget(this)),
+      connection_(new CConnectionDlg(host_, connected, this)),
+      terminal_(new CSessionTerminalDlg(host_, this)),
+      appearance_(new CSessionTerminalAppearanceDlg(store, host_, this)) {
+    setWindowTitle(tr_id(ids::session_options_title));
+    tree_->setHeaderHidden(true);
+    tree_->setFixedWidth(150);
+    auto add = [this](COptDialog* page, QTreeWidgetItem* parent) {
+        auto* item = new QTreeWidgetItem(QStringList(page->title()));
+        item->setData(0, Qt::UserRole, pages_->addWidget(page));
+        if (parent)
+            parent->addChild(item);
+        else
+            tree_->addTopLevelItem(item);
+        page->read_options();
+        return item;
+    };
+    QTreeWidgetItem* first = add(connection_, nullptr);
+    add(appearance_, add(terminal_, nullptr));
+    tree_->expandAll();
+    connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item) pages_->setCurrentIndex(item->data(0, Qt::UserRole).toInt());
+    });
+    tree_->setCurrentItem(first);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr_id(ids::button_ok));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr_id(ids::button_cancel));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSessionOptionsDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* body = new QHBoxLayout;
+    body->addWidget(tree_);
+    body->addWidget(pages_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(buttons);
+}
+
+void CSessionOptionsDlg::set_error_reporter(const std::function<void(const QString&)>& report) {
+    for (COptDialog* page : std::initializer_list<COptDialog*>{connection_, terminal_, appearance_})
+        page->set_error_reporter(report);
+}
+
+// A page that refuses keeps the dialog open with the user's input as it is.
+void CSessionOptionsDlg::accept() {
+    for (COptDialog* page :
+         std::initializer_list<COptDialog*>{connection_, terminal_, appearance_}) {
+        if (!page->validate_options()) return;
+        page->write_options();
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// "Session Options": a session's own settings on three pages, Connection,
+// Terminal and its Appearance, edited on a copy of the session's host
+// record. While the session is connected its connection cannot be changed.
+
+#include "session/host_record.h"
+
+#include <QDialog>
+#include <functional>
+
+class QStackedWidget;
+class QTreeWidget;
+class CConnectionDlg;
+class CSessionTerminalAppearanceDlg;
+class CSessionTerminalDlg;
+class COptDialog;
+class param_store;
+
+class CSessionOptionsDlg : public QDialog {
+    Q_OBJECT
+  public:
+    CSessionOptionsDlg(param_store& store, const host_record& host, bool connected,
+                       QWidget* parent = nullptr);
+
+    // The edited record; valid after OK.
+    const host_record& host() const { return host_; }
+
+    // Replaces the error message box of every page, for tests.
+    void set_error_reporter(const std::function<void(const QString&)>& report);
+
+    QTreeWidget& tree() { return *tree_; }
+    CConnectionDlg& connection() { return *connection_; }
+    CSessionTerminalDlg& terminal() { return *terminal_; }
+    CSessionTerminalAppearanceDlg& appearance() { return *appearance_; }
+
+    void accept() override;
+
+  private:
+    host_record host_;
+    QTreeWidget* tree_;
+    QStackedWidget* pages_;
+    CConnectionDlg* connection_;
+    CSessionTerminalDlg* terminal_;
+    CSessionTerminalAppearanceDlg* appearance_;
+};

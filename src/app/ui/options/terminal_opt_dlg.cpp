@@ -1,0 +1,79 @@
+#include "terminal_opt_dlg.h"
+
+#include "app/ui/string_table.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+void copy_fields(terminal_opt_param& to, const terminal_opt_param& from) {
+    to.prompt_multiline_paste = from.prompt_multiline_paste;
+    to.paste_lines = from.paste_lines;
+    to.select_copy = from.select_copy;
+    to.right_paste = from.right_paste;
+    to.hide_on_type = from.hide_on_type;
+    to.whole_select = from.whole_select;
+    to.expand_select = from.expand_select;
+}
+
+} // namespace
+
+CTerminalOptDlg::CTerminalOptDlg(terminal_opt_param& record, QWidget* parent)
+    : COptDialog(ids::options_terminal, parent), record_(record),
+      prompt_(new QCheckBox(tr_id(ids::terminal_prompt_paste), this)), lines_(new QLineEdit(this)),
+      select_copy_(new QCheckBox(tr_id(ids::terminal_select_copy), this)),
+      right_paste_(new QCheckBox(tr_id(ids::terminal_right_paste), this)),
+      hide_on_type_(new QCheckBox(tr_id(ids::terminal_hide_mouse), this)),
+      expand_select_(new QCheckBox(tr_id(ids::terminal_expand_select), this)),
+      whole_select_(new QCheckBox(tr_id(ids::terminal_whole_select), this)) {
+    lines_->setValidator(new QIntValidator(0, 999999, lines_));
+    auto* paste = new QHBoxLayout;
+    paste->addWidget(prompt_);
+    paste->addWidget(lines_);
+    paste->addWidget(new QLabel(tr_id(ids::terminal_paste_lines), this));
+    paste->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(paste);
+    for (QCheckBox* box :
+         {select_copy_, right_paste_, hide_on_type_, expand_select_, whole_select_})
+        layout->addWidget(box);
+    layout->addStretch();
+    for (QCheckBox* box :
+         {prompt_, select_copy_, right_paste_, hide_on_type_, expand_select_, whole_select_})
+        connect(box, &QCheckBox::clicked, this, &CTerminalOptDlg::store);
+    connect(lines_, &QLineEdit::textEdited, this, &CTerminalOptDlg::store);
+}
+
+void CTerminalOptDlg::read_options() {
+    copy_fields(work_, record_);
+    prompt_->setChecked(work_.prompt_multiline_paste);
+    lines_->setText(QString::number(work_.paste_lines));
+    lines_->setEnabled(work_.prompt_multiline_paste);
+    select_copy_->setChecked(work_.select_copy);
+    right_paste_->setChecked(work_.right_paste);
+    hide_on_type_->setChecked(work_.hide_on_type);
+    expand_select_->setChecked(work_.expand_select);
+    whole_select_->setChecked(work_.whole_select);
+}
+
+// An empty line count is 0.
+void CTerminalOptDlg::store() {
+    work_.prompt_multiline_paste = prompt_->isChecked();
+    lines_->setEnabled(work_.prompt_multiline_paste);
+    work_.paste_lines = lines_->text().toInt();
+    work_.select_copy = select_copy_->isChecked();
+    work_.right_paste = right_paste_->isChecked();
+    work_.hide_on_type = hide_on_type_->isChecked();
+    work_.expand_select = expand_select_->isChecked();
+    work_.whole_select = whole_select_->isChecked();
+    set_modified(true);
+}
+
+void CTerminalOptDlg::write_options() {
+    copy_fields(record_, work_);
+}

@@ -1,0 +1,141 @@
+// Session Options: the scrollback limit, the echo page, and a connected
+// SSH2 session whose connection can only change once it is closed, taking
+// effect at the next reconnect.
+
+#include "app/ui/hosts/host_view.h"
+#include "app/ui/hosts/protocol_combo_box.h"
+#include "app/ui/options/connection_dlg.h"
+#include "app/ui/options/options_commands.h"
+#include "app/ui/options/session_options_dlg.h"
+#include "app/ui/options/session_terminal_dlg.h"
+#include "app/ui/string_table.h"
+#include "options_fixture.h"
+#include "session/protocol.h"
+
+#include <QLineEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+// A peer that takes connections and never speaks, so an SSH2 session
+// stays connecting until the peer hangs up.
+struct silent_peer {
+    silent_peer() { QVERIFY(server.listen(QHostAddress::LocalHost)); }
+    ~silent_peer() { hang_up(); }
+    bool called() {
+        if (server.hasPendingConnections()) callers << server.nextPendingConnection();
+        return !callers.isEmpty();
+    }
+    void hang_up() {
+        for (QTcpSocket* caller : callers)
+            caller->abort();
+        qDeleteAll(callers);
+        callers.clear();
+    }
+
+    QTcpServer server;
+    QList<QTcpSocket*> callers;
+};
+
+host_record ssh2_host(std::uint16_t port) {
+    host_record host = make_host_record();
+    host.name = "box";
+    host.connection.kind = kind_ssh2;
+    host.connection.ssh2.hostname = "127.0.0.1";
+    host.connection.ssh2.port = port;
+    return host;
+}
+
+} // namespace
+
+class session_options_test : public QObject {
+    Q_OBJECT
+  private slots:
+    void scrollback_below_500_is_refused_data();
+    void scrollback_below_500_is_refused();
+    void echo_session_keeps_its_kind();
+    void connection_changes_once_closed();
+};
+
+void session_options_test::scrollback_below_500_is_refused_data() {
+    QTest::addColumn<QString>("scrollback");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("499") << "499" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("500") << "500" << true;
+}
+
+void session_options_test::scrollback_below_500_is_refused() {
+    QFETCH(QString, scrollback);
+    QFETCH(bool, accepted);
+    store_fixture f;
+    CSessionOptionsDlg dialog(f.store, echo_host("log"), false);
+    QStringList errors;
+    dialog.set_error_reporter([&errors](const QString& text) { errors << text; });
+    dialog.terminal().scrollback().setText(scrollback);
+    dialog.accept();
+    QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+    QCOMPARE(errors, accepted ? QStringList() : QStringList{tr_id(ids::scrollback_too_small)});
+    if (accepted) QCOMPARE(dialog.host().terminal.scrollback, 500);
+}
+
+void session_options_test::echo_session_keeps_its_kind() {
+    store_fixture f;
+    CSessionOptionsDlg dialog(f.store, echo_host("log"), false);
+    QCOMPARE(dialog.connection().protocol().kind(), int(kind_echo));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.host().connection.kind, int(kind_echo));
+    QCOMPARE(dialog.host().connection.echo.file, echo_host("log").connection.echo.file);
+}
+
+// While the session is connected the Connection page is disabled and its
+// fields are not taken; once the session is closed a new port is handed to
+// the transport, which uses it at Reconnect; the catalogue host follows.
+void session_options_test::connection_changes_once_closed() {
+    silent_peer first;
+    silent_peer second;
+    frame_fixture f;
+    const host_record host = ssh2_host(first.server.serverPort());
+    f.frame->docks().host_view().add_host(host);
+    QVERIFY(f.frame->open_session(host));
+    CTerminalView& view = *f.view(0);
+    QTRY_VERIFY(first.called());
+    QVERIFY(view.state() != state_closed);
+
+    const QString second_port = QString::number(second.server.serverPort());
+    auto change_port = [&second_port](CSessionOptionsDlg& dialog) {
+        dialog.connection().ssh2().port().setText(second_port);
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    };
+    bool disabled = false;
+    session_options(*f.frame, f.store, view, [&](CSessionOptionsDlg& dialog) {
+        disabled = !dialog.connection().isEnabled();
+        return change_port(dialog);
+    });
+    QVERIFY(disabled);
+    protocol_param in_use;
+    view.transport()->get_param(in_use);
+    QCOMPARE(in_use.ssh2.port, first.server.serverPort());
+    QCOMPARE(view.host().connection.ssh2.port, first.server.serverPort());
+
+    first.hang_up();
+    QTRY_COMPARE(view.state(), int(state_closed));
+    session_options(*f.frame, f.store, view, change_port);
+    view.transport()->get_param(in_use);
+    QCOMPARE(in_use.ssh2.port, second.server.serverPort());
+    f.frame->docks().host_view().sync();
+    QCOMPARE(f.store.host_manager().find_host(host.uuid)->connection.ssh2.port,
+             second.server.serverPort());
+
+    view.transport()->restart();
+    QTRY_VERIFY(second.called());
+    second.hang_up();
+    QTRY_COMPARE(view.state(), int(state_closed));
+}
+
+QTEST_MAIN(session_options_test)
+#include "session_options_test.moc"
