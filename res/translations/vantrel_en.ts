@@ -2175,5 +2175,9 @@ You can click OK to retry!</translation>
         <source>This script has been running for %d seconds. Stop it?</source>
         <translation>This script has been running for %d seconds. Stop it?</translation>
     </message>
+    <message>
+        <source>Icon</source>
+        <translation>Icon</translation>
+    </message>
 </context>
 </TS>

@@ -2175,5 +2175,9 @@ You can click OK to retry!</source>
         <source>This script has been running for %d seconds. Stop it?</source>
         <translation>此脚本已运行 %d 秒，是否停止？</translation>
     </message>
+    <message>
+        <source>Icon</source>
+        <translation>图标</translation>
+    </message>
 </context>
 </TS>

@@ -2,11 +2,20 @@
 // dialog has a name, the quick-connect dialog tabs in reading order, and
 // Shift+F10 opens context menus as the Menu key does.
 
+#include "app/param_store.h"
+#include "app/script_engine.h"
 #include "app/ui/about_dlg.h"
+#include "app/ui/button_bar/new_button_dlg.h"
+#include "app/ui/button_bar/new_category_dlg.h"
 #include "app/ui/field_labels.h"
 #include "app/ui/keyboard_context_menu.h"
+#include "app/ui/hosts/host_property_sheet.h"
 #include "app/ui/lang_dlg.h"
+#include "app/ui/options/options_dlg.h"
+#include "app/ui/options/session_options_dlg.h"
+#include "app/ui/qt_save_timer.h"
 #include "isp/ui/stm32_isp_dlg.h"
+#include "server/ui/server_property_sheet.h"
 #include "session/ui/quick_connect_dlg.h"
 #include "session/ui/ssh2_auth_fail_dlg.h"
 #include "session/ui/ssh2_host_key_dlg.h"
@@ -24,6 +33,8 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTest>
 #include <functional>
@@ -41,21 +52,48 @@ bool is_control(QWidget* widget) {
 }
 
 // The controls a user can reach with Tab that have no name: what a screen
-// reader would say when the focus arrives is empty.
+// reader would say when the focus arrives is empty. Every page of the
+// dialog's tabs, page trees and wizards is shown in turn.
 QStringList unnamed_controls(QWidget& dialog) {
     QStringList unnamed;
-    for (QWidget* control : dialog.findChildren<QWidget*>()) {
-        if (!is_control(control) || !control->isVisibleTo(&dialog) ||
-            !(control->focusPolicy() & Qt::TabFocus))
-            continue;
-        // The edit field of a combo box is named by the combo box.
-        if (qobject_cast<QComboBox*>(control->parentWidget())) continue;
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
-        if (!reader || reader->text(QAccessible::Name).trimmed().isEmpty())
-            unnamed << QStringLiteral("%1 '%2'").arg(
-                QString::fromLatin1(control->metaObject()->className()), control->objectName());
+    auto look = [&] {
+        for (QWidget* control : dialog.findChildren<QWidget*>()) {
+            if (!is_control(control) || !control->isVisibleTo(&dialog) ||
+                !(control->focusPolicy() & Qt::TabFocus))
+                continue;
+            // The edit field of a combo box is named by the combo box.
+            if (qobject_cast<QComboBox*>(control->parentWidget())) continue;
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
+            const QString name = QStringLiteral("%1 in %2").arg(
+                QString::fromLatin1(control->metaObject()->className()),
+                QString::fromLatin1(control->parentWidget()->metaObject()->className()));
+            if ((!reader || reader->text(QAccessible::Name).trimmed().isEmpty()) &&
+                !unnamed.contains(name))
+                unnamed << name;
+        }
+    };
+    look();
+    for (QStackedWidget* pages : dialog.findChildren<QStackedWidget*>()) {
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            look();
+        }
     }
     return unnamed;
+}
+
+// A configuration of its own for the dialogs that edit one.
+struct settings {
+    settings() { qputenv("APPDATA", dir.path().toUtf8()); }
+    QTemporaryDir dir;
+    qt_save_timer timer;
+    param_store store{dir.path().toStdString(), timer};
+    script_engine engine;
+};
+settings& shared_settings() {
+    static settings the_settings;
+    return the_settings;
 }
 
 // Records how its context menu was asked for.
@@ -94,6 +132,21 @@ class keyboard_access_test : public QObject {
                 ssh2_host_key_prompt{"box", "ssh-ed25519", "SHA256:abc", ""});
         });
         add("stm32 programmer", [] { return std::make_unique<CStm32ISPDlg>(); });
+        add("global options",
+            [] { return std::make_unique<COptionsDlg>(shared_settings().store); });
+        add("session options", [] {
+            host_record host = make_host_record();
+            host.connection.kind = kind_ssh2;
+            return std::make_unique<CSessionOptionsDlg>(shared_settings().store, host, false);
+        });
+        add("new host", [] { return std::make_unique<CHostPropertySheet>(make_host_record()); });
+        add("tiny server",
+            [] { return std::make_unique<CServerPropertySheet>(shared_settings().store); });
+        add("new category", [] { return std::make_unique<CNewCategoryDlg>(); });
+        add("new button", [] {
+            return std::make_unique<CNewButtonDlg>(shared_settings().engine,
+                                                   bar_prompts::message_boxes());
+        });
     }
     void every_control_has_a_name() {
         QFETCH(dialog_factory, make);
@@ -101,6 +154,7 @@ class keyboard_access_test : public QObject {
         const std::unique_ptr<QWidget> dialog = make();
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCoreApplication::processEvents();
         const QStringList unnamed = unnamed_controls(*dialog);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
     }

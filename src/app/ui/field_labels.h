@@ -1,8 +1,9 @@
 #pragma once
 // Names the fields of every window for screen readers and the keyboard: when
-// a window is first shown, each field that has no name yet becomes the buddy
-// of the label beside it (or just above it), so that a screen reader says
-// the label and the label's mnemonic moves the focus to the field.
+// a window or one of its pages is shown, each field that has no name yet
+// becomes the buddy of the label beside it (or just above it), so that a
+// screen reader says the label and the label's mnemonic moves the focus to
+// the field.
 
 #include <QObject>
 
@@ -13,7 +14,8 @@ class field_labels : public QObject {
     // Watches every window of the application as it is shown.
     field_labels();
 
-    // Pairs the unnamed fields of `window` with their labels now.
+    // Pairs the unnamed fields within `window` (a window or a page) with
+    // their labels now.
     static void pair(QWidget& window);
 
   protected:

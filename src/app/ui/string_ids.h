@@ -452,6 +452,7 @@ enum : int {
     bar_copy_button,
     bar_paste_button,
     script_busy_question,
+    button_icon,
 
     // Quarkle configurator.
     quarkle_title = 73500,

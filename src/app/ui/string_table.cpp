@@ -498,6 +498,7 @@ constexpr string_entry table[] = {
     {bar_paste_button, QT_TRANSLATE_NOOP("Vantrel", "Paste Button")},
     {script_busy_question,
      QT_TRANSLATE_NOOP("Vantrel", "This script has been running for %d seconds. Stop it?")},
+    {button_icon, QT_TRANSLATE_NOOP("Vantrel", "Icon")},
     {quarkle_title, QT_TRANSLATE_NOOP("Vantrel", "Quarkle Mananger")},
     {quarkle_device, QT_TRANSLATE_NOOP("Vantrel", "Quarkle Device")},
     {quarkle_register, QT_TRANSLATE_NOOP("Vantrel", "Register")},

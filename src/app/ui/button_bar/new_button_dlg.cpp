@@ -45,6 +45,7 @@ CNewButtonDlg::CNewButtonDlg(script_engine& engine, const bar_prompts& prompts,
     for (int i = 0; i < button_icon_count; ++i)
         icon_->addItem(button_icon(i), QString());
     icon_->setCurrentIndex(button.icon_index);
+    icon_->setAccessibleName(tr_id(ids::button_icon));
     script_->setFont(QFont(QStringLiteral("Courier New"), 10));
     script_->setLineWrapMode(QPlainTextEdit::NoWrap);
     output_->setReadOnly(true);

@@ -27,6 +27,7 @@ COptionsDlg::COptionsDlg(param_store& store, QWidget* parent)
     : QDialog(parent), store_(store), tree_(new QTreeWidget(this)), caption_(new QLabel(this)),
       pages_(new QStackedWidget(this)) {
     setWindowTitle(tr_id(ids::options_title));
+    tree_->setAccessibleName(tr_id(ids::options_title));
     tree_->setHeaderHidden(true);
     tree_->setMaximumWidth(180);
     caption_->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 9, QFont::Bold));

@@ -19,6 +19,7 @@ CSessionOptionsDlg::CSessionOptionsDlg(param_store& store, const host_record& ho
       terminal_(new CSessionTerminalDlg(host_, this)),
       appearance_(new CSessionTerminalAppearanceDlg(store, host_, this)) {
     setWindowTitle(tr_id(ids::session_options_title));
+    tree_->setAccessibleName(tr_id(ids::session_options_title));
     tree_->setHeaderHidden(true);
     tree_->setFixedWidth(150);
     auto add = [this](COptDialog* page, QTreeWidgetItem* parent) {
