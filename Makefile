@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test test-unit-asan test-threads bench bench-view bench-tftp fuzz install package package-check clean
+.PHONY: all deps build run test test-unit-asan test-threads bench bench-view bench-tftp bench-sftp fuzz install package package-check clean
 
 all: build
 
@@ -69,6 +69,10 @@ bench-view: build
 # Vantrel's TFTP server against tftpd-hpa, 16 MiB each way with tftp-hpa's client.
 bench-tftp: build
 	bench/tftp_vs_hpa.sh $(BUILD)
+
+# The explorer's SFTP against OpenSSH's sftp client, 64 MiB each way on a private sshd (needs root).
+bench-sftp: build
+	$(BUILD)/bin/sftp_bench
 
 # Every fuzz target for FUZZ_SECONDS each, seeded from the recorded captures.
 $(BUILD_FUZZ)/build.ninja: | deps

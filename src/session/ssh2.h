@@ -26,7 +26,8 @@ class ssh2 final : public protocol {
     int set_param(const protocol_param& param) override;
     int open() override;
     int close() override;
-    int execute(std::string&) override { return 0; }
+    // The explorer's request in the slot (ssh2_execute.cpp).
+    int execute(std::string& message) override;
     int read(std::span<char> buffer) override;
     int write(std::span<const char> bytes) override;
     int set_size(std::uint16_t rows, std::uint16_t cols) override;

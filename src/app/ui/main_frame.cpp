@@ -2,6 +2,7 @@
 
 #include "app/param_store.h"
 #include "document_templates.h"
+#include "explorer/ui/progress_dlg.h"
 #include "hosts/host_view.h"
 #include "options/options_commands.h"
 #include "platform/messages.h"
@@ -37,6 +38,7 @@ CMainFrame::CMainFrame(param_store& store, const document_templates& templates,
     : store_(store), templates_(templates), translator_(translator),
       messages_(*this, [this](unsigned msg, std::uintptr_t wparam,
                               std::intptr_t lparam) { return on_message(msg, wparam, lparam); }),
+      progress_(new CProgressDlg(this)),
       inform_(inform_ok), mdi_(new QMdiArea(this)), commands_(*this), toolbar_(*this, commands_),
       docks_(*this, store, [this] { return active_input(); }), menus_(*this, commands_),
       status_(*statusBar(), store.terminal_appearance(),
@@ -93,9 +95,10 @@ bool CMainFrame::open_session(const host_record& host) {
     return true;
 }
 
-// The SSH2 login prompts and host-key question answer here; the transfer
-// progress is declined until its dialog exists.
+// The SSH2 login prompts and host-key question answer here, and the
+// transfers' progress goes to their dialog.
 std::intptr_t CMainFrame::on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) {
+    if (const std::optional<std::intptr_t> answer = progress_->relay(msg, wparam)) return *answer;
     // The prompts write into the catalogue itself: the tree's own edits go
     // there first, and the tree shows the catalogue again after a write.
     docks_.host_view().sync();

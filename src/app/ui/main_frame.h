@@ -19,6 +19,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QTabBar;
+class CProgressDlg;
 class document_templates;
 class param_store;
 class send_queue;
@@ -109,6 +110,7 @@ class CMainFrame : public QMainWindow {
     ui_translator& translator_;
     // First: every child made below already sends the frame events.
     window_target messages_;
+    CProgressDlg* progress_; // the transfers' dialog, a child of the frame
     ask_function ask_ = ask_ok_cancel;
     inform_function inform_;
     QMdiArea* mdi_;

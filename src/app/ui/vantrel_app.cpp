@@ -4,6 +4,8 @@
 #include "app/language_table.h"
 #include "app/param_store.h"
 #include "command_ids.h"
+#include "explorer/ui/explorer_commands.h"
+#include "explorer/ui/explorer_view.h"
 #include "lang_dlg.h"
 #include "main_frame.h"
 #include "platform/config_folder.h"
@@ -67,6 +69,11 @@ void CVantrelApp::init_instance(const launch_options& options) {
         guard_close(*view, *frame_, param_store::instance(), ask_ok_cancel);
         return view;
     });
+    templates_.add(view_explorer, [this](const host_record& host) {
+        auto* view = new CExplorerView(host);
+        view->set_prompt_window(&frame_->messages());
+        return view;
+    });
     logger_ = std::make_unique<file_logger>();
 
     frame_ = std::make_unique<CMainFrame>(store, templates_, translator_);
@@ -75,6 +82,7 @@ void CVantrelApp::init_instance(const launch_options& options) {
     });
     frame_->commands().bind(ID_APP_ABOUT, [this] { show_about(); });
     bind_terminal_commands(*frame_, store, ask_ok_cancel);
+    bind_explorer_commands(*frame_);
     bind_print_commands(*frame_);
     store.default_session().set_opener(&frame_->opener());
     if (!options.file.isEmpty()) frame_->open_file(options.file);
