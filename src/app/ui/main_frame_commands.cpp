@@ -9,6 +9,7 @@
 #include "isp/ui/stm32_isp_dlg.h"
 #include "main_frame.h"
 #include "options/options_commands.h"
+#include "quarkle/ui/quarkle_dlg.h"
 #include "recent_files.h"
 #include "server/ui/server_property_sheet.h"
 #include "string_table.h"
@@ -39,6 +40,7 @@ void CMainFrame::bind_commands() {
     bind_choices();
     bind_options_commands(*this, store_);
     commands_.bind(ID_STM32_ISP, [this] { CStm32ISPDlg(this).exec(); });
+    commands_.bind(ID_QUARKLE, [this] { run_quarkle_dlg(this); });
     commands_.bind(ID_TINY_SERVER_SETTING, [this] { CServerPropertySheet(store_, this).exec(); });
 }
 
