@@ -4,10 +4,14 @@ BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 BUILD_TSAN ?= build-tsan
 # The tests that start worker threads, run once more under ThreadSanitizer.
-TSAN_TESTS ?= session_test queues_test file_logger_test
+TSAN_TESTS ?= session_test queues_test file_logger_test server_core_test
 FUZZ_SECONDS ?= 60
 PREFIX ?= /usr/local
 CMAKE_ARGS ?=
+# ccache sees paths relative to the checkout and ignores the build folder,
+# so every clone and build folder of this tree shares one cache.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
 
 .PHONY: all deps build run test test-unit-asan test-threads bench bench-view bench-tftp bench-sftp fuzz install package package-check clean
 
