@@ -5,7 +5,11 @@
 #include "app/param_store.h"
 #include "app/ui/command_ids.h"
 #include "app/ui/document_templates.h"
+#include "app/ui/button_bar/icon_button.h"
 #include "app/ui/frame_toolbar.h"
+#include "app/ui/hosts/host_view.h"
+#include "app/ui/output/chat_window.h"
+#include "app/ui/output/log_ctrl.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/profile.h"
 #include "app/ui/qt_save_timer.h"
@@ -105,6 +109,7 @@ class main_frame_test : public QObject {
     void chat_and_tracer_commands_toggle_the_output_pane();
     void menus_follow_the_open_sessions();
     void keyboard_reaches_every_toolbar_command();
+    void panes_tell_screen_readers_their_names();
     void language_switch();
     void looks_are_applied_and_kept();
     void opened_files_become_recent_files();
@@ -278,6 +283,24 @@ void main_frame_test::keyboard_reaches_every_toolbar_command() {
         if (id == 0 || !f.command(id).isEnabled()) continue;
         QVERIFY2(in_menus.contains(&f.command(id)), qPrintable(f.command(id).text()));
     }
+}
+
+// The panes' contents are named after their panes, and a bar button works
+// from the keyboard as from the pointer.
+void main_frame_test::panes_tell_screen_readers_their_names() {
+    frame_fixture f;
+    QCOMPARE(f.frame->docks().host_view().accessibleName(), tr_id(ids::host_view_pane));
+    QCOMPARE(f.frame->docks().chat().accessibleName(), tr_id(ids::chat_window_tab));
+    QCOMPARE(f.frame->docks().tracer().accessibleName(), tr_id(ids::tiny_server_tab));
+
+    CIconButton button(QIcon(), 0, QStringLiteral("Reboot"));
+    QCOMPARE(button.accessibleName(), QStringLiteral("Reboot"));
+    QVERIFY(button.focusPolicy() & Qt::TabFocus);
+    int clicks = 0;
+    connect(&button, &CIconButton::clicked, [&clicks] { ++clicks; });
+    QTest::keyClick(&button, Qt::Key_Space);
+    QTest::keyClick(&button, Qt::Key_Return);
+    QCOMPARE(clicks, 2);
 }
 
 void main_frame_test::language_switch() {

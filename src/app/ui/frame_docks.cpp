@@ -77,10 +77,12 @@ void frame_docks::show_host_view() {
 void frame_docks::set_host_view(CHostView* hosts) {
     hosts_ = hosts;
     host_view_->setWidget(hosts);
+    retranslate();
 }
 
 void frame_docks::retranslate() {
     host_view_->setWindowTitle(tr_id(ids::host_view_pane));
+    if (hosts_) hosts_->setAccessibleName(tr_id(ids::host_view_pane));
     button_bar_->setWindowTitle(tr_id(ids::button_bar_pane));
     output_->setWindowTitle(tr_id(ids::output_pane));
     output_tabs_->retranslate();

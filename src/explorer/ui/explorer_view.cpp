@@ -44,6 +44,7 @@ bool is_dot_name(const std::string& name) {
 CExplorerView::CExplorerView(const host_record& host, QWidget* parent)
     : CBaseView(std::make_unique<CExplorerDoc>(host), parent), path_bar_(new CPathBarEx(this)),
       list_(new QTreeWidget(this)) {
+    list_->setAccessibleName(QString::fromStdString(host.name));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -3,6 +3,7 @@
 #include "app/ui/command_ids.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -58,10 +59,13 @@ QColor look_background(int look, const QPalette& palette) {
 CIconButton::CIconButton(const QIcon& icon, int icon_size, const QString& label, QWidget* parent)
     : QWidget(parent), icon_(icon), icon_size_(icon_size), label_(label) {
     setFont(button_font());
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(label);
 }
 
 void CIconButton::set_label(const QString& label) {
     label_ = label;
+    setAccessibleName(label);
     updateGeometry();
     update();
 }
@@ -99,8 +103,9 @@ void CIconButton::paintEvent(QPaintEvent*) {
     const QColor background =
         look_ >= 0 ? look_background(look_, palette()) : palette().color(QPalette::Base);
     const QRect face = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(hover_ ? QColor(hover_outline) : background);
-    painter.setBrush(hover_ ? QColor(hover_fill) : background);
+    const bool lit = hover_ || hasFocus(); // the keyboard's button lights up as the pointer's does
+    painter.setPen(lit ? QColor(hover_outline) : background);
+    painter.setBrush(lit ? QColor(hover_fill) : background);
     painter.drawRect(face);
 
     int x = margin();
@@ -112,6 +117,23 @@ void CIconButton::paintEvent(QPaintEvent*) {
     const bool light_text = look_ == ID_VIEW_APPLOOK_OFF_2007_BLACK;
     painter.setPen(light_text ? QColor(black_look_text) : palette().color(QPalette::WindowText));
     painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, label_);
+}
+
+void CIconButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit clicked(); break;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void CIconButton::focusInEvent(QFocusEvent*) {
+    update();
+}
+
+void CIconButton::focusOutEvent(QFocusEvent*) {
+    update();
 }
 
 void CIconButton::enterEvent(QEnterEvent*) {

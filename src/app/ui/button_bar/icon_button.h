@@ -2,7 +2,7 @@
 // A flat button of the button bar: an icon and a label on a face that lights
 // up while the pointer is over it. Bar buttons take the background of the
 // application look; a click is reported when the left button is released
-// over the face.
+// over the face, or when Space or Enter is pressed while it has the focus.
 
 #include <QIcon>
 #include <QWidget>
@@ -34,6 +34,9 @@ class CIconButton : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

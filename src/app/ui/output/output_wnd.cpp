@@ -16,4 +16,7 @@ COutputWnd::COutputWnd(terminal_input input, QWidget* parent)
 void COutputWnd::retranslate() {
     setTabText(chat_tab, tr_id(ids::chat_window_tab));
     setTabText(tracer_tab, tr_id(ids::tiny_server_tab));
+    // What a screen reader calls the two text areas.
+    chat_->setAccessibleName(tr_id(ids::chat_window_tab));
+    tracer_->setAccessibleName(tr_id(ids::tiny_server_tab));
 }
