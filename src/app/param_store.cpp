@@ -52,8 +52,8 @@ void param_store::build_global_options() {
 void param_store::build_tiny_servers() {
     parameter* servers = root_.add_child(std::make_unique<parameter>("TinyServer"));
     tftpd_settings_ = servers->add_child(std::make_unique<tftpd_param>());
-    for (const char* name : {"Dhcpd", "Httpd"})
-        servers->add_child(std::make_unique<parameter>(name));
+    dhcpd_settings_ = servers->add_child(std::make_unique<dhcpd_param>());
+    httpd_settings_ = servers->add_child(std::make_unique<httpd_param>());
 }
 
 bool param_store::load() { return load_from(path_) || load_from(backup_path()); }

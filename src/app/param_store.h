@@ -13,6 +13,8 @@
 
 #include "platform/parameter.h"
 #include "platform/secret_box.h"
+#include "server/dhcpd_param.h"
+#include "server/httpd_param.h"
 #include "server/tftpd_param.h"
 #include "session/host_param.h"
 #include "terminal/ansi_color_param.h"
@@ -70,6 +72,10 @@ public:
     const button_bar_param& button_bar() const { return *button_bar_; }
     tftpd_param& tftpd_settings() { return *tftpd_settings_; }
     const tftpd_param& tftpd_settings() const { return *tftpd_settings_; }
+    dhcpd_param& dhcpd_settings() { return *dhcpd_settings_; }
+    const dhcpd_param& dhcpd_settings() const { return *dhcpd_settings_; }
+    httpd_param& httpd_settings() { return *httpd_settings_; }
+    const httpd_param& httpd_settings() const { return *httpd_settings_; }
 
     // The program's one store, for the windows that reach settings from
     // anywhere. The application object makes it at start and releases it at
@@ -100,4 +106,6 @@ private:
     host_param* host_manager_ = nullptr;
     button_bar_param* button_bar_ = nullptr;
     tftpd_param* tftpd_settings_ = nullptr;
+    dhcpd_param* dhcpd_settings_ = nullptr;
+    httpd_param* httpd_settings_ = nullptr;
 };

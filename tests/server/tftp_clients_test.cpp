@@ -2,64 +2,15 @@
 // curl fetch and send files of the sizes around block boundaries, see the
 // server's refusals as errors, and a crowd of clients leaves it serving.
 
+#include "client_process.h"
 #include "tftp_fixture.h"
 
-#include <atomic>
-#include <csignal>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 using namespace tftp_test;
 using namespace std::chrono_literals;
 
 namespace {
-
-struct client_result {
-    int status = -1; // exit status; -1 when it had to be stopped
-    std::string output;
-};
-
-// Runs `argv` in `folder` with its output collected; a client still busy
-// after `limit` is killed.
-client_result run_client(const std::vector<std::string>& argv, const std::filesystem::path& folder,
-                         std::chrono::seconds limit = 20s) {
-    static std::atomic<int> serial = 0;
-    const std::filesystem::path output = folder / ("client-" + std::to_string(++serial) + ".out");
-    std::vector<char*> args;
-    for (const std::string& arg : argv)
-        args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t pid = 0;
-    client_result result;
-    const int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return result;
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return result;
-        }
-        std::this_thread::sleep_for(5ms);
-    }
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const auto text = read_file(output);
-    if (text) result.output.assign(text->begin(), text->end());
-    return result;
-}
 
 class tftp_clients : public server_fixture {
   protected:
@@ -75,12 +26,12 @@ class tftp_clients : public server_fixture {
     }
 
     // tftp-hpa in `mode` running one command of space-separated words.
-    client_result hpa(const std::string& command, const std::string& mode = "binary") {
+    client_process::result hpa(const std::string& command, const std::string& mode = "binary") {
         std::vector<std::string> argv{"tftp", "-m", mode, "127.0.0.1", port_text(), "-c"};
         std::istringstream words(command);
         for (std::string word; words >> word;)
             argv.push_back(word);
-        return run_client(argv, work());
+        return client_process::run(argv, work());
     }
 };
 
@@ -125,11 +76,11 @@ TEST_F(tftp_clients, busybox_and_curl_get_and_put) {
         };
         for (const auto& run : runs) {
             SCOPED_TRACE(std::string(run.client) + " " + name);
-            EXPECT_EQ(run_client(run.get, work()).status, 0);
+            EXPECT_EQ(client_process::run(run.get, work()).status, 0);
             EXPECT_EQ(
                 read_file(work() / (std::string("got-") + (run.client[0] == 'b' ? "bb" : "curl"))),
                 content);
-            EXPECT_EQ(run_client(run.put, work()).status, 0);
+            EXPECT_EQ(client_process::run(run.put, work()).status, 0);
             EXPECT_EQ(read_file(uploads() / ((run.client[0] == 'b' ? "bb-" : "curl-") + name)),
                       content);
         }
@@ -145,7 +96,7 @@ TEST_F(tftp_clients, refusals_reach_the_client_as_tftp_errors) {
     EXPECT_EQ(read_file(uploads() / "taken"), pattern(100));
     EXPECT_EQ(hpa("get a.bin", "ascii").output, "Error code 0: \n");
     EXPECT_EQ(hpa("get missing").output, "Error code 1: \n");
-    EXPECT_EQ(run_client({"curl", "-sS", url("sub%2Fa.bin"), "-o", "x"}, work()).status, 71)
+    EXPECT_EQ(client_process::run({"curl", "-sS", url("sub%2Fa.bin"), "-o", "x"}, work()).status, 71)
         << "curl's code for a TFTP error";
 
     server_.stop();
@@ -162,10 +113,10 @@ TEST_F(tftp_clients, a_crowd_of_clients_leaves_the_server_serving) {
     start();
     const auto begin = std::chrono::steady_clock::now();
     std::vector<std::thread> clients;
-    std::vector<client_result> results(40);
+    std::vector<client_process::result> results(40);
     for (std::size_t i = 0; i < results.size(); ++i)
         clients.emplace_back([&, i] {
-            results[i] = run_client({"busybox", "tftp", "-g", "-r", "crowd.bin", "-l",
+            results[i] = client_process::run({"busybox", "tftp", "-g", "-r", "crowd.bin", "-l",
                                      "crowd-" + std::to_string(i), "127.0.0.1", port_text()},
                                     work(), 15s);
         });

@@ -12,6 +12,8 @@
 #include "profile.h"
 #include "output/log_ctrl.h"
 #include "screenshot.h"
+#include "server/dhcpd.h"
+#include "server/httpd.h"
 #include "server/tftpd.h"
 #include "terminal/file_logger.h"
 #include "terminal/ui/terminal_view.h"
@@ -124,7 +126,9 @@ void CVantrelApp::exit_instance() {
     if (!frame_) return;
     param_store& store = param_store::instance();
     store.default_session().set_opener(nullptr);
+    dhcpd::instance().stop();
     tftpd::instance().stop();
+    httpd::instance().stop();
     server::set_log_sink({});
     frame_.reset();
     logger_.reset();

@@ -2,6 +2,10 @@
 
 #include "app/param_store.h"
 #include "app/ui/string_table.h"
+#include "dhcp_property_page.h"
+#include "http_property_page.h"
+#include "server/dhcpd.h"
+#include "server/httpd.h"
 #include "server/tftpd.h"
 #include "tftp_property_page.h"
 
@@ -9,7 +13,13 @@
 // server with what it applies.
 CServerPropertySheet::CServerPropertySheet(param_store& store, QWidget* parent)
     : CMySheet(ids::tiny_server_sheet, ok_button | cancel_button | apply_button, parent),
+      dhcp_page_(new CDhcpPropertyPage(store.dhcpd_settings(), dhcpd::instance(),
+                                       [&store] { store.schedule_save(); })),
       tftp_page_(new CTftpPropertyPage(store.tftpd_settings(), tftpd::instance(),
+                                       [&store] { store.schedule_save(); })),
+      http_page_(new CHttpPropertyPage(store.httpd_settings(), httpd::instance(),
                                        [&store] { store.schedule_save(); })) {
+    add_page(dhcp_page_);
     add_page(tftp_page_);
+    add_page(http_page_);
 }

@@ -1,0 +1,108 @@
+#include "backend_sftp.h"
+
+#include "session/ssh2_connect.h"
+#include "session/ssh2_host_key.h"
+
+#include <algorithm>
+
+namespace maotai {
+
+bool sftp::connect() {
+    const url& where = address();
+    const std::optional<in_addr> host = resolve_ipv4(where.host);
+    if (!host || !connect_ipv4(socket_, *host, where.port)) return tear_down(), false;
+    session_ = make_ssh2_session();
+    if (!session_ || libssh2_session_handshake(session_.get(), socket_.get()) != 0)
+        return tear_down(), false;
+    if (check_host_key(session_.get(), where.host, where.port).status != host_key_status::known) {
+        set_error(error_sftp_host_key);
+        return tear_down(), false;
+    }
+    if (libssh2_userauth_password_ex(session_.get(), where.username.data(),
+                                     static_cast<unsigned>(where.username.size()),
+                                     where.password.data(),
+                                     static_cast<unsigned>(where.password.size()), nullptr) != 0)
+        return tear_down(), false;
+    sftp_.reset(libssh2_sftp_init(session_.get()));
+    if (!sftp_) return tear_down(), false;
+    return true;
+}
+
+void sftp::tear_down() {
+    file_.reset();
+    sftp_.reset();
+    session_.reset();
+    socket_.reset();
+}
+
+bool sftp::open(bool for_write) {
+    if (!connect()) return false;
+    const std::string& path = address().path;
+    const unsigned long flags =
+        for_write ? LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT : LIBSSH2_FXF_READ;
+    file_.reset(libssh2_sftp_open_ex(sftp_.get(), path.data(),
+                                     static_cast<unsigned>(path.size()), flags,
+                                     for_write ? 0644 : 0, LIBSSH2_SFTP_OPENFILE));
+    if (!file_) return tear_down(), false;
+    return true;
+}
+
+bool sftp::close() {
+    tear_down();
+    return true;
+}
+
+int sftp::read(void* buffer, std::size_t size) {
+    if (!file_) return -1;
+    return static_cast<int>(libssh2_sftp_read(file_.get(), static_cast<char*>(buffer), size));
+}
+
+int sftp::write(const void* data, std::size_t length) {
+    if (!file_) return -1;
+    return static_cast<int>(
+        libssh2_sftp_write(file_.get(), static_cast<const char*>(data), length));
+}
+
+std::int64_t sftp::size() {
+    if (!connect()) return -1;
+    const std::string& path = address().path;
+    LIBSSH2_SFTP_ATTRIBUTES attributes{};
+    std::int64_t result = -1;
+    if (libssh2_sftp_stat_ex(sftp_.get(), path.data(), static_cast<unsigned>(path.size()),
+                             LIBSSH2_SFTP_STAT, &attributes) == 0 &&
+        (attributes.flags & LIBSSH2_SFTP_ATTR_SIZE))
+        result = static_cast<std::int64_t>(attributes.filesize);
+    tear_down();
+    return result;
+}
+
+bool sftp::list(std::vector<entry>& entries) {
+    if (!connect()) return false;
+    const std::string& path = address().path;
+    file_.reset(libssh2_sftp_open_ex(sftp_.get(), path.data(), static_cast<unsigned>(path.size()),
+                                     0, 0, LIBSSH2_SFTP_OPENDIR));
+    if (!file_) return tear_down(), false;
+    std::vector<entry> found;
+    char name[512];
+    char long_entry[512];
+    LIBSSH2_SFTP_ATTRIBUTES attributes{};
+    int length = 0;
+    while ((length = libssh2_sftp_readdir_ex(file_.get(), name, sizeof name, long_entry,
+                                             sizeof long_entry, &attributes)) > 0) {
+        long_entry[sizeof long_entry - 1] = '\0';
+        entry item;
+        item.name.assign(name, static_cast<std::size_t>(length));
+        if (attributes.flags & LIBSSH2_SFTP_ATTR_SIZE) item.size = attributes.filesize;
+        if (attributes.flags & LIBSSH2_SFTP_ATTR_ACMODTIME)
+            item.mtime = static_cast<std::int64_t>(attributes.mtime);
+        item.long_entry = long_entry;
+        item.is_dir = item.long_entry.starts_with('d');
+        found.push_back(std::move(item));
+    }
+    std::ranges::stable_sort(found, {}, &entry::name);
+    entries = std::move(found);
+    tear_down();
+    return true;
+}
+
+} // namespace maotai

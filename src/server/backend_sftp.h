@@ -1,0 +1,39 @@
+#pragma once
+// A folder on an SFTP server over a connection of its own, password login.
+// Nobody is there to ask about a new host key, so only servers whose key is
+// already on record are used.
+
+#include "backend.h"
+#include "session/ssh2_handles.h"
+
+namespace maotai {
+
+class sftp final : public base {
+  public:
+    using base::base;
+    ~sftp() override { tear_down(); }
+
+    bool open(bool for_write) override;
+    bool close() override;
+    int read(void* buffer, std::size_t size) override;
+    int write(const void* data, std::size_t length) override;
+    std::int64_t size() override;
+    // Sorted by name, "." and ".." kept.
+    bool list(std::vector<entry>& entries) override;
+
+  private:
+    struct file_close {
+        void operator()(LIBSSH2_SFTP_HANDLE* file) const { libssh2_sftp_close_handle(file); }
+    };
+
+    bool connect();
+    // Handle, SFTP session, SSH2 session, socket: in that order.
+    void tear_down();
+
+    shared_socket socket_;
+    ssh2_session_handle session_;
+    ssh2_sftp_handle sftp_;
+    std::unique_ptr<LIBSSH2_SFTP_HANDLE, file_close> file_;
+};
+
+} // namespace maotai

@@ -1,0 +1,261 @@
+#include "dhcpd.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <ctime>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <string>
+#include <sys/socket.h>
+
+namespace {
+
+constexpr char already_running_text[] = "dhcpd is already running!";
+constexpr char socket_failed_text[] = "open server socket failed!";
+constexpr char started_text[] = "DHCP Server started";
+constexpr char stopped_text[] = "DHCP Server stopped";
+constexpr char bad_length_text[] = "Invalid package length %u!";
+constexpr char bad_hw_len_text[] = "Invalid hw len %u";
+constexpr char bad_op_text[] = "Invalid op %u";
+constexpr char not_for_me_text[] = "Reveive dhcp packet not for me!";
+constexpr char no_message_type_text[] = "Option message type is not presented!";
+constexpr char released_text[] = "Release IP %s from %s";
+constexpr char bad_operation_text[] = "Invalid operation!";
+constexpr char no_self_address_text[] = "Failed to get self address!";
+constexpr char no_free_address_text[] = "There isn't any free address!";
+constexpr char no_lease_text[] = "There isn't any lease for request!";
+constexpr char no_request_ip_text[] = "There is no request IP!";
+constexpr char cannot_allocate_text[] = "We can't allocate this IP for you!";
+constexpr char allocated_text[] = "IP %s is allocated to %s";
+constexpr char renewed_text[] = "IP %s is renewed to %s";
+
+// Between looks at the clock for leases to expire.
+constexpr long long expiry_wait_us = 100000;
+
+sockaddr_in ipv4_address(std::uint32_t address, std::uint16_t port) {
+    sockaddr_in result{};
+    result.sin_family = AF_INET;
+    result.sin_addr.s_addr = htonl(address);
+    result.sin_port = htons(port);
+    return result;
+}
+
+// The name of the interface that has `address` (network order); empty
+// when none has it.
+std::string interface_name(std::uint32_t address) {
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return {};
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(list, freeifaddrs);
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next)
+        if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET &&
+            reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr == address)
+            return entry->ifa_name;
+    return {};
+}
+
+// A socket on 0.0.0.0:67 that hears only `device`: bound to the
+// interface's own address it would never see a broadcast DISCOVER.
+// `local` keeps the interface's address, the server identifier.
+bool bind_to_device(net_socket& socket, const std::string& device, std::uint32_t address) {
+    if (device.empty() || !socket.create(net_socket::datagram)) return false;
+    const int on = 1;
+    const sockaddr_in any = ipv4_address(INADDR_ANY, dhcpd::server_port);
+    if (setsockopt(socket.handle(), SOL_SOCKET, SO_BINDTODEVICE, device.c_str(),
+                   static_cast<socklen_t>(device.size() + 1)) != 0 ||
+        setsockopt(socket.handle(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0 ||
+        ::bind(socket.handle(), reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0)
+        return socket.close(), false;
+    socket.local = ipv4_address(address, dhcpd::server_port);
+    socket.remote = ipv4_address(INADDR_BROADCAST, dhcpd::client_port);
+    return true;
+}
+
+dhcp::reply_fields reply_for(const dhcp_lease& lease, std::uint8_t type, std::uint32_t local) {
+    return {.type = type,
+            .your_ip = lease.ip,
+            .server_id = local,
+            .lease_time = lease.pool->lease_time,
+            .router = lease.pool->router,
+            .subnet = lease.pool->subnet,
+            .boot_file = lease.pool->boot_file};
+}
+
+} // namespace
+
+dhcpd::dhcpd() : server("dhcpd") {}
+
+dhcpd::~dhcpd() {
+    stop();
+}
+
+dhcpd& dhcpd::instance() {
+    static dhcpd the_server;
+    return the_server;
+}
+
+void dhcpd::configure(const dhcpd_param& settings) {
+    set_log_level(settings.log_level);
+    pools_ = settings.pools;
+    leases_.reset(pools_);
+}
+
+bool dhcpd::start(const dhcpd_param& settings) {
+    if (is_running()) {
+        log(level_information, already_running_text);
+        return true;
+    }
+    configure(settings);
+    if (!open_sockets(settings.interface)) {
+        sockets_.clear();
+        return false;
+    }
+    if (!start_worker()) {
+        sockets_.clear();
+        return false;
+    }
+    return true;
+}
+
+bool dhcpd::open_sockets(std::uint32_t interface) {
+    interface_info interfaces[max_interfaces];
+    const int count = list_interfaces(interfaces);
+    if (count < 1) return false;
+    sockets_.clear();
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t address = ntohl(interfaces[i].address);
+        if (interface != 0 && address != interface) continue;
+        auto socket = std::make_unique<net_socket>();
+        if (!bind_to_device(*socket, interface_name(interfaces[i].address), address)) {
+            log(level_error, socket_failed_text);
+            return false;
+        }
+        sockets_.push_back(std::move(socket));
+    }
+    return true;
+}
+
+bool dhcpd::stop() {
+    server::stop();
+    sockets_.clear();
+    return true;
+}
+
+void dhcpd::run() {
+    log(level_information, started_text);
+    std::vector<net_socket*> list;
+    for (const std::unique_ptr<net_socket>& socket : sockets_)
+        list.push_back(socket.get());
+    std::int64_t noted = std::time(nullptr);
+    // With no interface to serve there is nothing to wait for.
+    while (is_running() && !list.empty()) {
+        const int ready = net_socket::wait(list, {}, expiry_wait_us);
+        if (ready < 0 && errno != EINTR) break;
+        const std::int64_t now = std::time(nullptr);
+        for (net_socket* socket : list)
+            if (ready > 0 && (socket->ready() & net_socket::readable)) receive_from(*socket, now);
+        // Also between packets, so that steady traffic cannot hold back
+        // the offers and leases that have run out.
+        if (now > noted) {
+            leases_.expire(now);
+            noted = now;
+        }
+    }
+    sockets_.clear();
+    log(level_information, stopped_text);
+}
+
+void dhcpd::receive_from(net_socket& socket, std::int64_t now) {
+    dhcp::message packet{};
+    const int length = socket.receive(packet.data(), packet.size(), 0);
+    if (length < 0) return;
+    const std::uint32_t local = socket.local ? ntohl(socket.local->sin_addr.s_addr) : 0;
+    if (const auto reply = answer({packet.data(), static_cast<std::size_t>(length)}, local, now))
+        socket.send(reply->data(), reply->size());
+}
+
+std::optional<dhcp::message> dhcpd::answer(std::span<const std::uint8_t> packet,
+                                           std::uint32_t local, std::int64_t now) {
+    if (packet.size() < dhcp::header_size) {
+        log(level_error, bad_length_text, static_cast<unsigned>(packet.size()));
+        return std::nullopt;
+    }
+    if (packet[dhcp::off_hlen] != 6) {
+        log(level_error, bad_hw_len_text, unsigned{packet[dhcp::off_hlen]});
+        return std::nullopt;
+    }
+    if (packet[dhcp::off_op] != 1) {
+        log(level_error, bad_op_text, unsigned{packet[dhcp::off_op]});
+        return std::nullopt;
+    }
+    const auto server_id = dhcp::find_u32(packet, dhcp::opt_server_id);
+    if (server_id && *server_id != local) {
+        log(level_information, not_for_me_text);
+        return std::nullopt;
+    }
+    const auto type = dhcp::find_option(packet, dhcp::opt_message_type);
+    if (!type || type->empty()) {
+        log(level_error, no_message_type_text);
+        return std::nullopt;
+    }
+    switch ((*type)[0]) {
+    case dhcp::discover: return on_discover(packet, local, now);
+    case dhcp::request: return on_request(packet, local, now);
+    case dhcp::release:
+        if (server_id) on_release(packet);
+        return std::nullopt;
+    default: log(level_error, bad_operation_text); return std::nullopt;
+    }
+}
+
+std::optional<dhcp::message> dhcpd::on_discover(std::span<const std::uint8_t> packet,
+                                                std::uint32_t local, std::int64_t now) {
+    if (!local) {
+        log(level_error, no_self_address_text);
+        return std::nullopt;
+    }
+    const std::uint32_t requested = dhcp::find_u32(packet, dhcp::opt_requested_ip).value_or(0);
+    const auto lease = leases_.offer(pools_, dhcp::client_mac(packet), requested, now);
+    if (!lease) {
+        log(level_information, no_free_address_text);
+        return std::nullopt;
+    }
+    return dhcp::build_reply(packet, reply_for(*lease, dhcp::offer, local));
+}
+
+std::optional<dhcp::message> dhcpd::on_request(std::span<const std::uint8_t> packet,
+                                               std::uint32_t local, std::int64_t now) {
+    if (!local) {
+        log(level_error, no_self_address_text);
+        return std::nullopt;
+    }
+    const dhcp::mac_address mac = dhcp::client_mac(packet);
+    const auto lease = leases_.find(mac);
+    if (!lease) {
+        log(level_information, no_lease_text);
+        return std::nullopt;
+    }
+    std::uint32_t wanted = dhcp::find_u32(packet, dhcp::opt_requested_ip).value_or(0);
+    if (!wanted) wanted = dhcp::read32(packet, dhcp::off_ciaddr);
+    if (!wanted) {
+        log(level_information, no_request_ip_text);
+        return std::nullopt;
+    }
+    if (wanted != lease->ip) {
+        log(level_information, cannot_allocate_text);
+        return std::nullopt;
+    }
+    const auto confirmed = leases_.confirm(lease->ip, now);
+    if (!confirmed) return std::nullopt;
+    const std::string ip = format_ipv4(confirmed->ip);
+    const std::string client = dhcp::format_mac(mac);
+    log(level_information, confirmed->renewed ? renewed_text : allocated_text, ip.c_str(),
+        client.c_str());
+    return dhcp::build_reply(packet, reply_for(*confirmed, dhcp::ack, local));
+}
+
+void dhcpd::on_release(std::span<const std::uint8_t> packet) {
+    const dhcp::mac_address mac = dhcp::client_mac(packet);
+    const std::uint32_t ip = dhcp::read32(packet, dhcp::off_ciaddr);
+    if (!leases_.release(mac, ip)) return;
+    log(level_information, released_text, format_ipv4(ip).c_str(), dhcp::format_mac(mac).c_str());
+}

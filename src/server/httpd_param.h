@@ -1,0 +1,23 @@
+#pragma once
+// The HTTP server's settings, the element "Httpd" of the "TinyServer" section.
+
+#include "server_param.h"
+#include "tftpd_param.h"
+
+#include <string>
+
+class httpd_param : public server_param {
+  public:
+    httpd_param() : server_param("Httpd") {}
+
+    bool save_fields(pugi::xml_node element) const override;
+    bool load_fields(pugi::xml_node element) override;
+    // Starts the server when enabled; a failed start clears `enable`.
+    bool startup() override;
+    // Takes every value of `other` (records themselves are not copyable).
+    void copy_fields(const httpd_param& other);
+
+    unsigned port = 80; // the low 16 bits are the TCP port
+    folder_list home_paths; // local folders or ftp://, tftp://, sftp:// addresses
+    std::string title;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// The "DHCP" page of the Tiny Server settings: the pools to serve, the
+// leases the running server holds (refreshed every second), and on Apply a
+// restart of the server before the settings are kept.
+
+#include "app/ui/my_sheet.h"
+#include "server/dhcp_pool.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QTimer;
+class QTreeWidget;
+class CInterfaceComboBox;
+class CLogLevelComboBox;
+class dhcpd;
+class dhcpd_param;
+
+class CDhcpPropertyPage : public CMyPage {
+    Q_OBJECT
+  public:
+    static constexpr int refresh_ms = 1000;
+
+    // `save` asks for the deferred save of the configuration.
+    CDhcpPropertyPage(dhcpd_param& settings, dhcpd& server, std::function<void()> save,
+                      QWidget* parent = nullptr);
+
+    // Checks the interface, stops the server, starts it again when enabled,
+    // and only then keeps the new settings. False, after telling the user
+    // why, when the interface is invalid or the server did not start.
+    bool apply_page() override;
+
+    // Shows an error to the user; replaceable so that tests can read it.
+    void set_error_box(std::function<void(const QString&)> show) { show_error_ = std::move(show); }
+    // Edits a pool (the pool dialog by default); nullopt when cancelled.
+    using pool_editor = std::function<std::optional<dhcp_pool>(const dhcp_pool&)>;
+    void set_pool_editor(pool_editor edit) { edit_pool_ = std::move(edit); }
+
+    // The context-menu commands, on the selected row.
+    void new_pool();
+    void edit_pool();
+    void remove_pool();
+    void remove_lease();
+    // Rebuilds the lease list from the server's leases.
+    void refresh_leases();
+
+    QCheckBox& enable() { return *enable_; }
+    CInterfaceComboBox& interface() { return *interface_; }
+    QTreeWidget& pool_list() { return *pool_list_; }
+    QTreeWidget& lease_list() { return *lease_list_; }
+    CLogLevelComboBox& log_level() { return *log_level_; }
+    const std::vector<dhcp_pool>& pools() const { return pools_; }
+
+  private:
+    void show_settings();
+    void show_pools();
+    void watch_changes();
+    void show_menu(QTreeWidget* list, const QPoint& at);
+    int selected_pool() const;
+
+    dhcpd_param& settings_;
+    dhcpd& server_;
+    std::function<void()> save_;
+    std::function<void(const QString&)> show_error_;
+    pool_editor edit_pool_;
+    std::vector<dhcp_pool> pools_;
+    QCheckBox* enable_;
+    CInterfaceComboBox* interface_;
+    QTreeWidget* pool_list_;
+    QTreeWidget* lease_list_;
+    CLogLevelComboBox* log_level_;
+    QTimer* refresh_;
+};

@@ -1,0 +1,118 @@
+#include "http_property_page.h"
+
+#include "app/ui/string_table.h"
+#include "interface_combo_box.h"
+#include "log_level_combo_box.h"
+#include "server/httpd.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+CHttpPropertyPage::CHttpPropertyPage(httpd_param& settings, httpd& server,
+                                     std::function<void()> save, QWidget* parent)
+    : CMyPage(ids::page_http, parent), settings_(settings), server_(server), save_(std::move(save)),
+      show_error_([this](const QString& text) {
+          QMessageBox::critical(this, tr_id(ids::caption_error), text);
+      }),
+      enable_(new QCheckBox(tr_id(ids::http_enable), this)),
+      interface_(new CInterfaceComboBox(this)), port_(new QLineEdit(this)),
+      home_(new QComboBox(this)), title_(new QLineEdit(this)),
+      log_level_(new CLogLevelComboBox(this)) {
+    home_->setEditable(true);
+    auto* form = new QFormLayout(this);
+    form->addRow(enable_);
+    form->addRow(tr_id(ids::bind_interface_label), interface_);
+    form->addRow(tr_id(ids::port_label), port_);
+    form->addRow(tr_id(ids::http_home), home_row());
+    form->addRow(tr_id(ids::http_title), title_);
+    form->addRow(tr_id(ids::log_level_label), log_level_);
+    show_settings();
+    watch_changes();
+}
+
+// The home drop-down with its "..." button, which opens a folder chooser;
+// remote homes (ftp://, sftp://, tftp://) are typed in.
+QWidget* CHttpPropertyPage::home_row() {
+    auto* row = new QWidget(this);
+    auto* browse = new QPushButton(tr_id(ids::browse_button), row);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(home_, 1);
+    layout->addWidget(browse);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString folder = QFileDialog::getExistingDirectory(
+            this, tr_id(ids::http_select_root), home_->currentText());
+        if (!folder.isEmpty()) home_->setEditText(folder);
+    });
+    return row;
+}
+
+void CHttpPropertyPage::show_settings() {
+    enable_->setChecked(settings_.enable);
+    interface_->set_value(settings_.interface);
+    port_->setText(QString::number(settings_.port));
+    home_->clear();
+    for (const std::string& path : settings_.home_paths.paths)
+        home_->addItem(QString::fromStdString(path));
+    const int index = settings_.home_paths.index;
+    home_->setCurrentIndex(index < home_->count() ? index : -1);
+    title_->setText(QString::fromStdString(settings_.title));
+    log_level_->set_level(settings_.log_level);
+}
+
+void CHttpPropertyPage::watch_changes() {
+    const auto changed = [this] { set_modified(true); };
+    connect(enable_, &QCheckBox::toggled, this, changed);
+    for (QLineEdit* field : {port_, title_})
+        connect(field, &QLineEdit::textEdited, this, changed);
+    for (QComboBox* box : {static_cast<QComboBox*>(interface_), home_})
+        connect(box, &QComboBox::editTextChanged, this, changed);
+    connect(log_level_, &QComboBox::currentIndexChanged, this, changed);
+}
+
+bool CHttpPropertyPage::read_fields(httpd_param& out) {
+    const std::optional<std::uint32_t> address = interface_->value();
+    const unsigned port =
+        xml_value::parse_unsigned(port_->text().trimmed().toUtf8().constData());
+    int fault = 0;
+    if (!address)
+        fault = ids::invalid_interface;
+    else if ((port & 0xffff) == 0)
+        fault = ids::invalid_http_port;
+    if (fault) {
+        show_error_(tr_id(fault));
+        return false;
+    }
+    out.enable = enable_->isChecked();
+    out.interface = *address;
+    out.port = port;
+    out.log_level = log_level_->level();
+    out.title = title_->text().toStdString();
+    // The home text joins the remembered ones when it is new.
+    const QString home = home_->currentText().trimmed();
+    if (!home.isEmpty() && home_->findText(home) < 0) home_->addItem(home);
+    for (int i = 0; i < home_->count(); ++i)
+        out.home_paths.paths.push_back(home_->itemText(i).toStdString());
+    out.home_paths.index = home.isEmpty() ? -1 : home_->findText(home);
+    return true;
+}
+
+bool CHttpPropertyPage::apply_page() {
+    httpd_param edited;
+    if (!read_fields(edited)) return false;
+    server_.stop();
+    if (edited.enable && !server_.start(edited)) {
+        show_error_(tr_id(ids::http_start_failed));
+        return false;
+    }
+    settings_.copy_fields(edited);
+    save_();
+    set_modified(false);
+    return true;
+}

@@ -1,0 +1,126 @@
+// The TFTP back-end against a real server on 127.0.0.1: tftpd-hpa in
+// standalone mode, serving and receiving into a fresh folder.
+
+#include "client_process.h"
+#include "server/backend.h"
+#include "tftp_fixture.h"
+
+#include <csignal>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+using namespace tftp_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Everything `handle`'s back-end reads after a successful open.
+std::optional<bytes> read_all(maotai::handle& handle) {
+    if (!handle.backend->open(false)) return std::nullopt;
+    bytes content;
+    std::uint8_t piece[4096];
+    int count = 0;
+    while ((count = handle.backend->read(piece, sizeof piece)) > 0)
+        content.insert(content.end(), piece, piece + count);
+    handle.backend->close();
+    if (count < 0) return std::nullopt;
+    return content;
+}
+
+// A free UDP port on 127.0.0.1, as the system picks it.
+std::uint16_t free_udp_port() {
+    net_socket probe;
+    sockaddr_in any{};
+    any.sin_family = AF_INET;
+    any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    probe.bind_to(net_socket::datagram, any);
+    return ntohs(probe.local->sin_port);
+}
+
+class tftp_backend : public testing::Test {
+  protected:
+    void SetUp() override {
+        char name[] = "/tmp/vantrel-tftp-backend-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        root_ = name;
+        port_ = free_udp_port();
+        const std::string address = "127.0.0.1:" + std::to_string(port_);
+        // Run as the test's own user, who owns the folder.
+        const std::string user = getpwuid(getuid())->pw_name;
+        std::vector<std::string> argv{"/usr/sbin/in.tftpd", "-L", "-c", "-p", "-U", "000", "-u",
+                                      user, "-a", address, "-s", root_.string()};
+        std::vector<char*> args;
+        for (std::string& arg : argv)
+            args.push_back(arg.data());
+        args.push_back(nullptr);
+        ASSERT_EQ(posix_spawn(&pid_, args[0], nullptr, nullptr, args.data(), environ), 0);
+        // Ready once it answers: a read of a missing file gets its ERROR.
+        scripted_client client;
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            client.send_to(port_, request(tftp::op_rrq, "ready-probe"));
+            if (client.receive(100ms)) return;
+        }
+        FAIL() << "tftpd-hpa did not answer";
+    }
+    void TearDown() override {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        std::filesystem::remove_all(root_);
+    }
+
+    maotai::handle backend_for(const std::string& name) const {
+        maotai::handle handle;
+        handle.open_backend(
+            *maotai::parse_url("tftp://127.0.0.1:" + std::to_string(port_) + "/" + name));
+        return handle;
+    }
+    std::filesystem::path downloads() const { return root_; }
+    std::filesystem::path uploads() const { return root_; }
+
+    std::filesystem::path root_;
+    std::uint16_t port_ = 0;
+    pid_t pid_ = -1;
+};
+
+} // namespace
+
+TEST_F(tftp_backend, reads_and_writes_files_of_every_size) {
+    for (const std::size_t size : {0, 511, 512, 1024, 70000}) {
+        SCOPED_TRACE(size);
+        const bytes content = pattern(size);
+        const std::string name = "f" + std::to_string(size);
+        write_file(downloads() / name, content);
+        maotai::handle reader = backend_for(name);
+        EXPECT_EQ(reader.backend->size(), -1);
+        EXPECT_EQ(read_all(reader), content);
+
+        // Written in pieces of whole blocks, so that only the closing
+        // empty block tells the server where the file ends.
+        maotai::handle writer = backend_for("up" + name);
+        ASSERT_TRUE(writer.backend->open(true));
+        for (std::size_t done = 0; done < size; done += 1024) {
+            const std::size_t piece = std::min<std::size_t>(1024, size - done);
+            ASSERT_EQ(writer.backend->write(content.data() + done, piece),
+                      static_cast<int>(piece));
+        }
+        EXPECT_TRUE(writer.backend->close());
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        while (read_file(uploads() / ("up" + name)) != content &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(read_file(uploads() / ("up" + name)), content);
+    }
+}
+
+TEST_F(tftp_backend, reports_the_servers_error_code) {
+    maotai::handle missing = backend_for("missing.bin");
+    EXPECT_FALSE(missing.backend->open(false));
+    EXPECT_EQ(missing.error, maotai::error_tftp_error_packet + 1) << "file not found";
+    maotai::handle listing = backend_for("");
+    std::vector<maotai::entry> entries;
+    EXPECT_FALSE(listing.backend->list(entries));
+}

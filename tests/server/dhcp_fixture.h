@@ -1,0 +1,102 @@
+#pragma once
+// Raw DHCP client messages for the server's tests, and the server's log
+// lines captured.
+
+#include "server/dhcp_packet.h"
+#include "server/server.h"
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace dhcp_test {
+
+using bytes = std::vector<std::uint8_t>;
+
+constexpr dhcp::mac_address mac_a{0x02, 0x00, 0x00, 0x00, 0x00, 0x0a};
+constexpr dhcp::mac_address mac_b{0x02, 0x00, 0x00, 0x00, 0x00, 0x0b};
+constexpr dhcp::mac_address mac_s{0x02, 0x00, 0x00, 0x00, 0x00, 0x5a};
+
+inline void put32(bytes& out, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        out[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+inline bytes option(std::uint8_t code, bytes value) {
+    bytes out{code, static_cast<std::uint8_t>(value.size())};
+    out.insert(out.end(), value.begin(), value.end());
+    return out;
+}
+
+inline bytes option32(std::uint8_t code, std::uint32_t value) {
+    bytes out{code, 4, 0, 0, 0, 0};
+    put32(out, 2, value);
+    return out;
+}
+
+// A client message: the fixed header, the magic cookie, option 53 with
+// `type` unless it is 0, then `options` and the end option, padded to 300
+// bytes as most clients send it.
+inline bytes client_message(std::uint8_t type, const dhcp::mac_address& mac,
+                            const std::vector<bytes>& options = {}, std::uint32_t ciaddr = 0) {
+    bytes packet(dhcp::header_size, 0);
+    packet[dhcp::off_op] = 1;
+    packet[dhcp::off_htype] = 1;
+    packet[dhcp::off_hlen] = 6;
+    put32(packet, dhcp::off_xid, 0x12345678);
+    packet[dhcp::off_flags] = 0x80;
+    put32(packet, dhcp::off_ciaddr, ciaddr);
+    std::copy(mac.begin(), mac.end(), packet.begin() + dhcp::off_chaddr);
+    const std::uint8_t cookie[] = {99, 130, 83, 99};
+    std::copy(std::begin(cookie), std::end(cookie), packet.begin() + dhcp::off_cookie);
+    std::vector<bytes> all = options;
+    if (type) all.insert(all.begin(), option(dhcp::opt_message_type, {type}));
+    for (const bytes& each : all)
+        packet.insert(packet.end(), each.begin(), each.end());
+    packet.push_back(dhcp::opt_end);
+    if (packet.size() < 300) packet.resize(300, 0);
+    return packet;
+}
+
+// Every line the servers log, kept for the object's life.
+class log_capture {
+  public:
+    log_capture() {
+        server::set_log_sink([this](std::string_view line) {
+            std::lock_guard lock(mutex_);
+            lines_.emplace_back(line);
+        });
+    }
+    ~log_capture() { server::set_log_sink({}); }
+    log_capture(const log_capture&) = delete;
+    log_capture& operator=(const log_capture&) = delete;
+
+    // Whether some line ends with "[dhcpd] `message`" CR LF.
+    bool has(const std::string& message) const {
+        const std::string tail = "[dhcpd] " + message + "\r\n";
+        std::lock_guard lock(mutex_);
+        for (const std::string& line : lines_)
+            if (line.size() >= tail.size() &&
+                line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+                return true;
+        return false;
+    }
+    std::string text() const {
+        std::lock_guard lock(mutex_);
+        std::string all;
+        for (const std::string& line : lines_)
+            all += line;
+        return all;
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        lines_.clear();
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+} // namespace dhcp_test

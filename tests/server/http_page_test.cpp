@@ -1,0 +1,147 @@
+// The "HTTP" page of the Tiny Server settings: its checks with their
+// messages, and an Apply that restarts the server before it keeps the
+// settings, or keeps nothing when the server cannot start.
+
+#include "app/param_store.h"
+#include "server/httpd.h"
+#include "server/ui/http_property_page.h"
+#include "server/ui/interface_combo_box.h"
+#include "server/ui/log_level_combo_box.h"
+#include "server/ui/server_property_sheet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <arpa/inet.h>
+
+namespace {
+
+struct page_fixture {
+    page_fixture() : page(settings, server, [this] { ++saves; }) {
+        page.set_error_box([this](const QString& text) { errors << text; });
+        settings.log_level = level_disabled;
+        page.log_level().set_level(level_disabled);
+    }
+    ~page_fixture() { server.stop(); }
+
+    // A TCP port on 127.0.0.1, listened on by `holder` while it lives.
+    static std::uint16_t taken_port(net_socket& holder) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        holder.bind_to(net_socket::stream, address);
+        ::listen(holder.handle(), 1);
+        return ntohs(holder.local->sin_port);
+    }
+
+    httpd_param settings;
+    httpd server;
+    int saves = 0;
+    QStringList errors;
+    CHttpPropertyPage page;
+};
+
+class null_timer : public save_timer {
+  public:
+    void start(std::chrono::milliseconds, std::function<void()>) override {}
+    void stop() override {}
+    bool pending() const override { return false; }
+};
+
+} // namespace
+
+class http_page_test : public QObject {
+    Q_OBJECT
+  private slots:
+    void checks_fields_in_order_data() {
+        QTest::addColumn<QString>("interface");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("interface") << "1.2.3" << "0" << "Invalid interface!";
+        QTest::newRow("port 0") << "127.0.0.1" << "0" << "Invalid HTTP port!";
+        QTest::newRow("port 65536") << "127.0.0.1" << "65536" << "Invalid HTTP port!";
+        QTest::newRow("port text") << "127.0.0.1" << "http" << "Invalid HTTP port!";
+    }
+    void checks_fields_in_order() {
+        QFETCH(QString, interface);
+        QFETCH(QString, port);
+        QFETCH(QString, message);
+        page_fixture f;
+        f.page.enable().setChecked(true);
+        f.page.interface().setEditText(interface);
+        f.page.port().setText(port);
+        QVERIFY(f.page.modified());
+        QVERIFY(!f.page.apply_page());
+        QCOMPARE(f.errors, QStringList{message});
+        QVERIFY(!f.server.is_running());
+        QCOMPARE(f.saves, 0);
+        QCOMPARE(f.settings.enable, false);
+    }
+
+    void apply_restarts_the_server_and_keeps_the_settings() {
+        page_fixture f;
+        QTemporaryDir folder;
+        net_socket probe;
+        const std::uint16_t port = page_fixture::taken_port(probe);
+        probe.close();
+        f.page.enable().setChecked(true);
+        f.page.interface().set_value(INADDR_LOOPBACK);
+        f.page.port().setText(QString::number(port));
+        f.page.home().setEditText(folder.path());
+        f.page.title().setText(QStringLiteral("Files"));
+        f.page.log_level().set_level(level_error);
+        QVERIFY(f.page.apply_page());
+        QVERIFY(f.errors.isEmpty());
+        QVERIFY(f.server.is_running());
+        QCOMPARE(f.server.port(), port);
+        QVERIFY(!f.page.modified());
+        QCOMPARE(f.saves, 1);
+        QVERIFY(f.settings.enable);
+        QCOMPARE(f.settings.port, unsigned{port});
+        QCOMPARE(f.settings.title, std::string("Files"));
+        QCOMPARE(f.settings.log_level, int{level_error});
+        QCOMPARE(f.settings.home_paths.paths,
+                 std::vector<std::string>{folder.path().toStdString()});
+        QCOMPARE(f.settings.home_paths.index, 0);
+
+        f.page.home().setEditText(QStringLiteral("ftp://127.0.0.1/pub"));
+        f.page.enable().setChecked(false);
+        QVERIFY(f.page.apply_page());
+        QVERIFY(!f.server.is_running());
+        QCOMPARE(f.settings.home_paths.paths.size(), std::size_t{2});
+        QCOMPARE(f.settings.home_paths.index, 1);
+        QCOMPARE(f.saves, 2);
+    }
+
+    void failed_start_keeps_nothing() {
+        page_fixture f;
+        net_socket holder;
+        const std::uint16_t port = page_fixture::taken_port(holder);
+        f.page.enable().setChecked(true);
+        f.page.interface().set_value(INADDR_LOOPBACK);
+        f.page.port().setText(QString::number(port));
+        QVERIFY(!f.page.apply_page());
+        QCOMPARE(f.errors, QStringList{QStringLiteral("Start HTTP server failed!")});
+        QVERIFY(!f.settings.enable);
+        QCOMPARE(f.settings.port, 80u);
+        QCOMPARE(f.saves, 0);
+    }
+
+    void sheet_shows_the_http_page_last() {
+        QTemporaryDir folder;
+        null_timer timer;
+        param_store store(folder.path().toStdString(), timer);
+        store.httpd_settings().port = 8080;
+        CServerPropertySheet sheet(store);
+        const int index = sheet.tabs().indexOf(&sheet.http_page());
+        QCOMPARE(sheet.tabs().tabText(index), QStringLiteral("HTTP"));
+        QCOMPARE(index, sheet.tabs().count() - 1);
+        QCOMPARE(sheet.http_page().port().text(), QStringLiteral("8080"));
+    }
+};
+
+QTEST_MAIN(http_page_test)
+#include "http_page_test.moc"
