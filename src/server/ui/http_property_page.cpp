@@ -1,6 +1,7 @@
 #include "http_property_page.h"
 
 #include "app/ui/string_table.h"
+#include "folder_combo.h"
 #include "interface_combo_box.h"
 #include "log_level_combo_box.h"
 #include "server/httpd.h"
@@ -57,11 +58,7 @@ void CHttpPropertyPage::show_settings() {
     enable_->setChecked(settings_.enable);
     interface_->set_value(settings_.interface);
     port_->setText(QString::number(settings_.port));
-    home_->clear();
-    for (const std::string& path : settings_.home_paths.paths)
-        home_->addItem(QString::fromStdString(path));
-    const int index = settings_.home_paths.index;
-    home_->setCurrentIndex(index < home_->count() ? index : -1);
+    show_folders(*home_, settings_.home_paths);
     title_->setText(QString::fromStdString(settings_.title));
     log_level_->set_level(settings_.log_level);
 }
@@ -94,12 +91,7 @@ bool CHttpPropertyPage::read_fields(httpd_param& out) {
     out.port = port;
     out.log_level = log_level_->level();
     out.title = title_->text().toStdString();
-    // The home text joins the remembered ones when it is new.
-    const QString home = home_->currentText().trimmed();
-    if (!home.isEmpty() && home_->findText(home) < 0) home_->addItem(home);
-    for (int i = 0; i < home_->count(); ++i)
-        out.home_paths.paths.push_back(home_->itemText(i).toStdString());
-    out.home_paths.index = home.isEmpty() ? -1 : home_->findText(home);
+    out.home_paths = read_folders(*home_);
     return true;
 }
 

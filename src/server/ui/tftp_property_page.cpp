@@ -1,6 +1,7 @@
 #include "tftp_property_page.h"
 
 #include "app/ui/string_table.h"
+#include "folder_combo.h"
 #include "interface_combo_box.h"
 #include "log_level_combo_box.h"
 #include "server/tftpd.h"
@@ -15,25 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-void show_folders(QComboBox& box, const folder_list& folders) {
-    box.clear();
-    for (const std::string& path : folders.paths)
-        box.addItem(QString::fromStdString(path));
-    box.setCurrentIndex(folders.index < box.count() ? folders.index : -1);
-}
-
-// The drop-down's entries with the current text chosen; a text not yet in
-// the list joins it.
-folder_list read_folders(QComboBox& box) {
-    const QString text = box.currentText().trimmed();
-    if (!text.isEmpty() && box.findText(text) < 0) box.addItem(text);
-    folder_list folders;
-    for (int i = 0; i < box.count(); ++i)
-        folders.paths.push_back(box.itemText(i).toStdString());
-    folders.index = text.isEmpty() ? -1 : box.findText(text);
-    return folders;
-}
 
 unsigned read_number(const QLineEdit& field) {
     return xml_value::parse_unsigned(field.text().trimmed().toUtf8().constData());
