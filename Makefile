@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: all deps build run test test-unit-asan test-threads bench bench-view bench-tftp bench-sftp fuzz install package package-check clean
+.PHONY: all deps build run test test-unit-asan test-threads bench bench-view bench-tftp bench-http bench-sftp fuzz install package package-check clean
 
 all: build
 
@@ -73,6 +73,10 @@ bench-view: build
 # Vantrel's TFTP server against tftpd-hpa, 16 MiB each way with tftp-hpa's client.
 bench-tftp: build
 	bench/tftp_vs_hpa.sh $(BUILD)
+
+# Vantrel's HTTP server against nginx with wrk, a 1 KiB and a 256 MiB file.
+bench-http: build
+	bench/http_vs_nginx.sh $(BUILD)
 
 # The explorer's SFTP against OpenSSH's sftp client, 64 MiB each way on a private sshd (needs root).
 bench-sftp: build

@@ -7,7 +7,7 @@
 set -eu
 build=${1:-build}
 rounds=${2:-7}
-runner="$build/bin/tftpd_runner"
+runner="$build/bin/server_runner"
 hpa=/usr/sbin/in.tftpd
 [ -x "$runner" ] || { echo "tftp_vs_hpa: $runner is missing (build it first)" >&2; exit 1; }
 [ -x "$hpa" ] || { echo "tftp_vs_hpa: tftpd-hpa is not installed (apt-get install tftpd-hpa)" >&2; exit 1; }
@@ -33,7 +33,7 @@ cp "$work/client/big" "$work/vantrel/big"
 cp "$work/client/big" "$work/hpa/big"
 
 vantrel_port=$(free_port)
-"$runner" "$work/vantrel" "$vantrel_port" 127.0.0.1 2 &
+"$runner" tftp "$work/vantrel" "$vantrel_port" 127.0.0.1 2 &
 pids="$pids $!"
 hpa_port=$(free_port)
 "$hpa" -L -a "127.0.0.1:$hpa_port" -c -u "$(id -un)" -s "$work/hpa" &

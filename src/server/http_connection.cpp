@@ -35,6 +35,17 @@ bool is_html(std::string_view name) {
            strncasecmp(name.data() + dot + 1, "HTML", 4) == 0;
 }
 
+// The head of every answer. The connection closes after one answer, which
+// the last line tells the client, so it does not send another request on it.
+std::string response_head(bool found, std::string_view content_type, std::int64_t length) {
+    std::string head = found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 NOT FOUND\r\n";
+    head += "Content-Type: ";
+    head += content_type;
+    head += ";charset=utf-8\r\nContent-Length: " + std::to_string(length) +
+            "\r\nConnection: close\r\n\r\n";
+    return head;
+}
+
 } // namespace
 
 http_connection::http_connection(server& owner, const http_site& site, platform::unique_fd socket,
@@ -110,9 +121,10 @@ bool http_connection::open_file(const std::string& full) {
     }
     file_.mode |= maotai::handle::open_read;
     not_found_ = false;
-    head_ = "HTTP/1.1 200 OK\r\nContent-Type: ";
-    head_ += is_html(maotai::split_path(full).name) ? "text/html" : "application/octet-stream";
-    head_ += ";charset=utf-8\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n";
+    head_ = response_head(true,
+                          is_html(maotai::split_path(full).name) ? "text/html"
+                                                                 : "application/octet-stream",
+                          size);
     return true;
 }
 
@@ -124,8 +136,7 @@ void http_connection::prepare_response() {
         if (full && open_file(*full)) return;
         owner_.log(level_error, access_failed_text, shown.c_str());
         not_found_ = true;
-        head_ = "HTTP/1.1 404 NOT FOUND\r\nContent-Type: text/html;charset=utf-8\r\n"
-                "Content-Length: 0\r\n\r\n";
+        head_ = response_head(false, "text/html", 0);
         return;
     }
     std::vector<maotai::entry> entries;
@@ -144,9 +155,7 @@ void http_connection::prepare_response() {
     else
         owner_.log(level_error, read_path_failed_text, shown.c_str());
     not_found_ = !listed;
-    head_ = listed ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 NOT FOUND\r\n";
-    head_ += "Content-Type: text/html;charset=utf-8\r\nContent-Length: " +
-             std::to_string(page.size()) + "\r\n\r\n" + page;
+    head_ = response_head(listed, "text/html", static_cast<std::int64_t>(page.size())) + page;
 }
 
 bool http_connection::send_head() {

@@ -85,8 +85,10 @@ TEST_F(http_local, names_the_content_type_by_extension) {
     EXPECT_EQ(content_type("/page.htm"), "application/octet-stream;charset=utf-8");
     EXPECT_EQ(content_type("/a.txt"), "application/octet-stream;charset=utf-8");
     const fetch_result head = fetch("/a.txt", {"-I"});
-    EXPECT_NE(head.body.find("HTTP/1.1 200 OK\r\n"), std::string::npos);
-    EXPECT_NE(head.body.find("Content-Length: 6\r\n"), std::string::npos);
+    EXPECT_EQ(head.body, "HTTP/1.1 200 OK\r\n"
+                         "Content-Type: application/octet-stream;charset=utf-8\r\n"
+                         "Content-Length: 6\r\n"
+                         "Connection: close\r\n\r\n");
 }
 
 TEST_F(http_local, lists_folders_with_escaped_names) {
