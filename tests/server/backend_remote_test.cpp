@@ -1,8 +1,10 @@
 // The TFTP back-end against a real server on 127.0.0.1: tftpd-hpa in
-// standalone mode, serving and receiving into a fresh folder.
+// standalone mode, serving and receiving into a fresh folder; and the HTTP
+// server with its home there.
 
 #include "client_process.h"
 #include "server/backend.h"
+#include "server/httpd.h"
 #include "tftp_fixture.h"
 
 #include <csignal>
@@ -123,4 +125,24 @@ TEST_F(tftp_backend, reports_the_servers_error_code) {
     maotai::handle listing = backend_for("");
     std::vector<maotai::entry> entries;
     EXPECT_FALSE(listing.backend->list(entries));
+}
+
+// TFTP tells no size before a file has come in whole, and no folder
+// contents at all, so an HTTP home on a TFTP server answers 404 to both.
+TEST_F(tftp_backend, an_http_home_on_it_finds_neither_files_nor_listings) {
+    write_file(downloads() / "a.txt", bytes{'a'});
+    httpd http;
+    httpd_param settings;
+    settings.interface = INADDR_LOOPBACK;
+    settings.port = 0;
+    settings.home_paths.choose("tftp://127.0.0.1:" + std::to_string(port_) + "/");
+    ASSERT_TRUE(http.start(settings));
+    for (const char* target : {"/a.txt", "/"}) {
+        SCOPED_TRACE(target);
+        const client_process::result got = client_process::run(
+            {"curl", "-sS", "-o", "/dev/null", "-w", "%{http_code}",
+             "http://127.0.0.1:" + std::to_string(http.port()) + target},
+            root_);
+        EXPECT_EQ(got.output, "404");
+    }
 }

@@ -1,0 +1,92 @@
+// The HTTP server publishing a folder of the private sshd over SFTP: files
+// byte for byte, listings, requests that try to leave the home, and a host
+// whose key is not on record, which is never read from.
+
+#include "../server/http_fixture.h"
+#include "sshd_fixture.h"
+
+#include <fstream>
+
+using namespace http_test;
+
+namespace {
+
+class http_sftp_home : public server_fixture {
+  protected:
+    static void SetUpTestSuite() {
+        sshd_ = new sshd_fixture;
+        skip_reason_ = sshd_->start();
+    }
+    static void TearDownTestSuite() {
+        delete sshd_;
+        sshd_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!skip_reason_.empty()) GTEST_SKIP() << skip_reason_;
+        server_fixture::SetUp();
+        // Known hosts come from the configuration folder and the home, both the test's own.
+        config_ = root_ / "config";
+        std::filesystem::create_directory(config_);
+        setenv("APPDATA", config_.c_str(), 1);
+        setenv("HOME", config_.c_str(), 1);
+
+        published_ = std::filesystem::path(sshd_->home()) /
+                     testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(published_ / "sub");
+        write_file(published_ / "a b.txt", bytes{'s', 'f', 't', 'p', '\n'});
+        write_file(published_ / "sub" / "big.bin", big_);
+        write_file(std::filesystem::path(sshd_->home()) / "secret.txt", bytes{'x'});
+        ASSERT_TRUE(run_command("chown -R " + sshd_->user() + " " + published_.string()));
+        settings_.home_paths.choose("sftp://127.0.0.1:" + std::to_string(sshd_->port()) +
+                                    published_.string() + "?username=" + sshd_->user() +
+                                    "&password=" + std::string(sshd_fixture::password));
+    }
+
+    void remember_host_key() const {
+        std::ofstream(config_ / "known_hosts")
+            << "[127.0.0.1]:" << sshd_->port() << " " << sshd_->host_key_line() << "\n";
+    }
+
+    static inline sshd_fixture* sshd_ = nullptr;
+    static inline std::string skip_reason_;
+    const bytes big_ = pattern(3 * 1024 * 1024 + 17);
+    std::filesystem::path config_;
+    std::filesystem::path published_;
+};
+
+} // namespace
+
+TEST_F(http_sftp_home, serves_files_and_listings_of_a_known_host) {
+    remember_host_key();
+    start();
+    const fetch_result file = fetch("/a%20b.txt");
+    EXPECT_EQ(file.code, "200");
+    EXPECT_EQ(file.body, "sftp\n");
+    const fetch_result big = fetch("/sub/big.bin");
+    EXPECT_EQ(big.code, "200");
+    EXPECT_TRUE(big.body == std::string(big_.begin(), big_.end()));
+
+    const fetch_result listing = fetch("/");
+    EXPECT_EQ(listing.code, "200");
+    EXPECT_NE(listing.body.find("<a href=\"/a%20b.txt\">a b.txt</a>"), std::string::npos)
+        << listing.body;
+    EXPECT_NE(listing.body.find("href=\"/sub/\""), std::string::npos) << listing.body;
+
+    EXPECT_EQ(fetch("/missing.txt").code, "404");
+    for (const char* target : {"/../secret.txt", "/%2e%2e/secret.txt", "/sub/../../secret.txt"}) {
+        SCOPED_TRACE(target);
+        const fetch_result escape = fetch(target);
+        EXPECT_EQ(escape.code, "404");
+        EXPECT_EQ(escape.body, "");
+    }
+}
+
+TEST_F(http_sftp_home, refuses_a_host_whose_key_is_not_on_record) {
+    const int logins = sshd_->count_in_log("Accepted password");
+    start();
+    EXPECT_EQ(fetch("/a%20b.txt").code, "404");
+    EXPECT_EQ(fetch("/").code, "404");
+    EXPECT_TRUE(logged(log_, "host key of 127.0.0.1 is not on record, connection refused!"));
+    EXPECT_EQ(sshd_->count_in_log("Accepted password"), logins) << "no password was sent";
+}
