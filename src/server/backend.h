@@ -58,6 +58,9 @@ class base {
     virtual std::int64_t size() = 0;
     // Replaces `entries` with the folder's content.
     virtual bool list(std::vector<entry>& entries);
+    // The open file's descriptor when it is a local file that may be sent
+    // straight from the system (sendfile); -1 when it has to be read.
+    virtual int descriptor() const { return -1; }
 
   protected:
     void set_error(std::uint32_t code);

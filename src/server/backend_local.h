@@ -20,6 +20,7 @@ class local final : public base {
     std::int64_t size() override;
     // Every entry the system reports, "." and ".." included.
     bool list(std::vector<entry>& entries) override;
+    int descriptor() const override { return file_ ? fileno(file_.get()) : -1; }
 
   private:
     struct file_closer {

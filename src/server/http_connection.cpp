@@ -4,8 +4,10 @@
 #include "http_request.h"
 #include "platform/time_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <strings.h>
+#include <sys/sendfile.h>
 #include <sys/socket.h>
 
 namespace {
@@ -21,6 +23,9 @@ constexpr char read_path_failed_text[] = "read path %s failed!";
 constexpr char host_key_text[] = "host key of %s is not on record, connection refused!";
 
 constexpr std::size_t receive_piece = 2047;
+// The most a local file sends at one writable moment, so one fast client
+// does not hold up the others.
+constexpr std::size_t file_piece = 256 * 1024;
 
 // Bytes sent, 0 when the socket would block, -1 when the connection broke.
 int send_some(int socket, const char* data, std::size_t length) {
@@ -120,6 +125,7 @@ bool http_connection::open_file(const std::string& full) {
         return false;
     }
     file_.mode |= maotai::handle::open_read;
+    file_left_ = size;
     not_found_ = false;
     head_ = response_head(true,
                           is_html(maotai::split_path(full).name) ? "text/html"
@@ -173,6 +179,8 @@ bool http_connection::send_head() {
 }
 
 bool http_connection::send_body() {
+    if (file_.backend)
+        if (const int file = file_.backend->descriptor(); file >= 0) return send_file(file);
     if (!buffer_) {
         buffer_ = std::make_unique<std::array<char, piece_size>>();
         length_ = sent_ = 0;
@@ -204,6 +212,29 @@ bool http_connection::send_body() {
         finish_file();
         return true;
     }
+}
+
+bool http_connection::send_file(int file) {
+    // Ends with the length the head announced, or earlier when the file shrank meanwhile.
+    const auto piece = static_cast<std::size_t>(std::min<std::int64_t>(file_left_, file_piece));
+    const ssize_t count = piece > 0 ? ::sendfile(socket_.get(), file, nullptr, piece) : 0;
+    if (count < 0) {
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+            owner_.log(level_debug, send_blocked_text);
+            return true;
+        }
+        owner_.log(level_error, send_failed_text);
+        return false;
+    }
+    if (count == 0) {
+        finish_file();
+        return true;
+    }
+    owner_.log(level_debug, sent_size_text, static_cast<unsigned>(count));
+    last_activity_ = platform::steady_ms();
+    file_left_ -= count;
+    if (file_left_ == 0) finish_file();
+    return true;
 }
 
 void http_connection::finish_file() {

@@ -1,7 +1,8 @@
 #pragma once
 // One connection of the HTTP server: it reads one request, answers it with
-// a head (and a listing page) or streams the file in 4096-byte pieces, and
-// is closed after that.
+// a head (and a listing page) or streams the file in 4096-byte pieces (a
+// local file goes from the system's cache to the socket), and is closed
+// after that.
 
 #include "backend.h"
 #include "platform/unique_fd.h"
@@ -50,6 +51,7 @@ class http_connection {
     void log_backend_error();
     bool send_head();
     bool send_body();
+    bool send_file(int file);
     void finish_file();
 
     server& owner_;
@@ -67,5 +69,6 @@ class http_connection {
     std::unique_ptr<std::array<char, piece_size>> buffer_;
     int length_ = 0;
     int sent_ = 0;
+    std::int64_t file_left_ = 0; // bytes of a local file still to send
     std::int64_t last_activity_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <poll.h>
@@ -86,6 +87,13 @@ std::uint16_t httpd::port() const {
 }
 
 void httpd::run() {
+    // sendfile has no MSG_NOSIGNAL: with SIGPIPE blocked in this thread, a
+    // write to a connection the client has left fails with EPIPE instead of
+    // ending the program.
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
     log(level_information, started_text);
     std::vector<pollfd> watched;
     std::vector<http_connection*> owners; // the connection of each entry; null for the listener
@@ -118,7 +126,10 @@ void httpd::run() {
             if (connection->state() == http_connection::reading) {
                 ok = connection->on_readable();
                 if (!ok) log(level_error, request_failed_text);
-            } else {
+            }
+            // A request just read is answered at once: its socket can
+            // nearly always take the answer without another wait.
+            if (ok && connection->state() != http_connection::reading) {
                 ok = connection->on_writable();
                 if (!ok) log(level_error, response_failed_text);
             }

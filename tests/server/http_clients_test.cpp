@@ -147,6 +147,18 @@ TEST_F(http_local, streams_a_large_file_exactly) {
     const fetch_result got = fetch("/big.bin");
     EXPECT_EQ(got.code, "200");
     EXPECT_TRUE(got.body == std::string(content.begin(), content.end()));
+
+    // A client that leaves in the middle of the file ends only its own connection.
+    for (int i = 0; i < 3; ++i) {
+        net_socket leaving = connect();
+        const std::string request = "GET /big.bin HTTP/1.1\r\n\r\n";
+        ASSERT_EQ(leaving.send(request.data(), request.size()), static_cast<int>(request.size()));
+        char some[4096];
+        ASSERT_GT(leaving.receive(some, sizeof some, 3000), 0);
+        leaving.close();
+    }
+    EXPECT_EQ(fetch("/a.txt").body, "alpha\n");
+    EXPECT_TRUE(logged(log_, "send block data failed!"));
 }
 
 TEST_F(http_local, answers_404_for_a_home_of_unknown_scheme) {
