@@ -14,31 +14,19 @@ nginx=/usr/sbin/nginx
 [ -x "$nginx" ] || { echo "http_vs_nginx: nginx is not installed (apt-get install nginx-light)" >&2; exit 1; }
 command -v wrk >/dev/null || { echo "http_vs_nginx: wrk is not installed" >&2; exit 1; }
 
-work=$(mktemp -d)
-pids=
-stop_all() {
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap stop_all EXIT INT TERM
-
-# A free TCP port on 127.0.0.1.
-free_port() {
-    python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
-}
+. "$(dirname "$0")/peer_lib.sh"
 
 mkdir "$work/site" "$work/nginx"
 head -c 1024 /dev/urandom > "$work/site/small.bin"
 head -c $((256 << 20)) /dev/urandom > "$work/site/big.bin"
 
-vantrel_port=$(free_port)
+vantrel_port=$(free_port tcp)
 "$runner" http "$work/site" "$vantrel_port" 127.0.0.1 3 &
 pids="$pids $!"
 
 # nginx as a plain static file server: one worker, no access log, files
 # sent with sendfile, every connection closed after its answer.
-nginx_port=$(free_port)
+nginx_port=$(free_port tcp)
 user_line=
 [ "$(id -u)" -eq 0 ] && user_line="user root;"
 cat > "$work/nginx/nginx.conf" <<CONF

@@ -13,29 +13,17 @@ hpa=/usr/sbin/in.tftpd
 [ -x "$hpa" ] || { echo "tftp_vs_hpa: tftpd-hpa is not installed (apt-get install tftpd-hpa)" >&2; exit 1; }
 command -v tftp >/dev/null || { echo "tftp_vs_hpa: tftp-hpa's client is not installed" >&2; exit 1; }
 
-work=$(mktemp -d)
-pids=
-stop_all() {
-    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
-    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap stop_all EXIT INT TERM
-
-# A free UDP port on 127.0.0.1.
-free_port() {
-    python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
-}
+. "$(dirname "$0")/peer_lib.sh"
 
 mkdir "$work/vantrel" "$work/hpa" "$work/client"
 head -c $((16 << 20)) /dev/urandom > "$work/client/big"
 cp "$work/client/big" "$work/vantrel/big"
 cp "$work/client/big" "$work/hpa/big"
 
-vantrel_port=$(free_port)
+vantrel_port=$(free_port udp)
 "$runner" tftp "$work/vantrel" "$vantrel_port" 127.0.0.1 2 &
 pids="$pids $!"
-hpa_port=$(free_port)
+hpa_port=$(free_port udp)
 "$hpa" -L -a "127.0.0.1:$hpa_port" -c -u "$(id -un)" -s "$work/hpa" &
 pids="$pids $!"
 
