@@ -121,7 +121,7 @@ bool ftp::close() {
 }
 
 int ftp::read(void* buffer, std::size_t size) {
-    const int count = data_.receive(buffer, size, 0);
+    const int count = data_.receive(buffer, size, data_limit_ms);
     if (count != 0) return count;
     data_.close();
     if (is_class(read_reply(), 2)) return 0;

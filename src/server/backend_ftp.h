@@ -13,6 +13,9 @@ class ftp final : public base {
   public:
     // The whole wait for one reply on the control connection.
     static constexpr int reply_limit_ms = 1000;
+    // A data connection that brings nothing for this long has failed: the
+    // server's worker waits in it, and could never be stopped otherwise.
+    static constexpr int data_limit_ms = 10000;
 
     using base::base;
 

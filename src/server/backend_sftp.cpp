@@ -12,8 +12,9 @@ bool sftp::connect() {
     const std::optional<in_addr> host = resolve_ipv4(where.host);
     if (!host || !connect_ipv4(socket_, *host, where.port)) return tear_down(), false;
     session_ = make_ssh2_session();
-    if (!session_ || libssh2_session_handshake(session_.get(), socket_.get()) != 0)
-        return tear_down(), false;
+    if (!session_) return tear_down(), false;
+    libssh2_session_set_timeout(session_.get(), wait_limit_ms);
+    if (libssh2_session_handshake(session_.get(), socket_.get()) != 0) return tear_down(), false;
     if (check_host_key(session_.get(), where.host, where.port).status != host_key_status::known) {
         set_error(error_sftp_host_key);
         return tear_down(), false;

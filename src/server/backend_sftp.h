@@ -10,6 +10,10 @@ namespace maotai {
 
 class sftp final : public base {
   public:
+    // The longest any one SSH2 or SFTP step may wait for the server: the
+    // HTTP server's worker waits in it, and could never be stopped otherwise.
+    static constexpr long wait_limit_ms = 10000;
+
     using base::base;
     ~sftp() override { tear_down(); }
 

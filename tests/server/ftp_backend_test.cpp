@@ -1,11 +1,15 @@
 // The FTP back-end against pyftpdlib on 127.0.0.1 (anonymous login, passive
 // transfers): sizes, listings with spaces in names, downloads, and the HTTP
-// server publishing a folder of that server.
+// server publishing a folder of that server; and against a server of the
+// test's own that goes silent in the middle of a file.
 
 #include "http_fixture.h"
+#include "server/backend_ftp.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -22,6 +26,87 @@ std::uint16_t free_tcp_port() {
     probe.bind_to(net_socket::stream, any);
     return ntohs(probe.local->sin_port);
 }
+
+// A listening TCP socket on 127.0.0.1 and a port the system picks.
+platform::unique_fd listen_on_loopback() {
+    platform::unique_fd socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in any{};
+    any.sin_family = AF_INET;
+    any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(socket.get(), reinterpret_cast<sockaddr*>(&any), sizeof any) != 0 ||
+        ::listen(socket.get(), 1) != 0)
+        socket.reset();
+    return socket;
+}
+
+std::uint16_t port_of(const platform::unique_fd& socket) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+bool readable_within(int socket, int limit_ms) {
+    pollfd watched{socket, POLLIN, 0};
+    return ::poll(&watched, 1, limit_ms) == 1;
+}
+
+// An FTP server that logs anyone in, sends the first three bytes of any
+// file asked for and then says nothing more, holding both connections open
+// until the client leaves or the test ends.
+class silent_server {
+  public:
+    silent_server() { thread_ = std::thread([this] { serve(); }); }
+    ~silent_server() {
+        done_ = true;
+        thread_.join();
+    }
+    std::uint16_t port() const { return port_of(control_); }
+
+  private:
+    static void say(int socket, const std::string& text) {
+        ::send(socket, text.data(), text.size(), MSG_NOSIGNAL);
+    }
+
+    void serve() {
+        if (!readable_within(control_.get(), 5000)) return;
+        const platform::unique_fd client(::accept(control_.get(), nullptr, nullptr));
+        platform::unique_fd data;
+        say(client.get(), "220 ready\r\n");
+        std::string received;
+        while (!done_) {
+            if (!readable_within(client.get(), 50)) continue;
+            char piece[512];
+            const ssize_t count = ::recv(client.get(), piece, sizeof piece, 0);
+            if (count <= 0) return;
+            received.append(piece, static_cast<std::size_t>(count));
+            for (std::size_t end; (end = received.find("\r\n")) != std::string::npos;) {
+                const std::string verb = received.substr(0, received.find_first_of(" \r"));
+                received.erase(0, end + 2);
+                if (verb == "USER") say(client.get(), "331 password\r\n");
+                else if (verb == "PASS") say(client.get(), "230 in\r\n");
+                else if (verb == "TYPE") say(client.get(), "200 binary\r\n");
+                else if (verb == "PASV") {
+                    const std::uint16_t port = port_of(data_listener_);
+                    say(client.get(), "227 Passive (127,0,0,1," + std::to_string(port / 256) + "," +
+                                          std::to_string(port % 256) + ")\r\n");
+                } else if (verb == "RETR") {
+                    say(client.get(), "150 here it comes\r\n");
+                    if (readable_within(data_listener_.get(), 5000))
+                        data.reset(::accept(data_listener_.get(), nullptr, nullptr));
+                    say(data.get(), "abc");
+                } else {
+                    say(client.get(), "502 no\r\n");
+                }
+            }
+        }
+    }
+
+    const platform::unique_fd control_ = listen_on_loopback();
+    const platform::unique_fd data_listener_ = listen_on_loopback();
+    std::atomic<bool> done_ = false;
+    std::thread thread_;
+};
 
 class ftp_backend : public server_fixture {
   protected:
@@ -118,4 +203,24 @@ TEST_F(ftp_backend, publishes_an_ftp_folder_over_http) {
     EXPECT_NE(listing.body.find("<a href=\"/a%20b.txt\">a b.txt</a>"), std::string::npos);
     EXPECT_EQ(fetch("/missing.txt").code, "404");
     EXPECT_EQ(fetch("/../").code, "404");
+}
+
+// The HTTP server's worker waits in this read; a server that stops sending
+// must not keep it there for ever.
+TEST(ftp_backend_silent, a_data_connection_gone_silent_fails_the_read) {
+    silent_server server;
+    maotai::handle reader;
+    reader.open_backend(
+        *maotai::parse_url("ftp://127.0.0.1:" + std::to_string(server.port()) + "/f.bin"));
+    ASSERT_TRUE(reader.backend->open(false));
+    char piece[4096];
+    EXPECT_EQ(reader.backend->read(piece, sizeof piece), 3);
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_EQ(reader.backend->read(piece, sizeof piece), -1);
+    const auto waited = std::chrono::steady_clock::now() - begin;
+    EXPECT_GE(waited, std::chrono::milliseconds(maotai::ftp::data_limit_ms));
+    EXPECT_LT(waited, std::chrono::milliseconds(maotai::ftp::data_limit_ms +
+                                                3 * maotai::ftp::reply_limit_ms));
+    EXPECT_EQ(reader.error, maotai::error_ftp_transfer);
+    reader.backend->close();
 }
