@@ -2,12 +2,12 @@
 // their messages, the pool and lease lists, and an Apply that restarts the
 // server before it keeps the settings, or keeps nothing when it cannot start.
 
-#include "app/param_store.h"
 #include "server/dhcpd.h"
 #include "server/ui/dhcp_pool_dialog.h"
 #include "server/ui/dhcp_property_page.h"
 #include "server/ui/interface_combo_box.h"
 #include "server/ui/server_property_sheet.h"
+#include "server_page_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,11 +42,9 @@ dhcp_pool binding() {
     return pool;
 }
 
-// A page over a record and server of the test's own, with its messages,
-// save requests and pool edits scripted instead of shown.
-struct page_fixture {
-    page_fixture() : page(settings, server, [this] { ++saves; }) {
-        page.set_error_box([this](const QString& text) { errors << text; });
+// The page with its pool edits scripted instead of shown.
+struct page_fixture : server_page_test::page_fixture<CDhcpPropertyPage, dhcpd_param, dhcpd> {
+    page_fixture() {
         page.set_pool_editor([this](const dhcp_pool& pool) -> std::optional<dhcp_pool> {
             edited << pool;
             if (answers.empty()) return std::nullopt;
@@ -55,7 +53,6 @@ struct page_fixture {
             return answer;
         });
     }
-    ~page_fixture() { server.stop(); }
 
     QStringList row(const QTreeWidget& list, int index) const {
         QStringList texts;
@@ -65,20 +62,8 @@ struct page_fixture {
         return texts;
     }
 
-    dhcpd_param settings;
-    dhcpd server;
-    int saves = 0;
-    QStringList errors;
     QList<dhcp_pool> edited;
     std::deque<std::optional<dhcp_pool>> answers;
-    CDhcpPropertyPage page;
-};
-
-class null_timer : public save_timer {
-  public:
-    void start(std::chrono::milliseconds, std::function<void()>) override {}
-    void stop() override {}
-    bool pending() const override { return false; }
 };
 
 } // namespace
@@ -294,7 +279,7 @@ class dhcp_page_test : public QObject {
 
     void sheet_shows_the_dhcp_page_first() {
         QTemporaryDir folder;
-        null_timer timer;
+        server_page_test::null_timer timer;
         param_store store(folder.path().toStdString(), timer);
         store.dhcpd_settings().pools = {binding()};
         CServerPropertySheet sheet(store);

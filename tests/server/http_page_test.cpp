@@ -2,12 +2,12 @@
 // messages, and an Apply that restarts the server before it keeps the
 // settings, or keeps nothing when the server cannot start.
 
-#include "app/param_store.h"
 #include "server/httpd.h"
 #include "server/ui/http_property_page.h"
 #include "server/ui/interface_combo_box.h"
 #include "server/ui/log_level_combo_box.h"
 #include "server/ui/server_property_sheet.h"
+#include "server_page_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,40 +15,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <arpa/inet.h>
 
 namespace {
 
-struct page_fixture {
-    page_fixture() : page(settings, server, [this] { ++saves; }) {
-        page.set_error_box([this](const QString& text) { errors << text; });
+struct page_fixture : server_page_test::page_fixture<CHttpPropertyPage, httpd_param, httpd> {
+    page_fixture() {
         settings.log_level = level_disabled;
         page.log_level().set_level(level_disabled);
     }
-    ~page_fixture() { server.stop(); }
-
-    // A TCP port on 127.0.0.1, listened on by `holder` while it lives.
-    static std::uint16_t taken_port(net_socket& holder) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        holder.bind_to(net_socket::stream, address);
-        ::listen(holder.handle(), 1);
-        return ntohs(holder.local->sin_port);
-    }
-
-    httpd_param settings;
-    httpd server;
-    int saves = 0;
-    QStringList errors;
-    CHttpPropertyPage page;
-};
-
-class null_timer : public save_timer {
-  public:
-    void start(std::chrono::milliseconds, std::function<void()>) override {}
-    void stop() override {}
-    bool pending() const override { return false; }
 };
 
 } // namespace
@@ -85,7 +59,7 @@ class http_page_test : public QObject {
         page_fixture f;
         QTemporaryDir folder;
         net_socket probe;
-        const std::uint16_t port = page_fixture::taken_port(probe);
+        const std::uint16_t port = server_page_test::taken_port(probe, net_socket::stream);
         probe.close();
         f.page.enable().setChecked(true);
         f.page.interface().set_value(INADDR_LOOPBACK);
@@ -119,7 +93,7 @@ class http_page_test : public QObject {
     void failed_start_keeps_nothing() {
         page_fixture f;
         net_socket holder;
-        const std::uint16_t port = page_fixture::taken_port(holder);
+        const std::uint16_t port = server_page_test::taken_port(holder, net_socket::stream);
         f.page.enable().setChecked(true);
         f.page.interface().set_value(INADDR_LOOPBACK);
         f.page.port().setText(QString::number(port));
@@ -132,7 +106,7 @@ class http_page_test : public QObject {
 
     void sheet_shows_the_http_page_last() {
         QTemporaryDir folder;
-        null_timer timer;
+        server_page_test::null_timer timer;
         param_store store(folder.path().toStdString(), timer);
         store.httpd_settings().port = 8080;
         CServerPropertySheet sheet(store);

@@ -2,11 +2,11 @@
 // their messages, and an Apply that restarts the server before it keeps
 // the settings, or keeps nothing when the server cannot start.
 
-#include "app/param_store.h"
 #include "server/tftpd.h"
 #include "server/ui/interface_combo_box.h"
 #include "server/ui/log_level_combo_box.h"
 #include "server/ui/server_property_sheet.h"
+#include "server_page_fixture.h"
 #include "server/ui/tftp_property_page.h"
 
 #include <QCheckBox>
@@ -15,41 +15,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <arpa/inet.h>
 
 namespace {
 
-// A page over a record and server of the test's own, with its messages and
-// save requests recorded instead of shown.
-struct page_fixture {
-    page_fixture() : page(settings, server, [this] { ++saves; }) {
-        page.set_error_box([this](const QString& text) { errors << text; });
+struct page_fixture : server_page_test::page_fixture<CTftpPropertyPage, tftpd_param, tftpd> {
+    page_fixture() {
         settings.log_level = level_disabled;
         page.log_level().set_level(level_disabled);
     }
-    ~page_fixture() { server.stop(); }
-
-    // A UDP port on 127.0.0.1, held by `holder` while it lives.
-    static std::uint16_t taken_port(net_socket& holder) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        holder.bind_to(net_socket::datagram, address);
-        return ntohs(holder.local->sin_port);
-    }
-
-    tftpd_param settings;
-    tftpd server;
-    int saves = 0;
-    QStringList errors;
-    CTftpPropertyPage page;
-};
-
-class null_timer : public save_timer {
-  public:
-    void start(std::chrono::milliseconds, std::function<void()>) override {}
-    void stop() override {}
-    bool pending() const override { return false; }
 };
 
 } // namespace
@@ -124,7 +97,7 @@ class tftp_page_test : public QObject {
         page_fixture f;
         QTemporaryDir folder;
         net_socket probe;
-        const std::uint16_t port = page_fixture::taken_port(probe);
+        const std::uint16_t port = server_page_test::taken_port(probe, net_socket::datagram);
         probe.close();
         f.page.enable().setChecked(true);
         f.page.interface().set_value(INADDR_LOOPBACK);
@@ -163,7 +136,7 @@ class tftp_page_test : public QObject {
     void failed_start_keeps_nothing() {
         page_fixture f;
         net_socket holder;
-        const std::uint16_t port = page_fixture::taken_port(holder);
+        const std::uint16_t port = server_page_test::taken_port(holder, net_socket::datagram);
         f.page.enable().setChecked(true);
         f.page.interface().set_value(INADDR_LOOPBACK);
         f.page.port().setText(QString::number(port));
@@ -192,7 +165,7 @@ class tftp_page_test : public QObject {
 
     void sheet_shows_the_tftp_page() {
         QTemporaryDir folder;
-        null_timer timer;
+        server_page_test::null_timer timer;
         param_store store(folder.path().toStdString(), timer);
         store.tftpd_settings().port = 6969;
         CServerPropertySheet sheet(store);

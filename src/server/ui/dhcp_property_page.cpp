@@ -11,7 +11,6 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMessageBox>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -55,10 +54,7 @@ QStringList pool_row(const dhcp_pool& pool) {
 
 CDhcpPropertyPage::CDhcpPropertyPage(dhcpd_param& settings, dhcpd& server,
                                      std::function<void()> save, QWidget* parent)
-    : CMyPage(ids::page_dhcp, parent), settings_(settings), server_(server), save_(std::move(save)),
-      show_error_([this](const QString& text) {
-          QMessageBox::critical(this, tr_id(ids::caption_error), text);
-      }),
+    : CServerPage(ids::page_dhcp, std::move(save), parent), settings_(settings), server_(server),
       edit_pool_([this](const dhcp_pool& pool) -> std::optional<dhcp_pool> {
           CDhcpPoolDlg dialog(pool, this);
           if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -183,14 +179,14 @@ void CDhcpPropertyPage::remove_lease() {
     if (!item) return;
     const auto mac = dhcp::parse_mac(item->text(1).toUtf8().constData());
     if (mac && server_.remove_lease(*mac) == dhcp_lease_table::removal::static_lease)
-        show_error_(tr_id(ids::static_lease_not_removable));
+        show_error(ids::static_lease_not_removable);
     refresh_leases();
 }
 
-bool CDhcpPropertyPage::apply_page() {
+bool CDhcpPropertyPage::restart() {
     const std::optional<std::uint32_t> address = interface_->value();
     if (!address) {
-        show_error_(tr_id(ids::invalid_interface));
+        show_error(ids::invalid_interface);
         return false;
     }
     dhcpd_param edited;
@@ -198,14 +194,5 @@ bool CDhcpPropertyPage::apply_page() {
     edited.interface = *address;
     edited.log_level = log_level_->level();
     edited.pools = pools_;
-    server_.stop();
-    if (edited.enable && !server_.start(edited)) {
-        show_error_(tr_id(ids::dhcp_start_failed));
-        return false;
-    }
-    settings_.copy_fields(edited);
-    save_();
-    set_modified(false);
-    refresh_leases();
-    return true;
+    return restart_with(server_, settings_, edited, ids::dhcp_start_failed);
 }

@@ -3,8 +3,8 @@
 // leases the running server holds (refreshed every second), and on Apply a
 // restart of the server before the settings are kept.
 
-#include "app/ui/my_sheet.h"
 #include "server/dhcp_pool.h"
+#include "server_page.h"
 
 #include <functional>
 #include <optional>
@@ -18,7 +18,7 @@ class CLogLevelComboBox;
 class dhcpd;
 class dhcpd_param;
 
-class CDhcpPropertyPage : public CMyPage {
+class CDhcpPropertyPage : public CServerPage {
     Q_OBJECT
   public:
     static constexpr int refresh_ms = 1000;
@@ -27,13 +27,6 @@ class CDhcpPropertyPage : public CMyPage {
     CDhcpPropertyPage(dhcpd_param& settings, dhcpd& server, std::function<void()> save,
                       QWidget* parent = nullptr);
 
-    // Checks the interface, stops the server, starts it again when enabled,
-    // and only then keeps the new settings. False, after telling the user
-    // why, when the interface is invalid or the server did not start.
-    bool apply_page() override;
-
-    // Shows an error to the user; replaceable so that tests can read it.
-    void set_error_box(std::function<void(const QString&)> show) { show_error_ = std::move(show); }
     // Edits a pool (the pool dialog by default); nullopt when cancelled.
     using pool_editor = std::function<std::optional<dhcp_pool>(const dhcp_pool&)>;
     void set_pool_editor(pool_editor edit) { edit_pool_ = std::move(edit); }
@@ -54,6 +47,9 @@ class CDhcpPropertyPage : public CMyPage {
     const std::vector<dhcp_pool>& pools() const { return pools_; }
 
   private:
+    // Checks the interface, then restarts the server with the pools.
+    bool restart() override;
+    void applied() override { refresh_leases(); }
     void show_settings();
     void show_pools();
     void watch_changes();
@@ -62,8 +58,6 @@ class CDhcpPropertyPage : public CMyPage {
 
     dhcpd_param& settings_;
     dhcpd& server_;
-    std::function<void()> save_;
-    std::function<void(const QString&)> show_error_;
     pool_editor edit_pool_;
     std::vector<dhcp_pool> pools_;
     QCheckBox* enable_;

@@ -12,15 +12,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 CHttpPropertyPage::CHttpPropertyPage(httpd_param& settings, httpd& server,
                                      std::function<void()> save, QWidget* parent)
-    : CMyPage(ids::page_http, parent), settings_(settings), server_(server), save_(std::move(save)),
-      show_error_([this](const QString& text) {
-          QMessageBox::critical(this, tr_id(ids::caption_error), text);
-      }),
+    : CServerPage(ids::page_http, std::move(save), parent), settings_(settings), server_(server),
       enable_(new QCheckBox(tr_id(ids::http_enable), this)),
       interface_(new CInterfaceComboBox(this)), port_(new QLineEdit(this)),
       home_(new QComboBox(this)), title_(new QLineEdit(this)),
@@ -83,7 +79,7 @@ bool CHttpPropertyPage::read_fields(httpd_param& out) {
     else if ((port & 0xffff) == 0)
         fault = ids::invalid_http_port;
     if (fault) {
-        show_error_(tr_id(fault));
+        show_error(fault);
         return false;
     }
     out.enable = enable_->isChecked();
@@ -95,16 +91,7 @@ bool CHttpPropertyPage::read_fields(httpd_param& out) {
     return true;
 }
 
-bool CHttpPropertyPage::apply_page() {
+bool CHttpPropertyPage::restart() {
     httpd_param edited;
-    if (!read_fields(edited)) return false;
-    server_.stop();
-    if (edited.enable && !server_.start(edited)) {
-        show_error_(tr_id(ids::http_start_failed));
-        return false;
-    }
-    settings_.copy_fields(edited);
-    save_();
-    set_modified(false);
-    return true;
+    return read_fields(edited) && restart_with(server_, settings_, edited, ids::http_start_failed);
 }

@@ -2,9 +2,7 @@
 // The "HTTP" page of the Tiny Server settings: edits the HTTP server's
 // settings and, on Apply, restarts the server with them before keeping them.
 
-#include "app/ui/my_sheet.h"
-
-#include <functional>
+#include "server_page.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,20 +12,12 @@ class CLogLevelComboBox;
 class httpd;
 class httpd_param;
 
-class CHttpPropertyPage : public CMyPage {
+class CHttpPropertyPage : public CServerPage {
     Q_OBJECT
   public:
     // `save` asks for the deferred save of the configuration.
     CHttpPropertyPage(httpd_param& settings, httpd& server, std::function<void()> save,
                       QWidget* parent = nullptr);
-
-    // Checks the interface and the port, stops the server, starts it again
-    // when enabled, and only then keeps the new settings. False, after
-    // telling the user why, when a field is invalid or the server did not start.
-    bool apply_page() override;
-
-    // Shows an error to the user; replaceable so that tests can read it.
-    void set_error_box(std::function<void(const QString&)> show) { show_error_ = std::move(show); }
 
     QCheckBox& enable() { return *enable_; }
     CInterfaceComboBox& interface() { return *interface_; }
@@ -37,6 +27,8 @@ class CHttpPropertyPage : public CMyPage {
     CLogLevelComboBox& log_level() { return *log_level_; }
 
   private:
+    // Checks the fields in order, then restarts the server with them.
+    bool restart() override;
     void show_settings();
     bool read_fields(httpd_param& out);
     QWidget* home_row();
@@ -44,8 +36,6 @@ class CHttpPropertyPage : public CMyPage {
 
     httpd_param& settings_;
     httpd& server_;
-    std::function<void()> save_;
-    std::function<void(const QString&)> show_error_;
     QCheckBox* enable_;
     CInterfaceComboBox* interface_;
     QLineEdit* port_;

@@ -12,7 +12,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -25,10 +24,7 @@ unsigned read_number(const QLineEdit& field) {
 
 CTftpPropertyPage::CTftpPropertyPage(tftpd_param& settings, tftpd& server,
                                      std::function<void()> save, QWidget* parent)
-    : CMyPage(ids::page_tftp, parent), settings_(settings), server_(server), save_(std::move(save)),
-      show_error_([this](const QString& text) {
-          QMessageBox::critical(this, tr_id(ids::caption_error), text);
-      }),
+    : CServerPage(ids::page_tftp, std::move(save), parent), settings_(settings), server_(server),
       enable_(new QCheckBox(tr_id(ids::tftp_enable), this)),
       interface_(new CInterfaceComboBox(this)), port_(new QLineEdit(this)),
       download_path_(new QComboBox(this)), upload_path_(new QComboBox(this)),
@@ -116,7 +112,7 @@ bool CTftpPropertyPage::read_fields(tftpd_param& out) {
     else if (max_retry < 1 || max_retry > 20)
         fault = ids::invalid_max_retry;
     if (fault) {
-        show_error_(tr_id(fault));
+        show_error(fault);
         return false;
     }
     out.enable = enable_->isChecked();
@@ -133,16 +129,7 @@ bool CTftpPropertyPage::read_fields(tftpd_param& out) {
     return true;
 }
 
-bool CTftpPropertyPage::apply_page() {
+bool CTftpPropertyPage::restart() {
     tftpd_param edited;
-    if (!read_fields(edited)) return false;
-    server_.stop();
-    if (edited.enable && !server_.start(edited)) {
-        show_error_(tr_id(ids::tftp_start_failed));
-        return false;
-    }
-    settings_.copy_fields(edited);
-    save_();
-    set_modified(false);
-    return true;
+    return read_fields(edited) && restart_with(server_, settings_, edited, ids::tftp_start_failed);
 }

@@ -2,9 +2,7 @@
 // The "TFTP" page of the Tiny Server settings: edits the TFTP server's
 // settings and, on Apply, restarts the server with them before keeping them.
 
-#include "app/ui/my_sheet.h"
-
-#include <functional>
+#include "server_page.h"
 
 class QCheckBox;
 class QComboBox;
@@ -14,20 +12,12 @@ class CLogLevelComboBox;
 class tftpd;
 class tftpd_param;
 
-class CTftpPropertyPage : public CMyPage {
+class CTftpPropertyPage : public CServerPage {
     Q_OBJECT
   public:
     // `save` asks for the deferred save of the configuration.
     CTftpPropertyPage(tftpd_param& settings, tftpd& server, std::function<void()> save,
                       QWidget* parent = nullptr);
-
-    // Checks the fields in order, stops the server, starts it again when
-    // enabled, and only then keeps the new settings. False, after telling
-    // the user why, when a field is invalid or the server did not start.
-    bool apply_page() override;
-
-    // Shows an error to the user; replaceable so that tests can read it.
-    void set_error_box(std::function<void(const QString&)> show) { show_error_ = std::move(show); }
 
     QCheckBox& enable() { return *enable_; }
     CInterfaceComboBox& interface() { return *interface_; }
@@ -41,6 +31,8 @@ class CTftpPropertyPage : public CMyPage {
     CLogLevelComboBox& log_level() { return *log_level_; }
 
   private:
+    // Checks the fields in order, then restarts the server with them.
+    bool restart() override;
     void show_settings();
     // The fields as settings; false after showing the first invalid one's message.
     bool read_fields(tftpd_param& out);
@@ -49,8 +41,6 @@ class CTftpPropertyPage : public CMyPage {
 
     tftpd_param& settings_;
     tftpd& server_;
-    std::function<void()> save_;
-    std::function<void(const QString&)> show_error_;
     QCheckBox* enable_;
     CInterfaceComboBox* interface_;
     QLineEdit* port_;

@@ -1,0 +1,23 @@
+#include "server_page.h"
+
+#include "app/ui/string_table.h"
+
+#include <QMessageBox>
+
+CServerPage::CServerPage(int title_id, std::function<void()> save, QWidget* parent)
+    : CMyPage(title_id, parent), save_(std::move(save)),
+      show_error_([this](const QString& text) {
+          QMessageBox::critical(this, tr_id(ids::caption_error), text);
+      }) {}
+
+void CServerPage::show_error(int text_id) const {
+    show_error_(tr_id(text_id));
+}
+
+bool CServerPage::apply_page() {
+    if (!restart()) return false;
+    save_();
+    set_modified(false);
+    applied();
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the tests of the Tiny Server pages share: a page over a settings
+// record and a server of the test's own, with its messages and save
+// requests recorded instead of shown; a port another socket holds; and a
+// save timer that never fires.
+
+#include "app/param_store.h"
+#include "server/net_socket.h"
+
+#include <QStringList>
+#include <arpa/inet.h>
+
+namespace server_page_test {
+
+template <class Page, class Param, class Server>
+struct page_fixture {
+    page_fixture() : page(settings, server, [this] { ++saves; }) {
+        page.set_error_box([this](const QString& text) { errors << text; });
+    }
+    ~page_fixture() { server.stop(); }
+
+    Param settings;
+    Server server;
+    int saves = 0;
+    QStringList errors;
+    Page page;
+};
+
+// A port on 127.0.0.1 that `holder` keeps while it lives: bound for a
+// datagram socket, listened on for a stream.
+inline std::uint16_t taken_port(net_socket& holder, net_socket::kind_type kind) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    holder.bind_to(kind, address);
+    if (kind == net_socket::stream) ::listen(holder.handle(), 1);
+    return ntohs(holder.local->sin_port);
+}
+
+class null_timer : public save_timer {
+  public:
+    void start(std::chrono::milliseconds, std::function<void()>) override {}
+    void stop() override {}
+    bool pending() const override { return false; }
+};
+
+} // namespace server_page_test
