@@ -78,14 +78,22 @@ class child_process {
     child_process(const child_process&) = delete;
     child_process& operator=(const child_process&) = delete;
 
-    bool started() const { return pid_ > 0; }
+    bool started() const { return pid_ > 0 || exit_status_; }
+    bool signal(int number) const { return pid_ > 0 && kill(pid_, number) == 0; }
     // False once the process has ended by itself.
     bool running() {
         if (pid_ <= 0) return false;
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
         pid_ = -1;
+        exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return false;
+    }
+    // Waits up to `limit` for the process to end by itself: its exit
+    // status, or -1 when it did not start, was killed, or had to be stopped.
+    int wait(std::chrono::milliseconds limit) {
+        if (!wait_until([&] { return !running(); }, limit)) stop();
+        return exit_status_.value_or(-1);
     }
     void stop() {
         if (!running()) return;
@@ -99,7 +107,15 @@ class child_process {
 
   private:
     pid_t pid_ = -1;
+    std::optional<int> exit_status_;
 };
+
+// Runs `argv` to its end with its output dropped: its exit status, or -1
+// when it could not run or took longer than `limit`.
+inline int run_to_end(const std::vector<std::string>& argv,
+                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    return child_process(argv).wait(limit);
+}
 
 // Points APPDATA at a fresh folder for the test's life.
 class temp_appdata {

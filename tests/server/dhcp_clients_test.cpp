@@ -31,7 +31,7 @@ class dhcp_clients : public testing::Test {
     void SetUp() override {
         if (geteuid() != 0) GTEST_SKIP() << "network namespaces need root";
         if (!net_.ready()) GTEST_SKIP() << "network namespaces cannot be made here";
-        if (netns_test::run({"busybox", "udhcpc", "--help"}) < 0)
+        if (integration::run_to_end({"busybox", "udhcpc", "--help"}) < 0)
             GTEST_SKIP() << "busybox udhcpc is not installed";
         char name[] = "/tmp/vantrel-dhcp-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
@@ -95,7 +95,7 @@ class dhcp_clients : public testing::Test {
         const std::filesystem::path out = folder_ / ("lease" + std::to_string(runs_ + 1));
         std::vector<std::string> argv = udhcpc_command(out);
         argv.push_back("-q");
-        netns_test::run(argv);
+        integration::run_to_end(argv);
         return read_report(out);
     }
 
@@ -174,7 +174,7 @@ TEST_F(dhcp_clients, udhcpc_gets_pool_addresses_and_the_static_binding) {
 TEST_F(dhcp_clients, udhcpc_release_frees_the_address) {
     ASSERT_TRUE(net_.set_client_mac(dhcp::format_mac(mac_a)));
     const std::filesystem::path out = folder_ / "lease";
-    netns_test::background_process client(udhcpc_command(out));
+    integration::child_process client(udhcpc_command(out));
     ASSERT_TRUE(
         integration::wait_until([&] { return read_report(out).contains("serverid"); }, 10s));
     EXPECT_EQ(read_report(out)["ip"], "198.18.0.100");
