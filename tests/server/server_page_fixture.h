@@ -6,16 +6,20 @@
 
 #include "app/param_store.h"
 #include "server/net_socket.h"
+#include "server/ui/log_level_combo_box.h"
 
 #include <QStringList>
 #include <arpa/inet.h>
 
 namespace server_page_test {
 
+// The server it starts logs nothing.
 template <class Page, class Param, class Server>
 struct page_fixture {
     page_fixture() : page(settings, server, [this] { ++saves; }) {
         page.set_error_box([this](const QString& text) { errors << text; });
+        settings.log_level = level_disabled;
+        page.log_level().set_level(level_disabled);
     }
     ~page_fixture() { server.stop(); }
 

@@ -18,12 +18,7 @@
 
 namespace {
 
-struct page_fixture : server_page_test::page_fixture<CTftpPropertyPage, tftpd_param, tftpd> {
-    page_fixture() {
-        settings.log_level = level_disabled;
-        page.log_level().set_level(level_disabled);
-    }
-};
+using page_fixture = server_page_test::page_fixture<CTftpPropertyPage, tftpd_param, tftpd>;
 
 } // namespace
 
