@@ -11,6 +11,7 @@
 #include "app/ui/translator.h"
 #include "platform/messages.h"
 #include "session/echo.h"
+#include "session/ui/session_commands.h"
 #include "terminal/file_logger.h"
 #include "terminal/receive_queue.h"
 #include "terminal/terminal_session.h"
@@ -488,7 +489,8 @@ class terminal_view_test : public QObject {
             return view;
         });
         frame = std::make_unique<CMainFrame>(store, templates, translator);
-        bind_terminal_commands(*frame, store, ask);
+        bind_session_commands(*frame, store, ask);
+        bind_terminal_commands(*frame, ask);
         frame->show();
         QVERIFY(frame->open_session(echo_host(file.path())));
         CTerminalView* view = active_terminal(*frame);
@@ -503,6 +505,7 @@ class terminal_view_test : public QObject {
         QCOMPARE(asked.size(), 1);
         QVERIFY(QTest::qWaitFor([&] { return view->transport()->state() == state_closed; }));
         refresh_command_states(*frame, true);
+        refresh_session_commands(*frame);
         QVERIFY(!frame->commands()[ID_SESSION_DISCONNECT].isEnabled());
         QVERIFY(frame->commands()[ID_SESSION_RECONNECT].isEnabled());
         QVERIFY(!frame->commands()[ID_SESSION_CLONE_EXPLORER].isEnabled()); // echo, not SSH2

@@ -13,6 +13,7 @@
 #include "output/log_ctrl.h"
 #include "screenshot.h"
 #include "server/dhcpd.h"
+#include "session/ui/session_commands.h"
 #include "server/httpd.h"
 #include "server/tftpd.h"
 #include "terminal/file_logger.h"
@@ -74,6 +75,7 @@ void CVantrelApp::init_instance(const launch_options& options) {
     templates_.add(view_explorer, [this](const host_record& host) {
         auto* view = new CExplorerView(host);
         view->set_prompt_window(&frame_->messages());
+        guard_close(*view, *frame_, param_store::instance(), ask_ok_cancel);
         return view;
     });
     logger_ = std::make_unique<file_logger>();
@@ -83,7 +85,8 @@ void CVantrelApp::init_instance(const launch_options& options) {
         tracer.append(line);
     });
     frame_->commands().bind(ID_APP_ABOUT, [this] { show_about(); });
-    bind_terminal_commands(*frame_, store, ask_ok_cancel);
+    bind_session_commands(*frame_, store, ask_ok_cancel);
+    bind_terminal_commands(*frame_, ask_ok_cancel);
     bind_explorer_commands(*frame_);
     bind_print_commands(*frame_);
     store.default_session().set_opener(&frame_->opener());

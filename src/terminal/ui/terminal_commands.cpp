@@ -1,13 +1,10 @@
 #include "terminal_commands.h"
 
-#include "app/param_store.h"
 #include "app/ui/hosts/host_view.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/string_table.h"
 #include "find_dlg.h"
 #include "log_dlg.h"
-#include "session/protocol.h"
-#include "session/protocol_param.h"
 #include "session/ui/quick_connect_dlg.h"
 #include "terminal_view.h"
 
@@ -31,13 +28,6 @@ template <typename Action> void bind_view(CMainFrame& frame, int id, Action act)
     frame.commands().bind(id, [&frame, act] {
         if (CTerminalView* view = active_terminal(frame)) act(*view);
     });
-}
-
-void clone(CMainFrame& frame, const CTerminalView& view, int kind) {
-    // The copy keeps the uuid, so changes written back reach the same catalogue host.
-    host_record copy = view.host();
-    copy.view_kind = kind;
-    frame.open_session(copy);
 }
 
 } // namespace
@@ -70,19 +60,15 @@ void refresh_command_states(CMainFrame& frame, bool clipboard_text) {
     const bool connected = view && view->connected();
     commands[ID_EDIT_COPY].setEnabled(view && view->can_copy());
     commands[ID_EDIT_PASTE].setEnabled(connected && clipboard_text);
-    for (int id :
-         {ID_EDIT_FIND, ID_EDIT_SELECT_ALL, ID_EDIT_CLEAR_SCROLLBACK, ID_EDIT_LOG,
-          ID_SESSION_RECONNECT, ID_SESSION_CLONE_TERMINAL, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW})
+    for (int id : {ID_EDIT_FIND, ID_EDIT_SELECT_ALL, ID_EDIT_CLEAR_SCROLLBACK, ID_EDIT_LOG,
+                   ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW})
         commands[id].setEnabled(view != nullptr);
-    commands[ID_SESSION_DISCONNECT].setEnabled(view && view->state() != state_closed);
-    commands[ID_SESSION_CLONE_EXPLORER].setEnabled(view &&
-                                                   view->host().connection.kind == kind_ssh2);
     QAction& log = commands[ID_EDIT_LOG];
     log.setCheckable(true);
     log.setChecked(view && view->logging());
 }
 
-void bind_terminal_commands(CMainFrame& frame, param_store& store, ask_function ask) {
+void bind_terminal_commands(CMainFrame& frame, ask_function ask) {
     // The commands follow the active tab, its selection and its connection;
     // a short timer is cheaper than wiring every change of each.
     auto* states = new QTimer(&frame);
@@ -106,35 +92,4 @@ void bind_terminal_commands(CMainFrame& frame, param_store& store, ask_function 
     });
     bind_view(frame, ID_EDIT_LOG,
               [&frame, ask](CTerminalView& view) { toggle_log(frame, view, ask); });
-    bind_view(frame, ID_SESSION_DISCONNECT, [&store, ask](CTerminalView& view) {
-        protocol* transport = view.transport();
-        if (!transport || transport->state() == state_closed) return;
-        if (store.common_options().disconnect_confirm &&
-            !ask(tr_id(ids::confirm_disconnect), tr_id(ids::caption_confirm)))
-            return;
-        transport->stop();
-    });
-    bind_view(frame, ID_SESSION_RECONNECT, [&store, ask](CTerminalView& view) {
-        if (store.common_options().reconnect_confirm &&
-            !ask(tr_id(ids::confirm_reconnect), tr_id(ids::caption_confirm)))
-            return;
-        if (protocol* transport = view.transport())
-            transport->restart();
-        else
-            view.start();
-    });
-    bind_view(frame, ID_SESSION_CLONE_TERMINAL,
-              [&frame](CTerminalView& view) { clone(frame, view, view_terminal); });
-    bind_view(frame, ID_SESSION_CLONE_EXPLORER, [&frame](CTerminalView& view) {
-        // Only SSH2 carries SFTP.
-        if (view.transport() && view.transport()->kind() == kind_ssh2)
-            clone(frame, view, view_explorer);
-    });
-}
-
-void guard_close(CTerminalView& view, CMainFrame& frame, param_store& store, ask_function ask) {
-    view.set_close_question([&frame, &store, ask] {
-        if (frame.app_closing() || !store.common_options().close_confirm) return true;
-        return ask(tr_id(ids::confirm_close_session), tr_id(ids::caption_confirm));
-    });
 }

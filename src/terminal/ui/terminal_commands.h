@@ -1,7 +1,7 @@
 #pragma once
 // The frame's commands that act on the active terminal tab: the edit
-// commands and the session commands (disconnect, reconnect, clone), each
-// with the confirmation the common options ask for.
+// commands with the confirmation the common options ask for, the log, and
+// the New command.
 
 #include "app/ui/close_handler.h"
 
@@ -11,17 +11,12 @@ class CLogDlg;
 class CQuickConnectDlg;
 class CMainFrame;
 class CTerminalView;
-class param_store;
 
 // The terminal view of the frame's current tab, if it is one.
 CTerminalView* active_terminal(CMainFrame& frame);
 
 // `ask` puts the confirmations to the user; every argument outlives the frame.
-void bind_terminal_commands(CMainFrame& frame, param_store& store, ask_function ask);
-
-// Gives `view` the close confirmation: none while the frame closes all
-// sessions or with CloseConfirm off, else `ask`.
-void guard_close(CTerminalView& view, CMainFrame& frame, param_store& store, ask_function ask);
+void bind_terminal_commands(CMainFrame& frame, ask_function ask);
 
 // The log command: stops a running log after asking, else asks where to log
 // (`run_dialog` stands in for the dialog's exec, for tests) and starts it.

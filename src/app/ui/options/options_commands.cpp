@@ -6,6 +6,7 @@
 #include "options_dlg.h"
 #include "session/protocol.h"
 #include "session/ui/base_view.h"
+#include "session/ui/session_commands.h"
 #include "session_appearance_dlg.h"
 #include "session_options_dlg.h"
 #include "terminal/apply_scheme.h"
@@ -16,11 +17,6 @@
 #include <QMdiSubWindow>
 
 namespace {
-
-CBaseView* active_view(CMainFrame& frame) {
-    QMdiSubWindow* child = frame.mdi().currentSubWindow();
-    return child ? qobject_cast<CBaseView*>(child->widget()) : nullptr;
-}
 
 template <typename Visit> void for_each_view(CMainFrame& frame, Visit visit) {
     for (QMdiSubWindow* child : frame.mdi().subWindowList())
@@ -77,6 +73,6 @@ void session_options(CMainFrame& frame, param_store& store, CBaseView& view,
 void bind_options_commands(CMainFrame& frame, param_store& store) {
     frame.commands().bind(ID_GLOBAL_OPTIONS, [&frame, &store] { global_options(frame, store); });
     frame.commands().bind(ID_SESSION_OPTIONS, [&frame, &store] {
-        if (CBaseView* view = active_view(frame)) session_options(frame, store, *view);
+        if (CBaseView* view = active_session(frame)) session_options(frame, store, *view);
     });
 }
