@@ -5,10 +5,7 @@
 bool httpd_param::save_fields(pugi::xml_node element) const {
     save_common(element);
     xml_value::write_int(element, "Port", port);
-    pugi::xml_node homes = element.append_child("HomePath");
-    homes.append_attribute("index").set_value(home_paths.index);
-    for (const std::string& path : home_paths.paths)
-        homes.append_child("Path").text().set(path.c_str());
+    home_paths.save(element, "HomePath");
     xml_value::write_text(element, "Title", title);
     return true;
 }
@@ -16,13 +13,7 @@ bool httpd_param::save_fields(pugi::xml_node element) const {
 bool httpd_param::load_fields(pugi::xml_node element) {
     load_common(element);
     xml_value::read_unsigned(element, "Port", port);
-    if (const pugi::xml_node homes = element.child("HomePath")) {
-        if (const pugi::xml_attribute index = homes.attribute("index"))
-            home_paths.index = index.as_int(-1);
-        home_paths.paths.clear();
-        for (const pugi::xml_node path : homes.children("Path"))
-            if (*path.text().get()) home_paths.paths.emplace_back(path.text().get());
-    }
+    home_paths.load(element, "HomePath");
     xml_value::read_text(element, "Title", title);
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The HTTP server's settings, the element "Httpd" of the "TinyServer" section.
 
+#include "folder_list.h"
 #include "server_param.h"
-#include "tftpd_param.h"
 
 #include <string>
 

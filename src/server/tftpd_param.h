@@ -1,21 +1,8 @@
 #pragma once
 // The TFTP server's settings, the element "Tftpd" of the "TinyServer" section.
 
+#include "folder_list.h"
 #include "server_param.h"
-
-#include <string>
-#include <vector>
-
-// Remembered folders with the one in use; index -1 means none is chosen.
-struct folder_list {
-    int index = -1;
-    std::vector<std::string> paths;
-
-    // The chosen folder, or `fallback` when none is chosen.
-    std::string chosen_or(const std::string& fallback) const;
-    // Makes `path` the chosen one, adding it to the list when it is new.
-    void choose(const std::string& path);
-};
 
 class tftpd_param : public server_param {
   public:

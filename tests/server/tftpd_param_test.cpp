@@ -1,6 +1,8 @@
-// The TFTP settings record: its element layout and defaults, what reading
-// keeps, and a start-up whose failed start switches the server off.
+// The TFTP and HTTP settings records: their element layout and defaults,
+// what reading keeps, and a start-up whose failed start switches the server
+// off.
 
+#include "server/httpd_param.h"
 #include "tftp_fixture.h"
 
 #include <arpa/inet.h>
@@ -9,7 +11,7 @@
 
 namespace {
 
-std::string saved(const tftpd_param& settings) {
+template <class Param> std::string saved(const Param& settings) {
     pugi::xml_document document;
     settings.save_tree(document);
     std::ostringstream text;
@@ -17,7 +19,7 @@ std::string saved(const tftpd_param& settings) {
     return text.str();
 }
 
-void load(tftpd_param& settings, const char* xml) {
+template <class Param> void load(Param& settings, const char* xml) {
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(xml));
     settings.load_tree(document);
@@ -85,4 +87,20 @@ TEST(tftpd_param, startup_that_cannot_bind_logs_it_and_clears_enable) {
     EXPECT_FALSE(settings.enable);
     EXPECT_FALSE(tftpd::instance().is_running());
     EXPECT_TRUE(log.has("open server socket failed!"));
+}
+
+TEST(httpd_param, layout_and_round_trip) {
+    httpd_param settings;
+    EXPECT_EQ(saved(settings),
+              "<Httpd><Enable>false</Enable><Interface>0.0.0.0</Interface>"
+              "<LogLevel>DEBUG</LogLevel><Port>80</Port><HomePath index=\"-1\"/><Title></Title></Httpd>");
+    settings.port = 8080;
+    settings.home_paths.choose("/srv/www");
+    settings.home_paths.choose("ftp://host/pub");
+    settings.title = "Bench <files>";
+    httpd_param read;
+    load(read, saved(settings).c_str());
+    EXPECT_EQ(saved(read), saved(settings));
+    EXPECT_EQ(read.home_paths.chosen_or("-"), "ftp://host/pub");
+    EXPECT_EQ(read.title, "Bench <files>");
 }

@@ -2,7 +2,7 @@
 // A drop-down of remembered folders, editable, shown from and read back into
 // a folder_list.
 
-#include "server/tftpd_param.h"
+#include "server/folder_list.h"
 
 class QComboBox;
 
