@@ -1,6 +1,7 @@
 #include "config_folder.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +54,12 @@ std::string config_folder() {
     const std::string folder = without_trailing_slash(choose_folder());
     make_folders(folder);
     return folder;
+}
+
+std::string program_folder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : program.parent_path().string();
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// The folder of the configuration document and the program's other files.
+// The folder of the configuration document and the program's other
+// files, and the folder of the program itself.
 
 #include <string>
 
@@ -9,5 +10,9 @@ namespace platform {
 // created owner-only when missing. Without a trailing slash. When it cannot
 // be created the path is still returned: opening files in it then fails.
 std::string config_folder();
+
+// The folder the running program was started from; "." when the system
+// does not tell.
+std::string program_folder();
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "httpd.h"
 
+#include "platform/config_folder.h"
 #include "platform/time_text.h"
 
 #include <arpa/inet.h>
@@ -23,12 +24,6 @@ constexpr char default_title[] = "Welcome to Vantrel!";
 
 constexpr int listen_backlog = 5;
 
-std::string program_folder() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : program.parent_path().string();
-}
-
 } // namespace
 
 httpd::httpd(httpd_limits limits) : server("httpd"), limits_(limits) {}
@@ -48,7 +43,7 @@ bool httpd::start(const httpd_param& settings) {
         return true;
     }
     set_log_level(settings.log_level);
-    site_.home = maotai::parse_url(settings.home_paths.chosen_or(program_folder()));
+    site_.home = maotai::parse_url(settings.home_paths.chosen_or(platform::program_folder()));
     site_.local_root.clear();
     if (site_.home && site_.home->scheme == maotai::scheme_file) {
         std::error_code error;

@@ -1,12 +1,13 @@
 #include "tftpd.h"
 
+#include "platform/config_folder.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <vector>
 
@@ -30,12 +31,6 @@ constexpr std::size_t listener_slot = tftpd::max_sessions;
 std::int64_t now_us() {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-std::string program_folder() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : program.parent_path().string();
 }
 
 sockaddr_in ipv4_address(std::uint32_t address, std::uint16_t port) {
@@ -105,7 +100,7 @@ bool tftpd::start(const tftpd_param& settings) {
         return true;
     }
     set_log_level(settings.log_level);
-    const std::string own_folder = program_folder();
+    const std::string own_folder = platform::program_folder();
     download_path_ = settings.download_folders.chosen_or(own_folder);
     upload_path_ = settings.upload_folders.chosen_or(own_folder);
     read_enable_ = settings.read_enable;
