@@ -1,6 +1,11 @@
 #include "folder_combo.h"
 
+#include "app/ui/string_table.h"
+
 #include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
 
 void show_folders(QComboBox& box, const folder_list& folders) {
     box.clear();
@@ -17,4 +22,19 @@ folder_list read_folders(QComboBox& box) {
         folders.paths.push_back(box.itemText(i).toStdString());
     folders.index = text.isEmpty() ? -1 : box.findText(text);
     return folders;
+}
+
+QWidget* folder_row(QComboBox& box, int chooser_title, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* browse = new QPushButton(tr_id(ids::browse_button), row);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&box, 1);
+    layout->addWidget(browse);
+    QObject::connect(browse, &QPushButton::clicked, row, [&box, chooser_title, row] {
+        const QString folder =
+            QFileDialog::getExistingDirectory(row, tr_id(chooser_title), box.currentText());
+        if (!folder.isEmpty()) box.setEditText(folder);
+    });
+    return row;
 }

@@ -8,11 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 CHttpPropertyPage::CHttpPropertyPage(httpd_param& settings, httpd& server,
                                      std::function<void()> save, QWidget* parent)
@@ -26,28 +23,11 @@ CHttpPropertyPage::CHttpPropertyPage(httpd_param& settings, httpd& server,
     form->addRow(enable_);
     form->addRow(tr_id(ids::bind_interface_label), interface_);
     form->addRow(tr_id(ids::port_label), port_);
-    form->addRow(tr_id(ids::http_home), home_row());
+    form->addRow(tr_id(ids::http_home), folder_row(*home_, ids::http_select_root, this));
     form->addRow(tr_id(ids::http_title), title_);
     form->addRow(tr_id(ids::log_level_label), log_level_);
     show_settings();
     watch_changes();
-}
-
-// The home drop-down with its "..." button, which opens a folder chooser;
-// remote homes (ftp://, sftp://, tftp://) are typed in.
-QWidget* CHttpPropertyPage::home_row() {
-    auto* row = new QWidget(this);
-    auto* browse = new QPushButton(tr_id(ids::browse_button), row);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(home_, 1);
-    layout->addWidget(browse);
-    connect(browse, &QPushButton::clicked, this, [this] {
-        const QString folder = QFileDialog::getExistingDirectory(
-            this, tr_id(ids::http_select_root), home_->currentText());
-        if (!folder.isEmpty()) home_->setEditText(folder);
-    });
-    return row;
 }
 
 void CHttpPropertyPage::show_settings() {
@@ -71,8 +51,7 @@ void CHttpPropertyPage::watch_changes() {
 
 bool CHttpPropertyPage::read_fields(httpd_param& out) {
     const std::optional<std::uint32_t> address = interface_->value();
-    const unsigned port =
-        xml_value::parse_unsigned(port_->text().trimmed().toUtf8().constData());
+    const unsigned port = xml_value::parse_unsigned(port_->text().trimmed().toUtf8().constData());
     int fault = 0;
     if (!address)
         fault = ids::invalid_interface;

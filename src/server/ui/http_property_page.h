@@ -31,7 +31,6 @@ class CHttpPropertyPage : public CServerPage {
     bool restart() override;
     void show_settings();
     bool read_fields(httpd_param& out);
-    QWidget* home_row();
     void watch_changes();
 
     httpd_param& settings_;

@@ -8,11 +8,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -46,30 +44,15 @@ CTftpPropertyPage::CTftpPropertyPage(tftpd_param& settings, tftpd& server,
     form->addRow(tr_id(ids::bind_interface_label), interface_);
     form->addRow(tr_id(ids::port_label), port_);
     form->addRow(tr_id(ids::tftp_download_path),
-                 folder_row(download_path_, ids::tftp_select_download));
-    form->addRow(tr_id(ids::tftp_upload_path), folder_row(upload_path_, ids::tftp_select_upload));
+                 folder_row(*download_path_, ids::tftp_select_download, this));
+    form->addRow(tr_id(ids::tftp_upload_path),
+                 folder_row(*upload_path_, ids::tftp_select_upload, this));
     form->addRow(tr_id(ids::tftp_timeout), timeout_);
     form->addRow(tr_id(ids::tftp_max_retry), max_retry_);
     form->addRow(checks);
     form->addRow(tr_id(ids::log_level_label), log_level_);
     show_settings();
     watch_changes();
-}
-
-// A folder drop-down with its "..." button, which opens a folder chooser.
-QWidget* CTftpPropertyPage::folder_row(QComboBox* folders, int chooser_title) {
-    auto* row = new QWidget(this);
-    auto* browse = new QPushButton(tr_id(ids::browse_button), row);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(folders, 1);
-    layout->addWidget(browse);
-    connect(browse, &QPushButton::clicked, this, [this, folders, chooser_title] {
-        const QString folder =
-            QFileDialog::getExistingDirectory(this, tr_id(chooser_title), folders->currentText());
-        if (!folder.isEmpty()) folders->setEditText(folder);
-    });
-    return row;
 }
 
 void CTftpPropertyPage::show_settings() {

@@ -36,7 +36,6 @@ class CTftpPropertyPage : public CServerPage {
     void show_settings();
     // The fields as settings; false after showing the first invalid one's message.
     bool read_fields(tftpd_param& out);
-    QWidget* folder_row(QComboBox* folders, int chooser_title);
     void watch_changes();
 
     tftpd_param& settings_;
