@@ -104,6 +104,7 @@ bool dhcpd::start(const dhcpd_param& settings) {
         log(level_information, already_running_text);
         return true;
     }
+    stop(); // what a worker that ended by itself has left
     configure(settings);
     if (!open_sockets(settings.interface)) {
         sockets_.clear();

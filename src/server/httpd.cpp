@@ -42,6 +42,7 @@ bool httpd::start(const httpd_param& settings) {
         log(level_information, already_running_text);
         return true;
     }
+    stop(); // what a worker that ended by itself has left
     set_log_level(settings.log_level);
     site_.home = maotai::parse_url(settings.home_paths.chosen_or(platform::program_folder()));
     site_.local_root.clear();

@@ -51,9 +51,16 @@ void server::set_log_sink(log_sink sink) {
 
 bool server::start_worker() {
     if (running_) return true;
+    // A worker that ended by itself has left its thread to be joined.
+    if (thread_.joinable()) thread_.join();
     running_ = true;
     try {
-        thread_ = std::thread([this] { run(); });
+        // A worker may end by itself (its wait failed): the server then no
+        // longer counts as running, and a new start works.
+        thread_ = std::thread([this] {
+            run();
+            running_ = false;
+        });
     } catch (const std::system_error&) {
         running_ = false;
         return false;

@@ -99,6 +99,7 @@ bool tftpd::start(const tftpd_param& settings) {
         log(level_information, already_running_text);
         return true;
     }
+    stop(); // what a worker that ended by itself has left
     set_log_level(settings.log_level);
     const std::string own_folder = platform::program_folder();
     download_path_ = settings.download_folders.chosen_or(own_folder);

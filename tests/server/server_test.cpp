@@ -1,5 +1,6 @@
 // The server framework: the log's levels and line format, the levels'
-// stored texts, and a stop that ends the worker and allows a new start.
+// stored texts, a stop that ends the worker and allows a new start, and a
+// worker that ends by itself.
 
 #include "server/server.h"
 
@@ -25,6 +26,17 @@ class idle_server : public server {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         log(level_information, "worker done");
     }
+};
+
+// A server whose worker gives up at once, as one does whose wait failed.
+class failing_server : public server {
+  public:
+    failing_server() : server("failing") {}
+    ~failing_server() override { stop(); }
+    bool start() { return start_worker(); }
+
+  private:
+    void run() override {}
 };
 
 class captured_lines {
@@ -94,4 +106,15 @@ TEST(server, stop_ends_the_worker_and_a_new_start_works) {
     }
     EXPECT_EQ(sink.lines.size(), 2u) << "each worker ended by itself";
     EXPECT_TRUE(server.stop()) << "stopping a stopped server is fine";
+}
+
+TEST(server, a_worker_that_ends_by_itself_leaves_the_server_stopped) {
+    failing_server server;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(server.start());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (server.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_FALSE(server.is_running()) << "round " << round;
+    }
 }
