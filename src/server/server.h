@@ -47,13 +47,18 @@ class server {
     virtual bool stop();
 
     // Writes "yyyy-mm-dd hh:mm:ss [name] message" CR LF when `level` reaches
-    // the server's level. `format` is printf-like ("%s" takes const char*).
+    // the server's level. `format` is printf-like ("%s" takes const char*);
+    // without arguments it is the message itself.
     // The characters written, 0 when filtered, -1 for an empty message.
     template <class... Args> int log(int level, const char* format, Args... args) {
         if (level < log_level_) return 0;
-        char message[512];
-        std::snprintf(message, sizeof message, format, args...);
-        return write_line(message);
+        if constexpr (sizeof...(Args) == 0) {
+            return write_line(format);
+        } else {
+            char message[512];
+            std::snprintf(message, sizeof message, format, args...);
+            return write_line(message);
+        }
     }
 
   protected:
