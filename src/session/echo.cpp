@@ -10,6 +10,9 @@ namespace {
 // Separates the received chunks in a capture file; never replayed itself.
 constexpr std::string_view marker = terminal_session::capture_marker;
 
+// How much the replay reads from the file at a time.
+constexpr std::size_t read_block = 64 * 1024;
+
 } // namespace
 
 // Only SSH2 is ever told apart by the base kind; an echo session shares
@@ -42,6 +45,8 @@ int echo::close() {
     woken_ = false;
     mode_ = replay_mode;
     offset_ = 0;
+    ahead_.clear();
+    ahead_offset_ = 0;
     return 1;
 }
 
@@ -65,22 +70,35 @@ int echo::write(std::span<const char> bytes) {
 // - 1 bytes finds every marker that starts within the caller's size.
 int echo::replay(std::span<char> buffer) {
     if (!file_) return -1;
-    window_.resize(buffer.size() + marker.size() - 1);
-    std::size_t got = 0;
-    if (std::fseek(file_.get(), offset_, SEEK_SET) == 0)
-        got = std::fread(window_.data(), 1, window_.size(), file_.get());
+    const std::size_t wanted = buffer.size() + marker.size() - 1;
+    // Read again whenever the window runs past what is at hand, so bytes
+    // added to the file meanwhile are replayed too.
+    if (offset_ < ahead_offset_ ||
+        static_cast<std::size_t>(offset_ - ahead_offset_) + wanted > ahead_.size())
+        read_ahead(std::max(wanted, read_block));
+    const std::size_t skip = static_cast<std::size_t>(offset_ - ahead_offset_);
+    const std::size_t got = std::min(wanted, ahead_.size() - skip);
     if (got == 0) {
         mode_ = echo_mode; // played to the end
         return 0;
     }
     // The search treats the bytes as text and stops at a zero byte.
-    const auto text_end = std::find(window_.begin(), window_.begin() + got, '\0');
-    const std::string_view text(window_.data(), text_end - window_.begin());
+    const char* window = ahead_.data() + skip;
+    const std::string_view text(window, std::find(window, window + got, '\0') - window);
     const std::size_t at = text.find(marker);
     const std::size_t count = at != std::string_view::npos ? at : std::min(buffer.size(), got);
-    std::copy_n(window_.data(), count, buffer.data());
-    offset_ += count + (at != std::string_view::npos ? marker.size() : 0);
+    std::copy_n(window, count, buffer.data());
+    offset_ += static_cast<long>(count + (at != std::string_view::npos ? marker.size() : 0));
     return static_cast<int>(count);
+}
+
+void echo::read_ahead(std::size_t size) {
+    ahead_.resize(size);
+    std::size_t got = 0;
+    if (std::fseek(file_.get(), offset_, SEEK_SET) == 0)
+        got = std::fread(ahead_.data(), 1, size, file_.get());
+    ahead_.resize(got);
+    ahead_offset_ = offset_;
 }
 
 // One typed block per read; a block longer than the buffer loses its rest.

@@ -39,6 +39,8 @@ private:
     };
 
     int replay(std::span<char> buffer);
+    // Reads `size` bytes of the file from offset_ on into ahead_.
+    void read_ahead(std::size_t size);
     int echo_back(std::span<char> buffer);
     void wake_reader();
 
@@ -46,7 +48,10 @@ private:
     long offset_ = 0; // of the next replayed byte in the file
     echo_param param_;
     std::unique_ptr<std::FILE, file_closer> file_;
-    std::vector<char> window_; // what one replay read looks at
+    // File bytes from ahead_offset_ on, read in blocks: a capture of many
+    // small chunks costs one file read per block, not one per chunk.
+    std::vector<char> ahead_;
+    long ahead_offset_ = 0;
     std::binary_semaphore wake_{0};
     std::mutex lock_; // guards blocks_ and woken_
     std::deque<std::vector<char>> blocks_;

@@ -5,9 +5,9 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
-#include <semaphore>
 #include <span>
 #include <string>
 
@@ -32,7 +32,7 @@ private:
     };
 
     std::mutex mutex_;
-    std::binary_semaphore wake_{0};
+    std::condition_variable pushed_;
     std::array<send_item, capacity> items_;
     int write_index_ = 0;
     int read_index_ = 0;

@@ -69,6 +69,25 @@ TEST(EchoReplay, ReturnsTheRecordedChunksOnePerRead) {
     }
 }
 
+// The replay reads the file ahead in blocks; chunks and markers that
+// straddle a block's end come out as they were recorded.
+TEST(EchoReplay, ManySmallChunksComeOutWholeAcrossTheFile) {
+    std::string file;
+    std::vector<std::string> chunks;
+    for (int i = 0; file.size() < 300 * 1024; ++i) {
+        chunks.push_back(std::string(1 + i % 37, static_cast<char>('a' + i % 26)));
+        file += chunks.back() + M;
+    }
+    opened_echo e(file);
+    ASSERT_EQ(e.opened, 1);
+    std::vector<std::string> reads;
+    for (std::size_t i = 0; i <= chunks.size() && e.transport.replaying(); ++i)
+        reads.push_back(e.read(8192));
+    ASSERT_FALSE(e.transport.replaying());
+    reads.pop_back(); // the read that met the end of the file
+    EXPECT_EQ(reads, chunks);
+}
+
 TEST(EchoReplay, MissingFileDoesNotOpen) {
     echo transport{protocol_setup{}};
     protocol_param p;
