@@ -1,7 +1,8 @@
-// The FTP back-end against pyftpdlib on 127.0.0.1 (anonymous login, passive
-// transfers): sizes, listings with spaces in names, downloads, and the HTTP
-// server publishing a folder of that server; and against a server of the
-// test's own that goes silent in the middle of a file.
+// The FTP back-end against pyftpdlib on 127.0.0.1 (anonymous login, a
+// greeting of several lines, passive transfers, listings in the UNIX and
+// the MS-DOS style): sizes, listings with spaces in names, downloads, and
+// the HTTP server publishing a folder of that server; and against a server
+// of the test's own that goes silent in the middle of a file.
 
 #include "http_fixture.h"
 #include "server/backend_ftp.h"
@@ -108,7 +109,8 @@ class silent_server {
     std::thread thread_;
 };
 
-class ftp_backend : public server_fixture {
+// The listing style is the parameter: "unix" or "dos".
+class ftp_backend : public server_fixture, public testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
         server_fixture::SetUp();
@@ -117,8 +119,8 @@ class ftp_backend : public server_fixture {
         big_ = pattern(300 * 1024 + 7);
         write_file(ftp_root() / "pub" / "big.bin", big_);
         ftp_port_ = free_tcp_port();
-        std::vector<std::string> argv{"/usr/bin/python3", "-m", "pyftpdlib", "-i", "127.0.0.1",
-                                      "-p", std::to_string(ftp_port_), "-d", ftp_root().string()};
+        std::vector<std::string> argv{"/usr/bin/python3", VANTREL_FIXTURES "/ftp_server.py",
+                                      ftp_root().string(), std::to_string(ftp_port_), GetParam()};
         std::vector<char*> args;
         for (std::string& arg : argv)
             args.push_back(arg.data());
@@ -163,7 +165,14 @@ class ftp_backend : public server_fixture {
 
 } // namespace
 
-TEST_F(ftp_backend, sizes_lists_and_reads) {
+TEST_P(ftp_backend, sizes_lists_and_reads) {
+    net_socket greeted;
+    greeted.create(net_socket::stream, "127.0.0.1", ftp_port_);
+    ASSERT_TRUE(greeted.connect_remote());
+    char greeting[16] = {};
+    ASSERT_GT(greeted.receive(greeting, sizeof greeting - 1, 3000), 4);
+    EXPECT_EQ(std::string(greeting, 4), "220-") << "a greeting of several lines";
+
     EXPECT_EQ(backend_for("/pub/a b.txt").backend->size(), 6);
     EXPECT_EQ(backend_for("/pub/big.bin").backend->size(), static_cast<std::int64_t>(big_.size()));
     maotai::handle missing = backend_for("/pub/missing.txt");
@@ -190,7 +199,7 @@ TEST_F(ftp_backend, sizes_lists_and_reads) {
     EXPECT_TRUE(content == big_);
 }
 
-TEST_F(ftp_backend, publishes_an_ftp_folder_over_http) {
+TEST_P(ftp_backend, publishes_an_ftp_folder_over_http) {
     settings_.home_paths.choose(ftp_url("/pub"));
     start();
     const fetch_result file = fetch("/a%20b.txt");
@@ -204,6 +213,8 @@ TEST_F(ftp_backend, publishes_an_ftp_folder_over_http) {
     EXPECT_EQ(fetch("/missing.txt").code, "404");
     EXPECT_EQ(fetch("/../").code, "404");
 }
+
+INSTANTIATE_TEST_SUITE_P(listing_styles, ftp_backend, testing::Values("unix", "dos"));
 
 // The HTTP server's worker waits in this read; a server that stops sending
 // must not keep it there for ever.
