@@ -19,10 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::uint32_t self = 0xC6120001;  // 198.18.0.1
-constexpr std::uint32_t first = 0xC6120064; // 198.18.0.100
-constexpr std::uint32_t fixed = 0xC61200C8; // 198.18.0.200
-
 // What udhcpc hands its script once it is bound: "name=value" lines.
 using lease_report = std::map<std::string, std::string>;
 
@@ -38,18 +34,7 @@ class dhcp_clients : public testing::Test {
         folder_ = name;
         settings_.interface = self;
         settings_.log_level = level_debug;
-        dhcp_pool range;
-        range.start_ip = first;
-        range.ip_num = 10;
-        range.lease_time = 600;
-        range.subnet = 0xFFFFFF00;
-        range.router = self;
-        range.boot_file = "boot.img";
-        dhcp_pool binding;
-        binding.dynamic = false;
-        binding.static_ip = fixed;
-        binding.mac = mac_s;
-        settings_.pools = {range, binding};
+        settings_.pools = test_pools(10);
         start();
     }
     void TearDown() override {

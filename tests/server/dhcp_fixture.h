@@ -1,8 +1,9 @@
 #pragma once
-// Raw DHCP client messages for the server's tests, and the server's log
-// lines captured.
+// Raw DHCP client messages for the server's tests, the pools they serve,
+// and the server's log lines captured.
 
 #include "server/dhcp_packet.h"
+#include "server/dhcp_pool.h"
 #include "server/server.h"
 
 #include <cstdint>
@@ -17,6 +18,27 @@ using bytes = std::vector<std::uint8_t>;
 constexpr dhcp::mac_address mac_a{0x02, 0x00, 0x00, 0x00, 0x00, 0x0a};
 constexpr dhcp::mac_address mac_b{0x02, 0x00, 0x00, 0x00, 0x00, 0x0b};
 constexpr dhcp::mac_address mac_s{0x02, 0x00, 0x00, 0x00, 0x00, 0x5a};
+
+constexpr std::uint32_t self = 0xC6120001;  // 198.18.0.1, the server
+constexpr std::uint32_t first = 0xC6120064; // 198.18.0.100
+constexpr std::uint32_t fixed = 0xC61200C8; // 198.18.0.200
+
+// A range of `count` addresses from `first` (subnet /24, router `self`,
+// lease 600 s, boot file "boot.img") and the static binding of `fixed` to mac_s.
+inline std::vector<dhcp_pool> test_pools(std::uint32_t count) {
+    dhcp_pool range;
+    range.start_ip = first;
+    range.ip_num = count;
+    range.lease_time = 600;
+    range.subnet = 0xFFFFFF00;
+    range.router = self;
+    range.boot_file = "boot.img";
+    dhcp_pool binding;
+    binding.dynamic = false;
+    binding.static_ip = fixed;
+    binding.mac = mac_s;
+    return {range, binding};
+}
 
 inline void put32(bytes& out, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)

@@ -10,8 +10,6 @@ using namespace dhcp_test;
 
 namespace {
 
-constexpr std::uint32_t first = 0xC6120064;
-constexpr std::uint32_t fixed = 0xC61200C8;
 constexpr std::int64_t t0 = 1700000000;
 
 class dhcp_leases : public testing::Test {

@@ -10,27 +10,13 @@ using namespace dhcp_test;
 
 namespace {
 
-constexpr std::uint32_t self = 0xC6120001;      // 198.18.0.1
-constexpr std::uint32_t first = 0xC6120064;     // 198.18.0.100
-constexpr std::uint32_t fixed = 0xC61200C8;     // 198.18.0.200
 constexpr std::int64_t start_time = 1700000000; // any moment will do
 
 class dhcpd_answers : public testing::Test {
   protected:
     void SetUp() override {
         settings_.log_level = level_debug;
-        dhcp_pool range;
-        range.start_ip = first;
-        range.ip_num = 2;
-        range.lease_time = 600;
-        range.subnet = 0xFFFFFF00;
-        range.router = self;
-        range.boot_file = "boot.img";
-        dhcp_pool binding;
-        binding.dynamic = false;
-        binding.static_ip = fixed;
-        binding.mac = mac_s;
-        settings_.pools = {range, binding};
+        settings_.pools = test_pools(2);
         server_.configure(settings_);
     }
 

@@ -86,17 +86,8 @@ class http_page_test : public QObject {
     }
 
     void failed_start_keeps_nothing() {
-        page_fixture f;
-        net_socket holder;
-        const std::uint16_t port = server_page_test::taken_port(holder, net_socket::stream);
-        f.page.enable().setChecked(true);
-        f.page.interface().set_value(INADDR_LOOPBACK);
-        f.page.port().setText(QString::number(port));
-        QVERIFY(!f.page.apply_page());
-        QCOMPARE(f.errors, QStringList{QStringLiteral("Start HTTP server failed!")});
-        QVERIFY(!f.settings.enable);
-        QCOMPARE(f.settings.port, 80u);
-        QCOMPARE(f.saves, 0);
+        server_page_test::check_failed_start<page_fixture>(
+            net_socket::stream, QStringLiteral("Start HTTP server failed!"), 80u);
     }
 
     void sheet_shows_the_http_page_last() {

@@ -6,9 +6,13 @@
 
 #include "app/param_store.h"
 #include "server/net_socket.h"
+#include "server/ui/interface_combo_box.h"
 #include "server/ui/log_level_combo_box.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 #include <arpa/inet.h>
 
 namespace server_page_test {
@@ -39,6 +43,24 @@ inline std::uint16_t taken_port(net_socket& holder, net_socket::kind_type kind) 
     holder.bind_to(kind, address);
     if (kind == net_socket::stream) ::listen(holder.handle(), 1);
     return ntohs(holder.local->sin_port);
+}
+
+// Apply with the server's port held by another socket of `kind`: the page
+// says `message` and keeps, saves and forgets nothing.
+template <class Fixture>
+void check_failed_start(net_socket::kind_type kind, const QString& message, unsigned kept_port) {
+    Fixture f;
+    net_socket holder;
+    const std::uint16_t port = taken_port(holder, kind);
+    f.page.enable().setChecked(true);
+    f.page.interface().set_value(INADDR_LOOPBACK);
+    f.page.port().setText(QString::number(port));
+    QVERIFY(!f.page.apply_page());
+    QCOMPARE(f.errors, QStringList{message});
+    QVERIFY(!f.settings.enable);
+    QCOMPARE(f.settings.port, kept_port);
+    QCOMPARE(f.saves, 0);
+    QVERIFY(f.page.modified());
 }
 
 class null_timer : public save_timer {

@@ -129,18 +129,8 @@ class tftp_page_test : public QObject {
     }
 
     void failed_start_keeps_nothing() {
-        page_fixture f;
-        net_socket holder;
-        const std::uint16_t port = server_page_test::taken_port(holder, net_socket::datagram);
-        f.page.enable().setChecked(true);
-        f.page.interface().set_value(INADDR_LOOPBACK);
-        f.page.port().setText(QString::number(port));
-        QVERIFY(!f.page.apply_page());
-        QCOMPARE(f.errors, QStringList{QStringLiteral("Start TFTP server failed!")});
-        QVERIFY(!f.settings.enable);
-        QCOMPARE(f.settings.port, 69u);
-        QCOMPARE(f.saves, 0);
-        QVERIFY(f.page.modified());
+        server_page_test::check_failed_start<page_fixture>(
+            net_socket::datagram, QStringLiteral("Start TFTP server failed!"), 69u);
     }
 
     void selectors_map_their_entries() {
