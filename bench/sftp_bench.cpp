@@ -36,7 +36,7 @@ constexpr std::size_t file_size = 64u << 20;
 class accept_key final : public message_target {
   public:
     void post(unsigned, std::uintptr_t, std::intptr_t) override {}
-    std::intptr_t send(unsigned msg, std::uintptr_t, std::intptr_t) override {
+    std::intptr_t send(unsigned msg, std::uintptr_t, std::intptr_t, std::stop_token) override {
         return msg == WM_SSH2_HOST_KEY ? host_key_accept_once : 1;
     }
 };

@@ -40,7 +40,8 @@ void usage(std::FILE* out) {
 bool parse_number(std::string_view text, int min, int max, int& value) {
     int v = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (error != std::errc{} || end != text.data() + text.size() || v < min || v > max) return false;
+    if (error != std::errc{} || end != text.data() + text.size() || v < min || v > max)
+        return false;
     value = v;
     return true;
 }
@@ -51,7 +52,8 @@ bool parse_options(int argc, char** argv, options& opt) {
         const std::string_view arg = argv[i];
         auto number = [&](int min, int max, int& value) {
             if (i + 1 >= argc || !parse_number(argv[++i], min, max, value)) {
-                std::fprintf(stderr, "vantrel-replay: %s needs a number from %d to %d\n", arg.data(), min, max);
+                std::fprintf(stderr, "vantrel-replay: %s needs a number from %d to %d\n",
+                             arg.data(), min, max);
                 return false;
             }
             return true;
@@ -87,7 +89,8 @@ bool parse_options(int argc, char** argv, options& opt) {
 bool readable(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
-        std::fprintf(stderr, "vantrel-replay: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "vantrel-replay: cannot open %s: %s\n", path.c_str(),
+                     std::strerror(errno));
         return false;
     }
     std::fclose(f);
@@ -96,11 +99,13 @@ bool readable(const std::string& path) {
 
 // Notices when the worker has ended (the file could not be opened).
 class state_watch final : public message_target {
-public:
+  public:
     void post(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
         if (msg == WM_PROTOCOL_STATE && wparam == state_closed) closed = true;
     }
-    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
+    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t, std::stop_token) override {
+        return 0;
+    }
     std::atomic<bool> closed{false};
 };
 
@@ -116,7 +121,8 @@ void replay(terminal_session& session, const std::string& file) {
     // The echo transport leaves replay mode on the read after the last
     // chunk, so every chunk has been interpreted by then.
     using namespace std::chrono_literals;
-    while (transport.replaying() && !watch.closed) std::this_thread::sleep_for(1ms);
+    while (transport.replaying() && !watch.closed)
+        std::this_thread::sleep_for(1ms);
     transport.release();
 }
 

@@ -8,7 +8,7 @@
 
 protocol::protocol(int kind, protocol_setup setup)
     : kind_(kind), view_kind_(setup.view_kind), host_id_(std::move(setup.host_id)),
-      terminal_type_(std::move(setup.terminal_type)), prompts_(setup.prompts) {}
+      terminal_type_(std::move(setup.terminal_type)), prompts_(setup.prompts, stop_) {}
 
 void protocol::set_owner(message_target* window, terminal_session* session) {
     std::lock_guard lock(owner_lock_);
@@ -24,12 +24,11 @@ int protocol::start() {
         session = owner_.session;
     }
     if (view_kind_ != view_explorer && !session) return 0;
-    running_ = true;
+    stop_ = std::stop_source();
     active_ = true;
     try {
         worker_ = std::thread(&protocol::run_worker, this, session);
     } catch (const std::system_error&) {
-        running_ = false;
         active_ = false;
         return 0;
     }
@@ -38,13 +37,13 @@ int protocol::start() {
 
 int protocol::stop() {
     if (!worker_.joinable()) return 0;
-    running_ = false;
+    stop_.request_stop();
     if (!wait_for_worker()) interrupt();
     worker_.join();
     return 1;
 }
 
-// Gives the worker about a second to notice that `running` was cleared.
+// Gives the worker about a second to notice the stop.
 bool protocol::wait_for_worker() {
     for (int i = 0; i <= 100; ++i) {
         if (!active_) return true;
@@ -96,7 +95,7 @@ std::intptr_t protocol::send_to_owner(unsigned msg, std::uintptr_t wparam, std::
         std::lock_guard lock(owner_lock_);
         window = owner_.window;
     }
-    return window ? window->send(msg, wparam, lparam) : 0;
+    return window ? window->send(msg, wparam, lparam, stop_.get_token()) : 0;
 }
 
 void protocol::notify(unsigned msg, std::uintptr_t wparam) {

@@ -4,6 +4,7 @@
 // requests, and closes it again; every state change is posted to the owner
 // window as WM_PROTOCOL_STATE.
 
+#include "platform/message_target.h"
 #include "protocol_param.h"
 #include "request_slot.h"
 
@@ -13,10 +14,10 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <thread>
 
-class message_target;
 class terminal_session;
 
 enum view_kind : int { view_terminal = 0, view_explorer = 1 };
@@ -37,7 +38,7 @@ struct protocol_setup {
 // Concrete transports call stop() in their own destructors: the worker calls
 // their operations, so it has to end while their members still exist.
 class protocol {
-public:
+  public:
     static constexpr std::size_t read_size = 8192;
 
     virtual ~protocol() = default;
@@ -53,7 +54,9 @@ public:
     // session needs its terminal_session set as owner first.
     virtual int start();
     // Ends the worker: after it returns no worker runs, the transport is
-    // closed and the state is 0. 0 when there was nothing to stop.
+    // closed and the state is 0. 0 when there was nothing to stop. A
+    // question the worker waits on is abandoned (answered 0), so the caller
+    // may be the thread that would answer it.
     virtual int stop();
     virtual int restart();
     // Detaches the owner (nothing is posted to it any more) and stops.
@@ -92,18 +95,41 @@ public:
     const std::string& terminal_type() const { return terminal_type_; }
     int state() const { return state_; }
 
-protected:
+  protected:
     protocol(int kind, protocol_setup setup);
-    message_target* prompts() const { return prompts_; }
-    // Waits for the owner window's answer; 0 when there is no owner. The
-    // owner lock is not held while waiting: the answer may need the UI
-    // thread, which may itself be waiting for that lock in release.
+    // The window that asks the user for the worker; its sends give up with
+    // 0 once the worker is asked to stop. Null without one.
+    message_target* prompts() { return prompts_.window ? &prompts_ : nullptr; }
+    // Waits for the owner window's answer; 0 when there is no owner or the
+    // worker is asked to stop. The owner lock is not held while waiting:
+    // the answer may need the UI thread, which may itself be waiting for
+    // that lock in release.
     std::intptr_t send_to_owner(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
+    bool stop_requested() const { return stop_.stop_requested(); }
 
-private:
+  private:
     struct owner_view {
         message_target* window = nullptr;
         terminal_session* session = nullptr;
+    };
+
+    // A window seen from the worker: every send carries the worker's stop token.
+    class worker_window final : public message_target {
+      public:
+        worker_window(message_target* window, const std::stop_source& stop)
+            : window(window), stop_(stop) {}
+        void post(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) override {
+            window->post(msg, wparam, lparam);
+        }
+        std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam,
+                           std::stop_token) override {
+            return window->send(msg, wparam, lparam, stop_.get_token());
+        }
+
+        message_target* const window;
+
+      private:
+        const std::stop_source& stop_;
     };
 
     void run_worker(terminal_session* session);
@@ -119,12 +145,14 @@ private:
     const int view_kind_;
     const std::string host_id_;
     const std::string terminal_type_;
-    message_target* const prompts_;
+    // Made anew for every worker, which loops until a stop is requested;
+    // replaced only while no worker runs.
+    std::stop_source stop_;
+    worker_window prompts_;
     std::mutex owner_lock_; // held while posting, so release never races a notification
     owner_view owner_;
     std::atomic<int> state_{state_closed};
     std::thread worker_;
-    std::atomic<bool> running_{false}; // the worker loops while set
-    std::atomic<bool> active_{false};  // a worker was begun and has not ended yet
+    std::atomic<bool> active_{false}; // a worker was begun and has not ended yet
     request_slot request_;
 };

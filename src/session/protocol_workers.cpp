@@ -2,9 +2,8 @@
 // typed input and reading received bytes; an explorer session executes one
 // file request at a time.
 
-#include "protocol.h"
-
 #include "platform/messages.h"
+#include "protocol.h"
 #include "terminal/receive_queue.h"
 #include "terminal/terminal_session.h"
 
@@ -41,7 +40,7 @@ void protocol::exchange(terminal_session& session) {
     std::vector<char> incoming(receive_queue::headroom + read_size);
     char* const received = incoming.data() + receive_queue::headroom;
     bool receiving = false;
-    while (running_) {
+    while (!stop_requested()) {
         const screen_size size = session.size();
         set_size(size.rows, size.cols);
         const auto wait = receiving ? std::chrono::milliseconds(0) : send_queue::idle_wait;
@@ -50,7 +49,9 @@ void protocol::exchange(terminal_session& session) {
         const int count = read({received, read_size});
         if (count < 0) return;
         receiving = count > 0;
-        if (receiving) session.OnReceiveData(received, static_cast<std::size_t>(count), receive_queue::headroom);
+        if (receiving)
+            session.OnReceiveData(received, static_cast<std::size_t>(count),
+                                  receive_queue::headroom);
     }
 }
 
@@ -59,7 +60,7 @@ void protocol::explorer_worker() {
     if (!open()) return;
     collect_request(); // a result left from an earlier connection is stale
     set_state(state_connected);
-    while (running_) {
+    while (!stop_requested()) {
         if (!execute_pending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 
 #include <algorithm>
+#include <utility>
 
 terminal_session::terminal_session(message_target* window, unsigned code_page)
     : window_(window), parser_(screen_, send_queue_, code_page) {}
@@ -23,6 +24,12 @@ bool terminal_session::start_capture(file_logger& logger, const std::string& pat
     return capture_ != nullptr;
 }
 
+terminal_update terminal_session::take_update() {
+    std::lock_guard lock(screen_.screen_lock);
+    update_posted_ = false;
+    return std::exchange(pending_, terminal_update{});
+}
+
 screen_size terminal_session::size() {
     std::lock_guard lock(screen_.screen_lock);
     return {static_cast<std::uint16_t>(screen_.rows()), static_cast<std::uint16_t>(screen_.cols())};
@@ -33,22 +40,25 @@ void terminal_session::OnReceiveData(char* data, std::size_t count, std::size_t 
 }
 
 void terminal_session::resume_output() {
-    receive_queue_.resume_output(
-        [this](char* data, std::size_t count, std::size_t headroom) { ProcessData(data, count, headroom); });
+    receive_queue_.resume_output([this](char* data, std::size_t count, std::size_t headroom) {
+        ProcessData(data, count, headroom);
+    });
 }
 
 void terminal_session::ProcessData(char* data, std::size_t count, std::size_t headroom) {
-    terminal_update update{-1, true, false};
+    bool post = false;
     {
         std::lock_guard lock(screen_.screen_lock);
         const int stored = screen_.stored_lines();
         const int reverse = screen_.modes.reverse_video;
         parser_.process(data, count, headroom);
-        if (screen_.stored_lines() != stored) update.total = std::max(screen_.stored_lines(), screen_.rows());
-        update.reverse_changed = screen_.modes.reverse_video != reverse;
+        if (screen_.stored_lines() != stored)
+            pending_.total = std::max(screen_.stored_lines(), screen_.rows());
+        pending_.reverse_changed |= screen_.modes.reverse_video != reverse;
+        pending_.scroll_to_bottom = true;
+        post = !std::exchange(update_posted_, true);
     }
-    // Sent after the lock is released, so the window can paint meanwhile.
-    if (window_) window_->send(WM_TERMINAL_UPDATE, reinterpret_cast<std::uintptr_t>(&update), 0);
+    if (post && window_) window_->post(WM_TERMINAL_UPDATE, 0, 0);
     if (capture_) {
         std::string record(capture_marker);
         record.append(data, count);

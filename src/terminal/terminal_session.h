@@ -1,7 +1,10 @@
 #pragma once
 // The core of one terminal tab: screen, parser and the two queues, with the
 // owner side of the session worker (OnReceiveData, GetSendData, the screen
-// size). The window that shows it is told of changes with WM_TERMINAL_UPDATE.
+// size). The window that shows it is told of changes with WM_TERMINAL_UPDATE,
+// posted once and then not again until the window has taken the update: a
+// fast stream never queues more than one event, and the worker never waits
+// for the window.
 
 #include "file_logger.h"
 #include "receive_queue.h"
@@ -15,11 +18,11 @@
 
 class message_target;
 
-// Sent with WM_TERMINAL_UPDATE (wparam points to it).
+// What changed since the window last took an update.
 struct terminal_update {
-    int total;             // stored lines when their count changed (at least rows), else -1
-    bool scroll_to_bottom; // every interpreted chunk brings the view to the bottom
-    bool reverse_changed;  // DECSCNM changed: re-apply the appearance
+    int total = -1;                // stored lines when their count changed (at least rows), else -1
+    bool scroll_to_bottom = false; // every interpreted chunk brings the view to the bottom
+    bool reverse_changed = false;  // DECSCNM changed: re-apply the appearance
 };
 
 struct screen_size {
@@ -28,7 +31,7 @@ struct screen_size {
 };
 
 class terminal_session {
-public:
+  public:
     // The capture marker written in front of every received chunk.
     static constexpr std::string_view capture_marker = "[--Vantrel Endline--]";
 
@@ -44,7 +47,8 @@ public:
 
     // --- the worker's side ---------------------------------------------------
     screen_size size();
-    std::size_t GetSendData(std::span<char, 128> buffer, std::chrono::milliseconds wait = send_queue::idle_wait) {
+    std::size_t GetSendData(std::span<char, 128> buffer,
+                            std::chrono::milliseconds wait = send_queue::idle_wait) {
         return send_queue_.GetSendData(buffer, wait);
     }
     // `data` has `headroom` writable bytes in front (the worker reserves them).
@@ -55,8 +59,10 @@ public:
     void resume_output();
 
     void ProcessData(char* data, std::size_t count, std::size_t headroom);
+    // What changed since the last call; the next change posts WM_TERMINAL_UPDATE again.
+    terminal_update take_update();
 
-private:
+  private:
     message_target* window_;
     terminal_screen screen_;
     send_queue send_queue_;
@@ -64,4 +70,7 @@ private:
     vt_parser parser_;
     file_logger* logger_ = nullptr;
     file_logger::handle capture_;
+    // Both guarded by the screen lock.
+    terminal_update pending_;
+    bool update_posted_ = false;
 };

@@ -35,7 +35,7 @@ using namespace std::chrono_literals;
 class login_prompts final : public message_target {
   public:
     void post(unsigned, std::uintptr_t, std::intptr_t) override {}
-    std::intptr_t send(unsigned msg, std::uintptr_t, std::intptr_t) override {
+    std::intptr_t send(unsigned msg, std::uintptr_t, std::intptr_t, std::stop_token) override {
         return msg == WM_SSH2_HOST_KEY ? host_key_accept_once : 1;
     }
 };

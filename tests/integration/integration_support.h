@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
-#include <mutex>
 #include <filesystem>
+#include <mutex>
 #include <netinet/in.h>
 #include <optional>
 #include <spawn.h>
@@ -35,7 +35,9 @@ class state_recorder final : public message_target {
         std::lock_guard lock(mutex_);
         if (msg == WM_PROTOCOL_STATE) states_.push_back(static_cast<int>(wparam));
     }
-    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
+    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t, std::stop_token) override {
+        return 0;
+    }
     std::vector<int> states() const {
         std::lock_guard lock(mutex_);
         return states_;

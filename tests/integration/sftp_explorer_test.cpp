@@ -42,7 +42,8 @@ class transfer_frame final : public message_target {
         std::lock_guard lock(mutex_);
         if (msg == WM_TRANSFER_BEGIN) kinds_.push_back(static_cast<int>(wparam));
     }
-    std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
+    std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t,
+                       std::stop_token) override {
         std::lock_guard lock(mutex_);
         if (msg == WM_TRANSFER_PROGRESS) {
             reports_.push_back(*reinterpret_cast<const progress_report*>(wparam));

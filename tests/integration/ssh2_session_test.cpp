@@ -44,7 +44,8 @@ class scripted_prompts final : public message_target {
 
     void post(unsigned, std::uintptr_t, std::intptr_t) override {}
 
-    std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) override {
+    std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam,
+                       std::stop_token) override {
         std::lock_guard lock(mutex_);
         if (msg == WM_SSH2_HOST_KEY) {
             key_prompts_.push_back(*reinterpret_cast<const ssh2_host_key_prompt*>(lparam));
@@ -104,7 +105,8 @@ class Ssh2Session : public testing::Test {
         block.ssh2.port = server_->port();
         block.ssh2.username = std::move(user);
         block.ssh2.password = std::move(password);
-        auto transport = std::make_unique<ssh2>(protocol_setup{view, "host-uuid", "xterm", &prompts_});
+        auto transport =
+            std::make_unique<ssh2>(protocol_setup{view, "host-uuid", "xterm", &prompts_});
         transport->set_param(block);
         return transport;
     }
@@ -325,7 +327,8 @@ TEST_F(Ssh2Session, BulkOutputArrivesCompleteThenTheServerEndsTheSession) {
 TEST_F(Ssh2Session, AnExplorerLearnsTheRemoteFolderAndTellsItsOwner) {
     struct ready_recorder final : message_target {
         void post(unsigned, std::uintptr_t, std::intptr_t) override {}
-        std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) override {
+        std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam,
+                           std::stop_token) override {
             if (msg == WM_SFTP_READY) {
                 host = reinterpret_cast<const char*>(wparam);
                 folder = reinterpret_cast<const char*>(lparam);

@@ -46,7 +46,8 @@ entry green(isp_text text) {
 class log_recorder final : public message_target {
   public:
     void post(unsigned msg, std::uintptr_t, std::intptr_t) override { done += msg == WM_ISP_DONE; }
-    std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) override {
+    std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam,
+                       std::stop_token) override {
         if (msg == WM_ISP_OVERWRITE) {
             ++questions;
             return overwrite;

@@ -20,7 +20,9 @@ class message_recorder final : public message_target {
     void post(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
         messages.emplace_back(msg, wparam);
     }
-    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
+    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t, std::stop_token) override {
+        return 0;
+    }
     std::vector<std::pair<unsigned, std::uintptr_t>> messages;
 };
 

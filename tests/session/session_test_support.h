@@ -11,7 +11,7 @@
 #include <vector>
 
 class recording_target final : public message_target {
-public:
+  public:
     struct message {
         unsigned msg;
         std::uintptr_t wparam;
@@ -24,7 +24,9 @@ public:
     }
 
     // The terminal's screen updates need no answer here.
-    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t) override { return 0; }
+    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t, std::stop_token) override {
+        return 0;
+    }
 
     std::vector<message> posted() const {
         std::lock_guard lock(mutex_);
@@ -36,7 +38,7 @@ public:
 
     int count(unsigned msg) const { return static_cast<int>(wparams_of(msg).size()); }
 
-private:
+  private:
     std::vector<int> wparams_of(unsigned msg) const {
         std::vector<int> values;
         for (const message& m : posted())

@@ -8,9 +8,8 @@
 #include "terminal/send_queue.h"
 #include "terminal/terminal_session.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,8 @@ std::string drain(send_queue& q) {
 
 TEST(send_queue, drops_input_beyond_64_items_and_sends_64_bytes_at_a_time) {
     send_queue q;
-    for (int i = 0; i < send_queue::capacity; ++i) ASSERT_TRUE(q.push(std::string(1, char('A' + i % 26))));
+    for (int i = 0; i < send_queue::capacity; ++i)
+        ASSERT_TRUE(q.push(std::string(1, char('A' + i % 26))));
     EXPECT_FALSE(q.push("lost")) << "the sixty-fifth key is dropped";
     EXPECT_EQ(drain(q).size(), 64u);
 
@@ -68,36 +68,47 @@ TEST(receive_queue, drops_chunks_beyond_its_limit) {
 }
 
 struct update_recorder final : message_target {
-    void post(unsigned, std::uintptr_t, std::intptr_t) override {}
-    std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
-        if (msg == WM_TERMINAL_UPDATE) updates.push_back(*reinterpret_cast<const terminal_update*>(wparam));
+    void post(unsigned msg, std::uintptr_t, std::intptr_t) override {
+        if (msg == WM_TERMINAL_UPDATE) ++posted;
+    }
+    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t, std::stop_token) override {
+        ADD_FAILURE() << "the worker must never wait for the window";
         return 0;
     }
-    std::vector<terminal_update> updates;
+    int posted = 0;
 };
 
-TEST(terminal_session, tells_the_window_once_per_chunk_and_holds_output_during_a_drag) {
+// One event waits for the window however much arrives, and it carries
+// everything that changed until the window takes it.
+TEST(terminal_session, posts_one_update_until_taken_and_holds_output_during_a_drag) {
     update_recorder window;
     terminal_session session(&window, platform::cp_utf8);
     session.screen().resize(3, 20);
     auto receive = [&](std::string bytes) {
         std::vector<char> buffer(receive_queue::headroom + bytes.size());
         bytes.copy(buffer.data() + receive_queue::headroom, bytes.size());
-        session.OnReceiveData(buffer.data() + receive_queue::headroom, bytes.size(), receive_queue::headroom);
+        session.OnReceiveData(buffer.data() + receive_queue::headroom, bytes.size(),
+                              receive_queue::headroom);
     };
 
     receive("a\r\nb");
-    ASSERT_EQ(window.updates.size(), 1u);
-    EXPECT_EQ(window.updates[0].total, -1) << "no line entered the scrollback";
-    EXPECT_TRUE(window.updates[0].scroll_to_bottom);
+    receive("\x1b[?5h");
+    EXPECT_EQ(window.posted, 1);
+    terminal_update update = session.take_update();
+    EXPECT_EQ(update.total, -1) << "no line entered the scrollback";
+    EXPECT_TRUE(update.scroll_to_bottom);
+    EXPECT_TRUE(update.reverse_changed) << "kept from the second chunk";
+    update = session.take_update();
+    EXPECT_FALSE(update.scroll_to_bottom || update.reverse_changed) << "taken once";
 
     session.pause_output();
-    receive("\r\nc\r\nd\x1b[?5h");
-    EXPECT_EQ(window.updates.size(), 1u) << "held while the user drags";
+    receive("\r\nc\r\nd\x1b[?5l");
+    EXPECT_EQ(window.posted, 1) << "held while the user drags";
     session.resume_output();
-    ASSERT_EQ(window.updates.size(), 2u);
-    EXPECT_EQ(window.updates[1].total, 4);
-    EXPECT_TRUE(window.updates[1].reverse_changed);
+    ASSERT_EQ(window.posted, 2);
+    update = session.take_update();
+    EXPECT_EQ(update.total, 4);
+    EXPECT_TRUE(update.reverse_changed);
     std::lock_guard lock(session.screen().screen_lock);
     EXPECT_EQ(session.screen().screen_text(2).substr(0, 1), u"d");
 }

@@ -1,6 +1,6 @@
 // The window side of the numbered messages: posts arrive as events on the
 // window's thread, sends wait for the window's answer, and a window that
-// closes lets every waiting sender go at once.
+// closes, or a sender's stop token, lets a waiting sender go at once.
 
 #include "app/ui/window_target.h"
 
@@ -43,6 +43,8 @@ class window_target_test : public QObject {
     void a_worker_send_waits_for_the_window_answer();
     void a_send_on_the_window_thread_is_a_direct_call();
     void closing_releases_a_blocked_sender_and_drops_the_rest();
+    void a_stop_token_abandons_a_send_and_its_message();
+    void a_handler_in_its_own_event_loop_learns_its_sender_left();
 };
 
 void window_target_test::posts_arrive_in_order_on_the_window_thread() {
@@ -101,6 +103,55 @@ void window_target_test::closing_releases_a_blocked_sender_and_drops_the_rest() 
     QCOMPARE(window.target.send(0x590, 1, 1), std::intptr_t{0});
     QCoreApplication::processEvents();
     QVERIFY(window.log.empty());
+}
+
+// The window's thread stops the worker that is waiting for it, as Disconnect
+// does; the message it leaves behind points into the worker's stack, so it
+// must never be handled.
+void window_target_test::a_stop_token_abandons_a_send_and_its_message() {
+    recording_window window;
+    std::stop_source stop;
+    auto answer = std::async(std::launch::async,
+                             [&] { return window.target.send(0x590, 1, 1, stop.get_token()); });
+    QCOMPARE(answer.wait_for(100ms), std::future_status::timeout);
+
+    stop.request_stop();
+    QCOMPARE(answer.wait_for(5s), std::future_status::ready);
+    QCOMPARE(answer.get(), std::intptr_t{0});
+    QCoreApplication::processEvents();
+    QVERIFY(window.log.empty());
+    QVERIFY(!window.target.closed());
+    QCOMPARE(window.target.send(0x590, 3, 4), std::intptr_t{7}); // the window still answers
+    QCOMPARE(window.target.send(0x590, 3, 4, stop.get_token()), std::intptr_t{0});
+}
+
+// A dialog answering a sent message runs its own event loop; if the sender
+// is abandoned meanwhile, the handler sees it when the dialog returns.
+void window_target_test::a_handler_in_its_own_event_loop_learns_its_sender_left() {
+    std::stop_source stop;
+    bool abandoned_before = true;
+    bool abandoned_after = false;
+    window_target* target = nullptr;
+    struct forwarder : QObject {
+        window_target* target = nullptr;
+        bool event(QEvent* event) override {
+            return target->deliver(event) || QObject::event(event);
+        }
+    } receiver;
+    window_target answering(receiver, [&](unsigned, std::uintptr_t, std::intptr_t) {
+        abandoned_before = target->answer_abandoned();
+        stop.request_stop(); // the user stopped the session while the dialog was up
+        abandoned_after = QTest::qWaitFor([&] { return target->answer_abandoned(); }, 5000);
+        return std::intptr_t{1};
+    });
+    target = &answering;
+    receiver.target = &answering;
+    auto answer = std::async(std::launch::async,
+                             [&] { return answering.send(0x591, 0, 0, stop.get_token()); });
+    QTRY_VERIFY_WITH_TIMEOUT(abandoned_after, 5000);
+    QCOMPARE(answer.get(), std::intptr_t{0});
+    QVERIFY(!abandoned_before);
+    QVERIFY(!answering.answer_abandoned()); // nothing is being answered any more
 }
 
 QTEST_GUILESS_MAIN(window_target_test)

@@ -38,8 +38,8 @@ CMainFrame::CMainFrame(param_store& store, const document_templates& templates,
     : store_(store), templates_(templates), translator_(translator),
       messages_(*this, [this](unsigned msg, std::uintptr_t wparam,
                               std::intptr_t lparam) { return on_message(msg, wparam, lparam); }),
-      progress_(new CProgressDlg(this)),
-      inform_(inform_ok), mdi_(new QMdiArea(this)), commands_(*this), toolbar_(*this, commands_),
+      progress_(new CProgressDlg(this)), inform_(inform_ok), mdi_(new QMdiArea(this)),
+      commands_(*this), toolbar_(*this, commands_),
       docks_(*this, store, [this] { return active_input(); }), menus_(*this, commands_),
       status_(*statusBar(), store.terminal_appearance(),
               [this]() -> QWidget* {
@@ -107,7 +107,7 @@ std::intptr_t CMainFrame::on_message(unsigned msg, std::uintptr_t wparam, std::i
                                           docks_.host_view().reload();
                                           store_.schedule_save();
                                       },
-                                      [this] { return messages_.closed(); }};
+                                      [this] { return messages_.answer_abandoned(); }};
     return answer_ssh2_prompt(msg, wparam, lparam, context).value_or(0);
 }
 

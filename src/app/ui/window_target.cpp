@@ -37,15 +37,18 @@ void window_target::post(unsigned msg, std::uintptr_t wparam, std::intptr_t lpar
     QCoreApplication::postEvent(&window_, new message_event(msg, wparam, lparam, nullptr));
 }
 
-std::intptr_t window_target::send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam) {
+std::intptr_t window_target::send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam,
+                                  std::stop_token abandon) {
     if (QThread::currentThread() == window_.thread())
-        return closed() ? 0 : on_message_(msg, wparam, lparam);
+        return closed() || abandon.stop_requested() ? 0 : on_message_(msg, wparam, lparam);
     auto answer = std::make_shared<reply>();
     std::unique_lock lock(lock_);
     if (closed_) return 0;
     QCoreApplication::postEvent(&window_, new message_event(msg, wparam, lparam, answer));
-    answered_.wait(lock, [&] { return answer->answered || closed_; });
-    return answer->answered ? answer->result : 0;
+    answered_.wait(lock, abandon, [&] { return answer->answered || closed_; });
+    if (answer->answered) return answer->result;
+    answer->abandoned = true;
+    return 0;
 }
 
 void window_target::close() {
@@ -61,20 +64,32 @@ bool window_target::closed() const {
     return closed_;
 }
 
-// A sender that gave up has left its wparam behind, so a message that
-// arrives after close() is dropped rather than handled.
+bool window_target::answer_abandoned() const {
+    std::lock_guard lock(lock_);
+    return closed_ || (!answering_.empty() && answering_.back()->abandoned);
+}
+
+// A sender that gave up has left its wparam behind, so its message is
+// dropped rather than handled, as is everything after close().
 bool window_target::deliver(QEvent* event) {
     if (event->type() != message_event::kind()) return false;
     const auto& message = *static_cast<message_event*>(event);
-    if (closed()) return true;
-    const std::intptr_t result = on_message_(message.msg, message.wparam, message.lparam);
-    if (message.answer) {
-        {
-            std::lock_guard lock(lock_);
-            message.answer->result = result;
-            message.answer->answered = true;
-        }
-        answered_.notify_all();
+    {
+        std::lock_guard lock(lock_);
+        if (closed_ || (message.answer && message.answer->abandoned)) return true;
     }
+    if (!message.answer) {
+        on_message_(message.msg, message.wparam, message.lparam);
+        return true;
+    }
+    answering_.push_back(message.answer);
+    const std::intptr_t result = on_message_(message.msg, message.wparam, message.lparam);
+    answering_.pop_back();
+    {
+        std::lock_guard lock(lock_);
+        message.answer->result = result;
+        message.answer->answered = true;
+    }
+    answered_.notify_all();
     return true;
 }

@@ -16,9 +16,10 @@ struct ssh2_prompt_context {
     host_param* hosts = nullptr;
     // ... and this marks it changed, so it gets saved.
     std::function<void()> hosts_changed;
-    // True once the frame stopped answering. The dialog's own event loop
-    // may have closed the sessions meanwhile, so the transport is then not
-    // touched any more.
+    // True once the worker stopped waiting for the answer, or the frame
+    // stopped answering. The dialog's own event loop may have stopped or
+    // closed the session meanwhile, so the transport is then not touched
+    // any more.
     std::function<bool()> closed;
 };
 

@@ -92,7 +92,8 @@ CTerminalView::CTerminalView(const host_record& host, file_logger& logger,
         capture_path(platform::config_folder(), host.name, std::time(nullptr));
     if (!capture.empty()) session_.start_capture(logger, capture);
 
-    static const bool accessible = (QAccessible::installFactory(terminal_accessible::factory), true);
+    static const bool accessible =
+        (QAccessible::installFactory(terminal_accessible::factory), true);
     (void)accessible;
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -176,9 +177,8 @@ bool CTerminalView::event(QEvent* event) {
     return CBaseView::event(event);
 }
 
-std::intptr_t CTerminalView::on_view_message(unsigned msg, std::uintptr_t wparam, std::intptr_t) {
-    if (msg == WM_TERMINAL_UPDATE && wparam)
-        on_terminal_update(*reinterpret_cast<const terminal_update*>(wparam));
+std::intptr_t CTerminalView::on_view_message(unsigned msg, std::uintptr_t, std::intptr_t) {
+    if (msg == WM_TERMINAL_UPDATE) on_terminal_update(session_.take_update());
     return 0;
 }
 
