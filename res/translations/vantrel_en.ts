@@ -2179,5 +2179,13 @@ You can click OK to retry!</translation>
         <source>Icon</source>
         <translation>Icon</translation>
     </message>
+    <message>
+        <source>%s (%s)</source>
+        <translation>%s (%s)</translation>
+    </message>
+    <message>
+        <source>No board found</source>
+        <translation>No board found</translation>
+    </message>
 </context>
 </TS>

@@ -2179,5 +2179,13 @@ You can click OK to retry!</source>
         <source>Icon</source>
         <translation>图标</translation>
     </message>
+    <message>
+        <source>%s (%s)</source>
+        <translation>%s（%s）</translation>
+    </message>
+    <message>
+        <source>No board found</source>
+        <translation>未找到板卡</translation>
+    </message>
 </context>
 </TS>

@@ -43,5 +43,6 @@ enum class isp_text {
 struct isp_log_line {
     isp_text text;
     std::uint32_t value = 0;
-    std::string path; // UTF-8
+    std::string path;   // UTF-8
+    std::string reason; // the system's own words for a failure, UTF-8; empty when it gave none
 };

@@ -8,9 +8,11 @@
 #include "platform/message_target.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -35,8 +37,9 @@ class isp_run {
     }
 
   private:
-    void log(isp_colour colour, isp_text text, std::uint32_t value = 0, std::string path = {}) {
-        isp_log_line line{text, value, std::move(path)};
+    void log(isp_colour colour, isp_text text, std::uint32_t value = 0, std::string path = {},
+             std::string reason = {}) {
+        isp_log_line line{text, value, std::move(path), std::move(reason)};
         window_.send(WM_ISP_LOG, colour, reinterpret_cast<std::intptr_t>(&line));
     }
 
@@ -55,8 +58,11 @@ class isp_run {
         if (opened == isp_port::open_result::opened) return true;
         const std::string why = device.empty() ? "no such port" : port_.error();
         platform::debug_log("COM" + std::to_string(job_.com_port) + ": " + why + "\n");
-        log(isp_red, opened == isp_port::open_result::open_failed ? isp_text::open_port_failed
-                                                                  : isp_text::init_port_failed);
+        // A number that names no device has no system reason to show.
+        log(isp_red,
+            opened == isp_port::open_result::open_failed ? isp_text::open_port_failed
+                                                         : isp_text::init_port_failed,
+            0, {}, device.empty() ? std::string() : port_.error());
         return false;
     }
 
@@ -161,14 +167,20 @@ class isp_run {
         std::error_code ignored;
         if (std::filesystem::exists(path, ignored) && window_.send(WM_ISP_OVERWRITE, 0, 0) != 1)
             return;
+        // The stream keeps no reason of its own; errno holds the one of the
+        // call that failed, as the stream makes no calls once it has failed.
+        errno = 0;
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(job_.data.data()),
                    static_cast<std::streamsize>(job_.data.size()));
         file.close();
-        if (file)
+        if (file) {
             log(isp_green, isp_text::read_finished);
-        else
-            log(isp_normal, isp_text::create_failed, 0, job_.image);
+            return;
+        }
+        const int error = errno;
+        log(isp_normal, isp_text::create_failed, 0, job_.image,
+            error ? std::generic_category().message(error) : std::string());
     }
 
     isp_job& job_;

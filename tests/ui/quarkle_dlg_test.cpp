@@ -1,7 +1,7 @@
 // The Quarkle configurator against simulated boards: a board found and
 // loaded with its changed registers highlighted, a register and a bit
-// written, the custom setting saved, exported and imported, and a board
-// unplugged and plugged in again.
+// written, the custom setting saved, exported and imported, a board
+// unplugged and plugged in again, and a dialog that finds no board.
 
 #include "app/ui/string_ids.h"
 #include "quarkle/quarkle_family.h"
@@ -10,12 +10,15 @@
 #include "quarkle/ui/register_grid.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +51,18 @@ void click_cell(CRegisterGrid& grid, const register_id& id) {
     QTableWidgetItem* cell = grid.cell(id);
     QVERIFY(cell);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(cell).center());
+}
+
+// The controls that talk to a board: all enabled, or all disabled.
+bool board_controls_enabled(CQuarkleDlg& dialog, bool enabled) {
+    std::vector<QWidget*> controls{&dialog.reg_index(),    &dialog.reg_value(),
+                                   &dialog.write_button(), &dialog.refresh_button(),
+                                   &dialog.save_button(),  &dialog.import_button(),
+                                   &dialog.export_button()};
+    for (int n = 0; n < 16; ++n)
+        controls.push_back(&dialog.bit(n));
+    return std::ranges::all_of(
+        controls, [&](const QWidget* control) { return control->isEnabled() == enabled; });
 }
 
 void write_file(const QString& path, const QByteArray& text) {
@@ -97,6 +112,8 @@ class quarkle_dlg_test : public QObject {
         QCOMPARE(grid.cell({0, 24, 0, 0})->text(), QStringLiteral("4000"));
         QVERIFY(!grid.cell({0, 2, 0, 30})); // PHY ports have no register 30
         QVERIFY(answers.messages.empty());
+        QVERIFY(!dialog->board_status().isVisible());
+        QVERIFY(board_controls_enabled(*dialog, true));
     }
 
     void writes_a_register_and_a_bit_and_reads_them_back() {
@@ -198,6 +215,33 @@ class quarkle_dlg_test : public QObject {
         QCOMPARE(dialog->device_list().currentRow(), 0);
         QCOMPARE(dialog->grid().cell({0, 6, 0, 4})->text(), QStringLiteral("0C01"));
         QCOMPARE(dialog->grid().cell({0, 6, 0, 4})->background().color(), CRegisterGrid::highlight);
+    }
+
+    void says_no_board_is_found_and_disables_the_board_controls() {
+        simulated_bus empty;
+        user answers;
+        CQuarkleDlg dialog(empty);
+        dialog.set_prompts(answers.prompts());
+        dialog.show();
+        QVERIFY(dialog.board_status().isVisible());
+        QCOMPARE(dialog.board_status().text(), QStringLiteral("No board found"));
+        QVERIFY(board_controls_enabled(dialog, false));
+        QVERIFY(dialog.minimumSizeHint().width() <= dialog.width()); // the label still fits
+
+        empty.plug(3, serial);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.board_status().isVisible(), 10000);
+        QVERIFY(board_controls_enabled(dialog, true));
+
+        // A request that finds the board gone says so before the next scan.
+        empty.unplug(3);
+        dialog.reg_index().setText(QStringLiteral("3-0-0"));
+        dialog.reg_value().setText(QStringLiteral("3100"));
+        dialog.write_button().click();
+        QCOMPARE(answers.last(),
+                 (told{ids::caption_error, ids::write_reg_failed, QMessageBox::Critical}));
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.board_status().isVisible());
+        QVERIFY(board_controls_enabled(dialog, false));
     }
 };
 

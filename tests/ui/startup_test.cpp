@@ -1,8 +1,10 @@
 // The start-up and shut-down of the application object: the language
 // question at a first start, the start in the stored language, the file on
-// the command line, and the sessions that come back at the next start.
+// the command line, the sessions that come back at the next start, and the
+// commands that follow the first tab however it was opened.
 
 #include "app/param_store.h"
+#include "app/ui/command_ids.h"
 #include "app/ui/lang_dlg.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/string_table.h"
@@ -70,6 +72,8 @@ class startup_test : public QObject {
     void language_at_start();
     void sessions_open_at_exit_come_back();
     void termination_signal_closes_as_confirmed();
+    void commands_follow_the_first_tab_data();
+    void commands_follow_the_first_tab();
 
   private:
     CMainFrame& frame() { return *app_.main_frame(); }
@@ -84,11 +88,11 @@ class startup_test : public QObject {
 
     // Starts with a capture file open, set to reopen the last sessions.
     void start_with_a_capture() {
-        write_file(
-            document(),
-            document_with("<Language>English</Language>",
-                          "<CommonOptions><DefaultSession><DefaultSessionType>1</DefaultSessionType>"
-                          "</DefaultSession></CommonOptions>"));
+        write_file(document(),
+                   document_with(
+                       "<Language>English</Language>",
+                       "<CommonOptions><DefaultSession><DefaultSessionType>1</DefaultSessionType>"
+                       "</DefaultSession></CommonOptions>"));
         launch_options options;
         options.file = QStringLiteral(VANTREL_FIXTURES "/replay_small.cap");
         app_.init_instance(options);
@@ -171,6 +175,62 @@ void startup_test::termination_signal_closes_as_confirmed() {
     QVERIFY(!asked);
     app_.exit_instance();
     QVERIFY(read_file(document()).contains("replay_small.cap"));
+}
+
+void startup_test::commands_follow_the_first_tab_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("file on the command line") << QStringLiteral("argument");
+    QTest::newRow("start-up session") << QStringLiteral("startup");
+    QTest::newRow("opened in the running program") << QStringLiteral("open");
+}
+
+// The tab commands must not wait for a second tab or a click: whatever
+// opened the first tab, and whatever happens to the tabs later, they
+// follow the tab in front.
+void startup_test::commands_follow_the_first_tab() {
+    QFETCH(QString, way);
+    const QString capture = QStringLiteral(VANTREL_FIXTURES "/replay_small.cap");
+    if (way == QLatin1String("argument")) {
+        start_with_a_capture();
+    } else if (way == QLatin1String("startup")) {
+        start_with_a_capture();
+        close_and_exit();
+        app_.init_instance({});
+    } else {
+        write_file(document(), document_with("<Language>English</Language>"));
+        app_.init_instance({});
+        QVERIFY(frame().open_file(capture));
+    }
+    // As the window manager does once the window shows.
+    frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame()));
+    // Disconnect is left out: an echo session comes back without its file.
+    const std::initializer_list<int> tab_commands{
+        ID_EDIT_SELECT_ALL, ID_EDIT_FIND,         ID_EDIT_CLEAR_SCROLLBACK, ID_EDIT_LOG,
+        ID_FILE_PRINT,      ID_SESSION_RECONNECT, ID_SESSION_CLONE_TERMINAL};
+    const auto disabled = [&] {
+        QStringList ids;
+        for (const int id : tab_commands)
+            if (!frame().commands()[id].isEnabled()) ids << QString::number(id);
+        return ids.join(u' ');
+    };
+    const auto all_enabled = [&] { return disabled().isEmpty(); };
+    QTRY_COMPARE_WITH_TIMEOUT(disabled(), QString(), 10000);
+
+    param_store::instance().common_options().close_confirm = false;
+    QVERIFY(frame().open_file(capture));
+    frame().commands()[ID_WINDOW_CASCADE].trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(all_enabled(), 10000);
+    frame().commands()[ID_WINDOW_TILE_VERT].trigger();
+    frame().mdi().closeActiveSubWindow();
+    QTRY_COMPARE(frame().mdi().subWindowList().size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(all_enabled(), 10000);
+    frame().commands()[ID_WINDOW_TABS].trigger();
+    frame().mdi().closeActiveSubWindow();
+    QTRY_COMPARE(frame().mdi().subWindowList().size(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!frame().commands()[ID_EDIT_FIND].isEnabled(), 10000);
+    QVERIFY(!frame().commands()[ID_SESSION_RECONNECT].isEnabled());
+    close_and_exit();
 }
 
 int main(int argc, char** argv) {

@@ -1,7 +1,8 @@
 // The STM32 programmer's dialog: its first state, the checks of Start in
 // their order with their red lines, the file chooser's fields, a job that
-// runs on its thread and gives Start back when it ends, and a write and a
-// read through the simulated bootloader on a socat pty pair.
+// runs on its thread and gives Start back when it ends, the system's reason
+// behind a port or a file that failed, and a write and a read through the
+// simulated bootloader on a socat pty pair.
 
 #include "isp/ui/isp_log_box.h"
 #include "isp/ui/stm32_isp_dlg.h"
@@ -113,7 +114,7 @@ class stm32_isp_test : public QObject {
              },
              "Program size is zero!"},
             {[&] { dialog.size().setText(QStringLiteral("0x258")); },
-             "Can not open the specified file!"},
+             "Can not open the specified file! (No such file or directory)"},
             {[&] { write_file(image, {}); }, "The specified file is empty!"},
             {[&] { write_file(image, QByteArray(599, 'x')); },
              "The specified file is shorter than the program size!"},
@@ -153,6 +154,36 @@ class stm32_isp_test : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(dialog.start_button().isEnabled(), 5000);
         QCOMPARE(last_line(dialog.log()).text, QStringLiteral("Failed to open the COM port!"));
         QCOMPARE(last_line(dialog.log()).colour, red);
+    }
+
+    // The red line ends with the system's reason, the device's path first.
+    void a_port_that_cannot_be_opened_tells_why() {
+        QVERIFY(QDir(appdata_.path()).mkpath(QStringLiteral("comports")));
+        const struct {
+            const char* port;
+            QString device;
+            const char* reason;
+        } cases[] = {
+            {"COM5", appdata_.filePath(QStringLiteral("unplugged")), "No such file or directory"},
+            {"COM6", appdata_.filePath(QStringLiteral("plain_file")),
+             "Inappropriate ioctl for device"},
+        };
+        write_file(cases[1].device, "not a terminal");
+        for (const auto& c : cases) {
+            const QString link = appdata_.filePath(QStringLiteral("comports/") + c.port);
+            QVERIFY(QFile::link(c.device, link));
+            CStm32ISPDlg dialog;
+            dialog.read_image().setChecked(true);
+            dialog.com_port().setEditText(QString::fromLatin1(c.port));
+            dialog.image().setText(appdata_.filePath(QStringLiteral("read.bin")));
+            dialog.size().setText(QStringLiteral("1024"));
+            QVERIFY(dialog.start());
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.start_button().isEnabled(), 10000);
+            QCOMPARE(last_line(dialog.log()).text,
+                     QStringLiteral("Failed to open the COM port! (%1: %2)")
+                         .arg(link, QString::fromLatin1(c.reason)));
+            QCOMPARE(last_line(dialog.log()).colour, red);
+        }
     }
 
     void writes_and_reads_back_through_a_simulated_chip() {
@@ -211,6 +242,20 @@ class stm32_isp_test : public QObject {
         QFile file(back);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
+        reading_chip.kill();
+        QVERIFY(reading_chip.waitForFinished());
+
+        // A file that cannot be made is reported with the system's reason.
+        peer_process chip_for_a_lost_file;
+        chip_for_a_lost_file.start(simulator, chip);
+        QVERIFY(chip_for_a_lost_file.waitForStarted());
+        const QString lost = appdata_.filePath(QStringLiteral("no/such/folder.bin"));
+        dialog.image().setText(lost);
+        QVERIFY(dialog.start());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.start_button().isEnabled(), 10000);
+        QCOMPARE(
+            last_line(dialog.log()).text,
+            QStringLiteral("Failed to create file '%1'! (No such file or directory)").arg(lost));
     }
 
   private:

@@ -1,6 +1,7 @@
 // The terminal view on echo sessions: typing, selection, paste, the pixels
-// of a coloured line, reverse video, the state icon, and the session
-// commands of a tab with their confirmations.
+// of a coloured line, reverse video, the state icon, the session commands
+// of a tab with their confirmations, and printing, previewing and setting
+// up the page on a machine without a printer.
 
 #include "app/param_store.h"
 #include "app/ui/command_ids.h"
@@ -26,16 +27,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <array>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -101,12 +110,14 @@ std::string drain(CTerminalView& view) {
     return sent;
 }
 
-// Feeds `bytes` to the session as if the host had sent them.
+// Feeds `bytes` to the session as if the host had sent them, and lets the
+// view take the update this posts.
 void receive(CTerminalView& view, std::string bytes) {
     std::string chunk(receive_queue::headroom, '\0');
     chunk += bytes;
     view.session().OnReceiveData(chunk.data() + receive_queue::headroom, bytes.size(),
                                  receive_queue::headroom);
+    QCoreApplication::sendPostedEvents(&view);
 }
 
 // A view shown on screen with its echo session played to the end.
@@ -147,6 +158,125 @@ struct view_fixture {
     file_logger logger;
     CTerminalView view;
 };
+
+// The size of the screen as print_screen paints it, before it is scaled.
+QSize printed_size(const CTerminalView& view) {
+    const terminal_metrics& m = view.metrics();
+    return {2 * m.margin + view.view_cols() * m.char_width,
+            2 * m.margin + view.view_rows() * m.line_height};
+}
+
+// The size of the first image a PDF file holds; empty when the file is no
+// PDF or holds no image.
+QSize pdf_image_size(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pdf = file.readAll();
+    if (!pdf.startsWith("%PDF-")) return {};
+    const QRegularExpressionMatch image =
+        QRegularExpression(QStringLiteral("/Subtype /Image\\s+/Width (\\d+)\\s+/Height (\\d+)"))
+            .match(QString::fromLatin1(pdf));
+    return image.hasMatch() ? QSize(image.captured(1).toInt(), image.captured(2).toInt()) : QSize();
+}
+
+// Sets an environment variable for as long as it lives.
+class scoped_env {
+  public:
+    scoped_env(const char* name, const QString& value)
+        : name_(name), was_set_(qEnvironmentVariableIsSet(name)), former_(qgetenv(name)) {
+        qputenv(name, value.toUtf8());
+    }
+    ~scoped_env() { was_set_ ? qputenv(name_, former_) : qunsetenv(name_); }
+    scoped_env(const scoped_env&) = delete;
+    scoped_env& operator=(const scoped_env&) = delete;
+
+  private:
+    const char* name_;
+    bool was_set_;
+    QByteArray former_;
+};
+
+// Answers the first modal dialog of type Dialog that opens while it lives.
+template <typename Dialog> class modal_answer {
+  public:
+    explicit modal_answer(std::function<void(Dialog&)> answer) {
+        QObject::connect(&poll_, &QTimer::timeout, [this, answer = std::move(answer)] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            poll_.stop();
+            answered_ = true;
+            answer(*dialog);
+        });
+        poll_.start(20);
+    }
+    bool answered() const { return answered_; }
+
+  private:
+    QTimer poll_;
+    bool answered_ = false;
+};
+
+// A frame with the print commands, on a configuration and home folder of
+// its own whose Documents folder takes the PDF files.
+struct print_fixture {
+    print_fixture() {
+        QDir(dir.path()).mkpath(QStringLiteral("Documents"));
+        profile::use_folder(dir.path().toStdString());
+        templates.add(view_terminal,
+                      [this](const host_record& host) { return new CTerminalView(host, logger); });
+        frame = std::make_unique<CMainFrame>(store, templates, translator);
+        bind_print_commands(*frame);
+        frame->resize(900, 600);
+        frame->show();
+    }
+    // A tab replaying `file` to its end.
+    CTerminalView* open(const capture& file) {
+        if (!frame->open_session(echo_host(file.path()))) return nullptr;
+        CTerminalView* view = active_terminal(*frame);
+        const auto played_to_the_end = [view] {
+            const auto* replay = dynamic_cast<const echo*>(view->transport());
+            return view->connected() && replay && !replay->replaying();
+        };
+        const bool played = view && QTest::qWaitFor(played_to_the_end);
+        if (played) view->refresh_now();
+        return played ? view : nullptr;
+    }
+    void trigger(int id) { frame->commands()[id].trigger(); }
+
+    QTemporaryDir dir;
+    scoped_env appdata{"APPDATA", dir.path()};
+    scoped_env home{"HOME", dir.path()};
+    scoped_env config_home{"XDG_CONFIG_HOME", dir.path()}; // no user-dirs.dirs of the user's
+    qt_save_timer timer;
+    param_store store{dir.path().toStdString(), timer};
+    file_logger logger;
+    document_templates templates;
+    ui_translator translator;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+// The bounding box of the pixels of `image` that `wanted` picks.
+template <typename Pick> QRect area_of(const QImage& image, QRect within, Pick wanted) {
+    QRect area;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (wanted(image.pixel(x, y))) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// The pixels of `image` within `area` that come near `colour`, as the
+// strokes of a scaled glyph do.
+int count_near(const QImage& image, QRect area, QColor colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += std::abs(qRed(p) - colour.red()) + std::abs(qGreen(p) - colour.green()) +
+                         std::abs(qBlue(p) - colour.blue()) <
+                     60;
+        }
+    return count;
+}
 
 // The text updates assistive technology was told of, in order.
 std::vector<QString> text_updates;
@@ -230,7 +360,8 @@ class terminal_view_test : public QObject {
     void output_waits_for_a_selection_and_brings_the_view_down() {
         view_fixture f({"x"});
         std::string lines;
-        for (int i = 0; i < 100; ++i) lines += "line " + std::to_string(i) + "\r\n";
+        for (int i = 0; i < 100; ++i)
+            lines += "line " + std::to_string(i) + "\r\n";
         receive(f.view, lines);
         const int bottom = f.view.scroll_position();
         QVERIFY(bottom > 0);
@@ -392,7 +523,82 @@ class terminal_view_test : public QObject {
         const QString pdf = f.dir.filePath(QStringLiteral("screen.pdf"));
         printer.setOutputFileName(pdf);
         print_screen(f.view, printer);
-        QVERIFY(QFileInfo(pdf).size() > 1000);
+        QCOMPARE(pdf_image_size(pdf), printed_size(f.view));
+    }
+
+    // The page shows the screen: its red first line at the top of the
+    // screen's background, and nothing red further down.
+    void print_preview_paints_the_screen_on_the_page() {
+        print_fixture f;
+        const capture file({"\x1b[31m" + std::string(60, 'H') + "\x1b[0m\r\n"});
+        CTerminalView* view = f.open(file);
+        QVERIFY(view);
+        QImage shown;
+        modal_answer<QPrintPreviewDialog> answer([&](QPrintPreviewDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            if (preview) {
+                dialog.resize(900, 1000);
+                QCoreApplication::processEvents(); // the new layout
+                preview->fitToWidth();
+                shown = preview->grab().toImage();
+            }
+            dialog.reject();
+        });
+        f.trigger(ID_FILE_PRINT_PREVIEW);
+        QVERIFY(answer.answered());
+        QVERIFY(!shown.isNull());
+
+        const QRect page =
+            area_of(shown, shown.rect(), [](QRgb p) { return p == qRgb(255, 255, 255); });
+        QVERIFY(page.width() > 400);
+        const QRgb background = view->colors().background.rgb();
+        const QRect screen = area_of(shown, page, [&](QRgb p) { return p == background; });
+        QVERIFY(screen.width() > page.width() / 2);
+        const int row = screen.height() / view->view_rows();
+        const QRect first_line(screen.left(), screen.top(), screen.width(), 2 * row);
+        const QRect below(screen.left(), screen.top() + 3 * row, screen.width(),
+                          screen.height() - 3 * row);
+        const QColor red = qcolor_of(view->colors().palette[1]);
+        QVERIFY(count_near(shown, first_line, red) > 100);
+        QCOMPARE(count_near(shown, below, red), 0);
+    }
+
+    // Without a printer the print dialog offers a PDF file named after the
+    // session in the Documents folder, and printing writes the screen there.
+    void print_without_a_printer_writes_the_screen_to_a_pdf_file() {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("this machine has a printer, which the test must not print on");
+        print_fixture f;
+        const capture file({"printed\r\n"});
+        CTerminalView* view = f.open(file);
+        QVERIFY(view);
+        QString offered;
+        modal_answer<QPrintDialog> answer([&](QPrintDialog& dialog) {
+            if (dialog.printer()->outputFormat() == QPrinter::PdfFormat)
+                offered = dialog.printer()->outputFileName();
+            dialog.accept();
+        });
+        f.trigger(ID_FILE_PRINT);
+        QVERIFY(answer.answered());
+        const QString pdf = f.dir.filePath(QStringLiteral("Documents/echo.pdf"));
+        QCOMPARE(offered, pdf);
+        QCOMPARE(pdf_image_size(pdf), printed_size(*view));
+    }
+
+    // Print Setup serves the frame with and without a tab.
+    void print_setup_opens_with_and_without_a_tab() {
+        print_fixture f;
+        refresh_command_states(*f.frame, false);
+        QVERIFY(!f.frame->commands()[ID_FILE_PRINT].isEnabled());
+        QVERIFY(f.frame->commands()[ID_FILE_PRINT_SETUP].isEnabled());
+        const capture file({"x"});
+        for (const bool tab : {false, true}) {
+            if (tab) QVERIFY(f.open(file));
+            modal_answer<QPageSetupDialog> answer(
+                [](QPageSetupDialog& dialog) { dialog.reject(); });
+            f.trigger(ID_FILE_PRINT_SETUP);
+            QVERIFY2(answer.answered(), tab ? "with a tab" : "without a tab");
+        }
     }
 
     void find_goes_down_and_up_and_tells_a_miss() {
@@ -496,6 +702,7 @@ class terminal_view_test : public QObject {
         CTerminalView* view = active_terminal(*frame);
         QVERIFY(view);
         QVERIFY(QTest::qWaitFor([&] { return view->connected(); }));
+        QTRY_VERIFY(frame->commands()[ID_SESSION_DISCONNECT].isEnabled());
 
         frame->commands()[ID_SESSION_DISCONNECT].trigger();
         QCOMPARE(asked.size(), 1);

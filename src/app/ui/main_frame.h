@@ -56,6 +56,11 @@ class CMainFrame : public QMainWindow {
     // The message boxes, replaceable so that tests can answer them.
     void set_message_boxes(ask_function ask, inform_function inform);
 
+    // The session window in front: the active one, or while none is (the
+    // frame is inactive, or its tab was opened while the frame was hidden),
+    // the one active last. Null without sessions.
+    QMdiSubWindow* current_child() const;
+
     frame_commands& commands() { return commands_; }
     QMdiArea& mdi() { return *mdi_; }
     frame_docks& docks() { return docks_; }
@@ -93,7 +98,6 @@ class CMainFrame : public QMainWindow {
     void update_output_checks();
 
     std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
-    QMdiSubWindow* current_child() const;
     // The input queue of the active terminal tab; null when none is active.
     send_queue* active_input() const;
     // A session window was opened, activated or closed.

@@ -544,6 +544,11 @@ enum : int {
     path_enter,
     path_enter_tooltip,
     path_invalid,
+
+    // A failure with the system's reason after it, and the Quarkle
+    // dialog's word that no board is attached.
+    failure_with_reason = 74800,
+    quarkle_no_board,
 };
 
 } // namespace ids

@@ -581,6 +581,9 @@ constexpr string_entry table[] = {
     {path_enter, QT_TRANSLATE_NOOP("Vantrel", "Enter")},
     {path_enter_tooltip, QT_TRANSLATE_NOOP("Vantrel", "Enter the specified path")},
     {path_invalid, QT_TRANSLATE_NOOP("Vantrel", "Invalid path!")},
+    // "%s" the failure as the program words it, "%s" the system's reason.
+    {failure_with_reason, QT_TRANSLATE_NOOP("Vantrel", "%s (%s)")},
+    {quarkle_no_board, QT_TRANSLATE_NOOP("Vantrel", "No board found")},
     // Menu entries, keyed by their commands.
     {menu_text(205), QT_TRANSLATE_NOOP("Vantrel", "Windows &2000")},
     {menu_text(206), QT_TRANSLATE_NOOP("Vantrel", "Office &XP")},

@@ -8,18 +8,18 @@
 #include "explorer/ui/explorer_view.h"
 #include "lang_dlg.h"
 #include "main_frame.h"
+#include "output/log_ctrl.h"
 #include "platform/config_folder.h"
 #include "profile.h"
-#include "output/log_ctrl.h"
 #include "screenshot.h"
 #include "server/dhcpd.h"
-#include "session/ui/session_commands.h"
 #include "server/httpd.h"
 #include "server/tftpd.h"
+#include "session/ui/session_commands.h"
 #include "terminal/file_logger.h"
-#include "terminal/ui/terminal_view.h"
 #include "terminal/ui/terminal_commands.h"
 #include "terminal/ui/terminal_print.h"
+#include "terminal/ui/terminal_view.h"
 #include "terminal/ui/view_options.h"
 
 #include <QDialog>
@@ -68,7 +68,8 @@ void CVantrelApp::init_instance(const launch_options& options) {
     templates_.add(view_terminal, [this](const host_record& host) {
         auto* view = new CTerminalView(host, *logger_, view_options(param_store::instance()));
         view->set_prompt_window(&frame_->messages());
-        QObject::connect(view, &CTerminalView::size_changed, frame_.get(), &CMainFrame::report_size);
+        QObject::connect(view, &CTerminalView::size_changed, frame_.get(),
+                         &CMainFrame::report_size);
         guard_close(*view, *frame_, param_store::instance(), ask_ok_cancel);
         return view;
     });
@@ -81,17 +82,16 @@ void CVantrelApp::init_instance(const launch_options& options) {
     logger_ = std::make_unique<file_logger>();
 
     frame_ = std::make_unique<CMainFrame>(store, templates_, translator_);
-    server::set_log_sink([&tracer = frame_->docks().tracer()](std::string_view line) {
-        tracer.append(line);
-    });
+    server::set_log_sink(
+        [&tracer = frame_->docks().tracer()](std::string_view line) { tracer.append(line); });
     frame_->commands().bind(ID_APP_ABOUT, [this] { show_about(); });
     bind_session_commands(*frame_, store, ask_ok_cancel);
     bind_terminal_commands(*frame_, ask_ok_cancel);
     bind_explorer_commands(*frame_);
     bind_print_commands(*frame_);
     store.default_session().set_opener(&frame_->opener());
-    if (!options.file.isEmpty()) frame_->open_file(options.file);
     frame_->show();
+    if (!options.file.isEmpty()) frame_->open_file(options.file);
     store.root().startup_tree();
     if (!options.screenshot.isEmpty()) screenshot_when_settled(*frame_, options.screenshot);
     if (close_pending_) close_on_signal();
@@ -104,7 +104,8 @@ void CVantrelApp::close_on_signal() {
     }
     close_pending_ = !frame_;
     // Queued, so the dialogs' own event loops have ended first.
-    if (frame_) QMetaObject::invokeMethod(frame_.get(), &CMainFrame::close_confirmed, Qt::QueuedConnection);
+    if (frame_)
+        QMetaObject::invokeMethod(frame_.get(), &CMainFrame::close_confirmed, Qt::QueuedConnection);
 }
 
 // The question comes in the user's own language where the program has it.

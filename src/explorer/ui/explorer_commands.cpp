@@ -9,7 +9,7 @@
 #include <QTimer>
 
 CExplorerView* active_explorer(CMainFrame& frame) {
-    QMdiSubWindow* child = frame.mdi().currentSubWindow();
+    QMdiSubWindow* child = frame.current_child();
     return child ? qobject_cast<CExplorerView*>(child->widget()) : nullptr;
 }
 
@@ -51,4 +51,5 @@ void bind_explorer_commands(CMainFrame& frame) {
     states->setInterval(100);
     QObject::connect(states, &QTimer::timeout, &frame, [&frame] { refresh_states(frame); });
     states->start();
+    refresh_states(frame);
 }

@@ -36,6 +36,14 @@ int text_id(isp_text text) {
 // code or an address); the texts without one ignore it.
 QString isp_log_text(const isp_log_line& line) {
     const int id = text_id(line.text);
-    if (line.text == isp_text::create_failed) return tr_format(id, line.path.c_str());
-    return tr_format(id, static_cast<unsigned>(line.value));
+    const QString text = line.text == isp_text::create_failed
+                             ? tr_format(id, line.path.c_str())
+                             : tr_format(id, static_cast<unsigned>(line.value));
+    return with_reason(text, QString::fromStdString(line.reason));
+}
+
+QString with_reason(const QString& text, const QString& reason) {
+    if (reason.isEmpty()) return text;
+    return tr_format(ids::failure_with_reason, text.toUtf8().constData(),
+                     reason.toUtf8().constData());
 }

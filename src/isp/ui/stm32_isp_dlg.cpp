@@ -21,6 +21,14 @@
 #include <QVBoxLayout>
 #include <system_error>
 
+namespace {
+
+QString reason_of(const QFile& file) {
+    return file.error() == QFileDevice::NoError ? QString() : file.errorString();
+}
+
+} // namespace
+
 CStm32ISPDlg::CStm32ISPDlg(QWidget* parent)
     : QDialog(parent), write_image_(new QRadioButton(tr_id(ids::isp_write_image), this)),
       read_image_(new QRadioButton(tr_id(ids::isp_read_image), this)),
@@ -104,8 +112,8 @@ void CStm32ISPDlg::use_file(const QString& path) {
     size_->setText(QString::number(write_image_->isChecked() ? QFileInfo(path).size() : 0));
 }
 
-bool CStm32ISPDlg::fail(int text_id) {
-    log_->append_line(isp_red, tr_id(text_id));
+bool CStm32ISPDlg::fail(int text_id, const QString& reason) {
+    log_->append_line(isp_red, with_reason(tr_id(text_id), reason));
     return false;
 }
 
@@ -116,8 +124,8 @@ bool CStm32ISPDlg::start() {
     running_ = true;
     try {
         worker_ = std::thread(isp_worker, std::ref(job_), std::ref(messages_), std::cref(running_));
-    } catch (const std::system_error&) {
-        return fail(ids::isp_thread_failed);
+    } catch (const std::system_error& error) {
+        return fail(ids::isp_thread_failed, QString::fromStdString(error.code().message()));
     }
     start_->setEnabled(false);
     log_->append_line(isp_normal, tr_id(ids::isp_starting));
@@ -151,12 +159,12 @@ bool CStm32ISPDlg::check_fields() {
 
 bool CStm32ISPDlg::load_image() {
     QFile file(image_->text());
-    if (!file.open(QIODevice::ReadOnly)) return fail(ids::isp_cannot_open);
+    if (!file.open(QIODevice::ReadOnly)) return fail(ids::isp_cannot_open, reason_of(file));
     if (file.size() == 0) return fail(ids::isp_file_empty);
     if (file.size() < qint64(job_.size)) return fail(ids::isp_file_short);
     job_.data.resize(job_.size);
     if (file.read(reinterpret_cast<char*>(job_.data.data()), job_.size) != qint64(job_.size))
-        return fail(ids::isp_read_failed);
+        return fail(ids::isp_read_failed, reason_of(file)); // none when the file just shrank
     return true;
 }
 

@@ -58,7 +58,8 @@ class CStm32ISPDlg : public QDialog {
     void choose_file();
     bool check_fields();
     bool load_image();
-    bool fail(int text_id);
+    // Logs the text in red, with the system's reason when it gave one.
+    bool fail(int text_id, const QString& reason = {});
     std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
 
     QRadioButton* write_image_;

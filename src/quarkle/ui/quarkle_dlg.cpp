@@ -43,7 +43,8 @@ CQuarkleDlg::CQuarkleDlg(quarkle_bus& bus, QWidget* parent)
       refresh_(new QPushButton(tr_id(ids::quarkle_refresh), this)),
       save_(new QPushButton(tr_id(ids::quarkle_save), this)),
       import_(new QPushButton(tr_id(ids::quarkle_import), this)),
-      export_(new QPushButton(tr_id(ids::quarkle_export), this)), scan_timer_(new QTimer(this)),
+      export_(new QPushButton(tr_id(ids::quarkle_export), this)),
+      no_board_(new QLabel(tr_id(ids::quarkle_no_board), this)), scan_timer_(new QTimer(this)),
       messages_(*this, [this](unsigned msg, std::uintptr_t wparam,
                               std::intptr_t lparam) { return on_message(msg, wparam, lparam); }),
       prompts_(default_prompts()) {
@@ -56,7 +57,10 @@ CQuarkleDlg::CQuarkleDlg(quarkle_bus& bus, QWidget* parent)
     layout->addWidget(make_register_box(), 1);
     layout->addLayout(make_buttons());
     resize(900, 820);
+    follow_board();
 
+    // The controls follow the selection before a board's loading starts.
+    connect(device_list_, &QListWidget::currentRowChanged, this, &CQuarkleDlg::follow_board);
     connect(device_list_, &QListWidget::currentRowChanged, this, &CQuarkleDlg::load);
     connect(grid_, &QTableWidget::cellClicked, this, &CQuarkleDlg::cell_clicked);
     connect(write_, &QPushButton::clicked, this, &CQuarkleDlg::write_value);
@@ -127,6 +131,7 @@ QLayout* CQuarkleDlg::make_buttons() {
     auto* layout = new QHBoxLayout;
     for (QPushButton* button : {refresh_, save_, import_, export_})
         layout->addWidget(button);
+    layout->addWidget(no_board_);
     layout->addStretch();
     layout->addWidget(ok);
     return layout;
@@ -157,8 +162,10 @@ quarkle_prompts CQuarkleDlg::default_prompts() {
 }
 
 // Boards that left are dropped first (last first), then new ones are
-// appended; the first board of an empty list is selected and loaded.
+// appended; the first board of an empty list is selected and loaded. The
+// board a refresh reads stays untouched until the refresh has ended.
 void CQuarkleDlg::scan() {
+    if (worker_.joinable()) return;
     const int current = device_list_->currentRow();
     const quarkle_device_list::scan_result result = devices_.scan(bus_);
     {
@@ -173,6 +180,27 @@ void CQuarkleDlg::scan() {
         device_list_->addItem(QString::fromStdString(devices_[i].serial_text));
         if (device_list_->count() == 1) device_list_->setCurrentRow(0);
     }
+    follow_board();
+}
+
+// Without a selected board the controls that talk to one are disabled, and
+// an empty bus is said so next to the buttons the user tried.
+void CQuarkleDlg::follow_board() {
+    const bool board = selected() != nullptr;
+    const std::initializer_list<QWidget*> controls{reg_index_, reg_value_, write_, refresh_,
+                                                   save_,      import_,    export_};
+    for (QWidget* control : controls)
+        control->setEnabled(board);
+    for (QCheckBox* box : bits_)
+        box->setEnabled(board);
+    no_board_->setVisible(devices_.size() == 0);
+}
+
+// A request that failed on the wire may mean the board has gone: a scan
+// tells the user now rather than at the next tick. It is queued, as a scan
+// may load a board and no refresh may start inside another.
+void CQuarkleDlg::check_board(int result) {
+    if (result == quarkle_usb_error) QTimer::singleShot(0, this, &CQuarkleDlg::scan);
 }
 
 quarkle_device* CQuarkleDlg::selected() {
@@ -218,6 +246,7 @@ void CQuarkleDlg::refresh() {
     worker_.join();
     scan_timer_->start(scan_ms);
 
+    if (read_.empty()) check_board(quarkle_usb_error); // not one register answered
     for (const auto& [id, value] : read_)
         grid_->show_value(id, value);
     if (const auto id = parse_register_text(reg_index_->text().toStdString()))
@@ -270,12 +299,16 @@ void CQuarkleDlg::write(std::uint16_t value) {
     quarkle_device* device = selected();
     const auto id = parse_register_text(reg_index_->text().toStdString());
     if (!device || !id) return;
-    if (write_register(*device, *id, value) != quarkle_ok) {
+    if (const int written = write_register(*device, *id, value); written != quarkle_ok) {
+        check_board(written);
         prompts_.tell(ids::caption_error, ids::write_reg_failed, QMessageBox::Critical);
         return;
     }
     std::uint16_t read_back = 0;
-    if (read_register(*device, *id, read_back) != quarkle_ok) return;
+    if (const int read = read_register(*device, *id, read_back); read != quarkle_ok) {
+        check_board(read);
+        return;
+    }
     grid_->show_value(*id, read_back);
     reg_value_->setText(register_value_text(read_back));
     show_detail(read_back);
@@ -294,7 +327,9 @@ void CQuarkleDlg::save() {
         return;
     }
     if (!prompts_.confirm_save()) return;
-    if (store_custom(*device, changes) != quarkle_ok)
+    const int stored = store_custom(*device, changes);
+    check_board(stored);
+    if (stored != quarkle_ok)
         prompts_.tell(ids::caption_error, ids::save_custom_failed, QMessageBox::Critical);
     else
         prompts_.tell(ids::caption_ok, ids::save_custom_done, QMessageBox::NoIcon);
@@ -322,7 +357,8 @@ void CQuarkleDlg::import_file() {
         prompts_.tell(ids::caption_error, ids::unknown_file_format, QMessageBox::Critical);
     } else if (changes->empty()) {
         prompts_.tell(ids::caption_error, ids::empty_config_file, QMessageBox::Critical);
-    } else if (store_custom(*device, *changes) != quarkle_ok) {
+    } else if (const int stored = store_custom(*device, *changes); stored != quarkle_ok) {
+        check_board(stored);
         prompts_.tell(ids::caption_error, ids::import_failed, QMessageBox::Critical);
     } else {
         prompts_.tell(ids::caption_ok, ids::import_done, QMessageBox::Information);

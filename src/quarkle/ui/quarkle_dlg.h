@@ -17,6 +17,7 @@
 #include <thread>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QProgressDialog;
@@ -57,6 +58,8 @@ class CQuarkleDlg : public QDialog {
     QPushButton& save_button() { return *save_; }
     QPushButton& import_button() { return *import_; }
     QPushButton& export_button() { return *export_; }
+    // "No board found", shown while the bus has no board.
+    QLabel& board_status() { return *no_board_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -69,6 +72,8 @@ class CQuarkleDlg : public QDialog {
     quarkle_prompts default_prompts();
 
     quarkle_device* selected();
+    void follow_board();
+    void check_board(int result);
     void load(int row);
     void refresh();
     void show_detail(std::uint16_t value);
@@ -98,6 +103,7 @@ class CQuarkleDlg : public QDialog {
     QPushButton* save_;
     QPushButton* import_;
     QPushButton* export_;
+    QLabel* no_board_;
     QTimer* scan_timer_;
 
     QProgressDialog* progress_ = nullptr; // while a refresh runs

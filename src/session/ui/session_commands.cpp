@@ -12,7 +12,7 @@
 #include <QTimer>
 
 CBaseView* active_session(CMainFrame& frame) {
-    QMdiSubWindow* child = frame.mdi().currentSubWindow();
+    QMdiSubWindow* child = frame.current_child();
     return child ? qobject_cast<CBaseView*>(child->widget()) : nullptr;
 }
 
@@ -73,8 +73,10 @@ void bind_session_commands(CMainFrame& frame, param_store& store, ask_function a
     // is cheaper than wiring every change of each.
     auto* states = new QTimer(&frame);
     states->setInterval(100);
-    QObject::connect(states, &QTimer::timeout, &frame, [&frame] { refresh_session_commands(frame); });
+    QObject::connect(states, &QTimer::timeout, &frame,
+                     [&frame] { refresh_session_commands(frame); });
     states->start();
+    refresh_session_commands(frame);
 }
 
 void guard_close(CBaseView& view, CMainFrame& frame, param_store& store, ask_function ask) {

@@ -17,7 +17,7 @@
 #include <QTimer>
 
 CTerminalView* active_terminal(CMainFrame& frame) {
-    QMdiSubWindow* child = frame.mdi().currentSubWindow();
+    QMdiSubWindow* child = frame.current_child();
     return child ? qobject_cast<CTerminalView*>(child->widget()) : nullptr;
 }
 
@@ -80,6 +80,7 @@ void bind_terminal_commands(CMainFrame& frame, ask_function ask) {
     QObject::connect(states, &QTimer::timeout, &frame,
                      [&frame, clipboard_text] { refresh_command_states(frame, *clipboard_text); });
     states->start();
+    refresh_command_states(frame, *clipboard_text);
     frame.commands().bind(ID_FILE_NEW, [&frame] { quick_connect(frame); });
     bind_view(frame, ID_EDIT_COPY, [](CTerminalView& view) { view.copy(); });
     bind_view(frame, ID_EDIT_PASTE, [](CTerminalView& view) { view.paste(); });

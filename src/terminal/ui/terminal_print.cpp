@@ -4,27 +4,59 @@
 #include "terminal_commands.h"
 #include "terminal_view.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <memory>
 
 namespace {
 
-// The printer settings live as long as the frame.
-class printer_holder final : public QObject {
-  public:
-    explicit printer_holder(QObject* frame) : QObject(frame) {}
-    QPrinter printer{QPrinter::HighResolution};
-};
-
-QPrinter& frame_printer(CMainFrame& frame) {
-    auto* holder = frame.findChild<printer_holder*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!holder) holder = new printer_holder(&frame);
-    return holder->printer;
+// The PDF file a page goes to when the machine has no printer: "<name>.pdf"
+// in the user's documents folder, or home when there is none.
+QString pdf_path(QString name) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    return QDir(folder).filePath(name.replace(u'/', u'_') + QStringLiteral(".pdf"));
 }
+
+// The frame's one printer, made when first needed: asking the print system
+// for its printers can take a while, which the program's start should not.
+class print_setup {
+  public:
+    QPrinter& printer() {
+        if (!printer_) printer_ = make_printer();
+        return *printer_;
+    }
+
+    // A file is named after the session it shows, as a saved document is.
+    QPrinter& printer_for(const CTerminalView& view) {
+        QPrinter& chosen = printer();
+        if (chosen.outputFormat() == QPrinter::PdfFormat)
+            chosen.setOutputFileName(pdf_path(QString::fromStdString(view.host().name)));
+        return chosen;
+    }
+
+  private:
+    // Without a printer the dialogs would have nothing to print on, so the
+    // page goes to a PDF file instead.
+    static std::unique_ptr<QPrinter> make_printer() {
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf_path(QSysInfo::machineHostName()));
+        }
+        return printer;
+    }
+
+    std::unique_ptr<QPrinter> printer_;
+};
 
 } // namespace
 
@@ -49,23 +81,25 @@ void print_screen(CTerminalView& view, QPrinter& printer) {
 }
 
 void bind_print_commands(CMainFrame& frame) {
-    frame.commands().bind(ID_FILE_PRINT, [&frame] {
+    const auto setup = std::make_shared<print_setup>();
+    frame.commands().bind(ID_FILE_PRINT, [&frame, setup] {
         CTerminalView* view = active_terminal(frame);
         if (!view) return;
-        QPrinter& printer = frame_printer(frame);
+        QPrinter& printer = setup->printer_for(*view);
         QPrintDialog dialog(&printer, &frame);
         if (dialog.exec() == QDialog::Accepted) print_screen(*view, printer);
     });
-    frame.commands().bind(ID_FILE_PRINT_PREVIEW, [&frame] {
+    frame.commands().bind(ID_FILE_PRINT_PREVIEW, [&frame, setup] {
         CTerminalView* view = active_terminal(frame);
         if (!view) return;
-        QPrintPreviewDialog preview(&frame_printer(frame), &frame);
+        QPrintPreviewDialog preview(&setup->printer_for(*view), &frame);
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [view](QPrinter* printer) { print_screen(*view, *printer); });
         preview.exec();
     });
-    frame.commands().bind(ID_FILE_PRINT_SETUP, [&frame] {
-        QPageSetupDialog dialog(&frame_printer(frame), &frame);
+    // Also without a tab: the page is set up before there is anything to print.
+    frame.commands().bind(ID_FILE_PRINT_SETUP, [&frame, setup] {
+        QPageSetupDialog dialog(&setup->printer(), &frame);
         dialog.exec();
     });
 }

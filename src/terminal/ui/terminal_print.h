@@ -1,7 +1,8 @@
 #pragma once
 // Printing of a terminal view: its visible screen as it is painted, scaled
 // to the page width. The frame's three print commands share one printer, so
-// the page set up once is the page printed on.
+// the page set up once is the page printed on; on a machine without a
+// printer that printer writes a PDF file named after the session.
 
 class CMainFrame;
 class CTerminalView;
