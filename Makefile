@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: all deps build run test test-unit-asan test-threads bench bench-view bench-tftp bench-http bench-sftp fuzz install package package-check clean
+.PHONY: all deps build run test test-unit-asan test-threads test-stress bench bench-view bench-tftp bench-http bench-sftp fuzz install package package-check clean
 
 all: build
 
@@ -47,6 +47,20 @@ run: build $(RUN_CONFIG)/Vantrel.conf
 
 test: build test-unit-asan test-threads
 	cd $(BUILD) && ctest --output-on-failure -j2
+
+# The ui and integration tests with both cores kept busy by two loops of
+# our own, stopped by their PIDs however the tests end: waits that only
+# hold on an idle machine, and threads that can wait for each other, show
+# up here. Run it before handing in work on threads, windows or sessions.
+test-stress: build
+	@set -u; \
+	  ( while :; do :; done ) & busy1=$$!; \
+	  ( while :; do :; done ) & busy2=$$!; \
+	  trap 'kill $$busy1 $$busy2 2>/dev/null' EXIT; \
+	  start=$$(date +%s); \
+	  cd $(BUILD) && ctest --output-on-failure -j2 -L 'ui|integration'; status=$$?; \
+	  echo "test-stress: $$(( $$(date +%s) - start )) s under load"; \
+	  exit $$status
 
 # The unit tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 $(BUILD_ASAN)/build.ninja: | deps

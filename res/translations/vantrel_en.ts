@@ -2187,5 +2187,45 @@ You can click OK to retry!</translation>
         <source>No board found</source>
         <translation>No board found</translation>
     </message>
+    <message>
+        <source>Host name not found: %s</source>
+        <translation>Host name not found: %s</translation>
+    </message>
+    <message>
+        <source>%s: %s port %u</source>
+        <translation>%s: %s port %u</translation>
+    </message>
+    <message>
+        <source>SSH handshake with %s failed</source>
+        <translation>SSH handshake with %s failed</translation>
+    </message>
+    <message>
+        <source>The host key of %s has changed; the connection was refused</source>
+        <translation>The host key of %s has changed; the connection was refused</translation>
+    </message>
+    <message>
+        <source>Login refused by the server</source>
+        <translation>Login refused by the server</translation>
+    </message>
+    <message>
+        <source>Cannot open %s: %s</source>
+        <translation>Cannot open %s: %s</translation>
+    </message>
+    <message>
+        <source>No device for %s</source>
+        <translation>No device for %s</translation>
+    </message>
+    <message>
+        <source>Device %s was removed</source>
+        <translation>Device %s was removed</translation>
+    </message>
+    <message>
+        <source>Connection closed by %s</source>
+        <translation>Connection closed by %s</translation>
+    </message>
+    <message>
+        <source>Connection to %s lost</source>
+        <translation>Connection to %s lost</translation>
+    </message>
 </context>
 </TS>

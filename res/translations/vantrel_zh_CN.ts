@@ -2187,5 +2187,45 @@ You can click OK to retry!</source>
         <source>No board found</source>
         <translation>未找到板卡</translation>
     </message>
+    <message>
+        <source>Host name not found: %s</source>
+        <translation>找不到主机名：%s</translation>
+    </message>
+    <message>
+        <source>%s: %s port %u</source>
+        <translation>%s：%s 端口 %u</translation>
+    </message>
+    <message>
+        <source>SSH handshake with %s failed</source>
+        <translation>与 %s 的 SSH 握手失败</translation>
+    </message>
+    <message>
+        <source>The host key of %s has changed; the connection was refused</source>
+        <translation>%s 的主机密钥已改变，连接已被拒绝</translation>
+    </message>
+    <message>
+        <source>Login refused by the server</source>
+        <translation>服务器拒绝登录</translation>
+    </message>
+    <message>
+        <source>Cannot open %s: %s</source>
+        <translation>无法打开 %s：%s</translation>
+    </message>
+    <message>
+        <source>No device for %s</source>
+        <translation>%s 没有对应的设备</translation>
+    </message>
+    <message>
+        <source>Device %s was removed</source>
+        <translation>设备 %s 已被移除</translation>
+    </message>
+    <message>
+        <source>Connection closed by %s</source>
+        <translation>连接已被 %s 关闭</translation>
+    </message>
+    <message>
+        <source>Connection to %s lost</source>
+        <translation>与 %s 的连接已断开</translation>
+    </message>
 </context>
 </TS>

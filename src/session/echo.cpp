@@ -3,7 +3,9 @@
 #include "terminal/terminal_session.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -19,7 +21,9 @@ constexpr std::size_t read_block = 64 * 1024;
 // the serial line's.
 echo::echo(protocol_setup setup) : protocol(kind_serial, std::move(setup)) {}
 
-echo::~echo() { stop(); }
+echo::~echo() {
+    stop();
+}
 
 int echo::get_param(protocol_param& param) const {
     param.echo = param_;
@@ -34,7 +38,9 @@ int echo::set_param(const protocol_param& param) {
 
 int echo::open() {
     file_.reset(std::fopen(param_.file.c_str(), "rb"));
-    return file_ ? 1 : 0;
+    if (file_) return 1;
+    end_with({session_end::cause::open_failed, param_.file, 0, std::strerror(errno)});
+    return 0;
 }
 
 int echo::close() {

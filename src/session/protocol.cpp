@@ -25,6 +25,10 @@ int protocol::start() {
     }
     if (view_kind_ != view_explorer && !session) return 0;
     stop_ = std::stop_source();
+    {
+        std::lock_guard lock(end_lock_);
+        end_ = {};
+    }
     active_ = true;
     try {
         worker_ = std::thread(&protocol::run_worker, this, session);
@@ -63,6 +67,16 @@ void protocol::release() {
         owner_ = {};
     }
     stop();
+}
+
+session_end protocol::end_reason() const {
+    std::lock_guard lock(end_lock_);
+    return end_;
+}
+
+void protocol::end_with(session_end reason) {
+    std::lock_guard lock(end_lock_);
+    if (!end_) end_ = std::move(reason);
 }
 
 int protocol::submit_request(int code, std::unique_ptr<request_argument> argument) {

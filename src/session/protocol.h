@@ -7,6 +7,7 @@
 #include "platform/message_target.h"
 #include "protocol_param.h"
 #include "request_slot.h"
+#include "session_end.h"
 
 #include <atomic>
 #include <cstddef>
@@ -89,6 +90,10 @@ class protocol {
     // Read code, result, listing and message under its lock after WM_REQUEST_DONE.
     request_slot& request() { return request_; }
 
+    // Why the last run failed or ended by itself; empty while a worker
+    // runs and when the user stopped it. Read it after WM_PROTOCOL_STATE 0.
+    session_end end_reason() const;
+
     int kind() const { return kind_; }
     int view_kind() const { return view_kind_; }
     const std::string& host_id() const { return host_id_; }
@@ -106,6 +111,9 @@ class protocol {
     // that lock in release.
     std::intptr_t send_to_owner(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
     bool stop_requested() const { return stop_.stop_requested(); }
+    // The worker's side: the first reason of a run is kept, being the
+    // nearest to the cause.
+    void end_with(session_end reason);
 
   private:
     struct owner_view {
@@ -154,5 +162,7 @@ class protocol {
     std::atomic<int> state_{state_closed};
     std::thread worker_;
     std::atomic<bool> active_{false}; // a worker was begun and has not ended yet
+    mutable std::mutex end_lock_;
+    session_end end_; // guarded by end_lock_
     request_slot request_;
 };

@@ -17,6 +17,11 @@ void protocol::run_worker(terminal_session* session) {
     else
         terminal_worker(*session);
     close();
+    if (stop_requested()) {
+        // Whatever the stop broke off is no failure the user needs to hear of.
+        std::lock_guard lock(end_lock_);
+        end_ = {};
+    }
     set_state(state_closed);
     active_ = false; // the last touch of this object
 }

@@ -20,15 +20,17 @@ int serial::set_param(const protocol_param& param) {
 
 int serial::open() {
     const std::string title = get_title();
-    const std::string device = platform::serial_device(param_.com_port);
-    if (device.empty()) {
+    device_ = platform::serial_device(param_.com_port);
+    if (device_.empty()) {
         platform::debug_log(title + ": no such port\n");
+        end_with({session_end::cause::no_device, title});
         return 0;
     }
     const platform::serial_line line{param_.baudrate, param_.databits, param_.parity,
                                      param_.stopbits};
-    if (!port_.open(device, line)) {
+    if (!port_.open(device_, line)) {
         platform::debug_log(title + ": " + port_.error() + "\n");
+        end_with({session_end::cause::open_failed, title, 0, port_.error()}); // names the device
         return 0;
     }
     return 1;
@@ -39,13 +41,19 @@ int serial::close() {
     return 1;
 }
 
+// A port that fails once it was open has gone: unplugged, or the other
+// end of a pty closed.
 int serial::read(std::span<char> buffer) {
-    return port_.read(buffer);
+    const int count = port_.read(buffer);
+    if (count < 0) end_with({session_end::cause::device_removed, device_});
+    return count;
 }
 
 // 10 ms a byte and 100 ms more: enough at 1200 baud and above, and a port
 // whose output never drains ends the session instead of hanging it.
 int serial::write(std::span<const char> bytes) {
     const auto limit = std::chrono::milliseconds(100 + 10 * bytes.size());
-    return port_.write(bytes, limit);
+    const int count = port_.write(bytes, limit);
+    if (count < 0) end_with({session_end::cause::device_removed, device_});
+    return count;
 }

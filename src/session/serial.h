@@ -25,5 +25,6 @@ class serial final : public protocol {
 
   private:
     serial_param param_;
+    std::string device_; // of the last open
     platform::serial_port port_;
 };

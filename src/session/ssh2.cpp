@@ -6,6 +6,7 @@
 #include "ssh2_host_key.h"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -67,9 +68,27 @@ int ssh2::open() {
 
 bool ssh2::connect() {
     const std::optional<in_addr> address = resolve_ipv4(param_.hostname);
-    if (!address || !connect_ipv4(socket_, *address, param_.port)) return false;
+    if (!address) {
+        end_with({session_end::cause::name_not_found, param_.hostname});
+        return false;
+    }
+    if (!connect_ipv4(socket_, *address, param_.port)) {
+        end_with({session_end::cause::connect_failed, param_.hostname, param_.port,
+                  std::strerror(errno)});
+        return false;
+    }
     session_ = make_ssh2_session();
-    return session_ && libssh2_session_handshake(session_.get(), socket_.get()) == 0;
+    if (session_ && libssh2_session_handshake(session_.get(), socket_.get()) == 0) return true;
+    end_with({session_end::cause::handshake_failed, param_.hostname, 0, last_error()});
+    return false;
+}
+
+std::string ssh2::last_error() const {
+    char* message = nullptr;
+    if (!session_ || libssh2_session_last_error(session_.get(), &message, nullptr, 0) == 0 ||
+        !message)
+        return {};
+    return message;
 }
 
 // A changed key is refused whatever the user answers: the warning names
@@ -90,6 +109,7 @@ bool ssh2::accept_host_key() {
                   << check.prompt.known_fingerprint << ", the server now offers "
                   << check.prompt.fingerprint << ". The connection was refused.\n";
         ask(WM_SSH2_HOST_KEY, prompt);
+        end_with({session_end::cause::host_key_changed, param_.hostname});
         return false;
     default: return false;
     }
@@ -105,8 +125,14 @@ bool ssh2::log_in() {
             session_.get(), param_.username.data(), static_cast<unsigned>(param_.username.size()),
             param_.password.data(), static_cast<unsigned>(param_.password.size()), nullptr);
         if (result == 0) return true;
-        if (result != LIBSSH2_ERROR_AUTHENTICATION_FAILED) return false;
-        if (!ask(WM_SSH2_AUTH_FAILED)) return false;
+        if (result != LIBSSH2_ERROR_AUTHENTICATION_FAILED) {
+            end_with({session_end::cause::connection_lost, param_.hostname, 0, last_error()});
+            return false;
+        }
+        if (!ask(WM_SSH2_AUTH_FAILED)) {
+            end_with({session_end::cause::login_refused, param_.hostname});
+            return false;
+        }
         param_.password.clear();
     }
 }
@@ -152,13 +178,21 @@ int ssh2::read(std::span<char> buffer) {
     const ssize_t count = libssh2_channel_read(channel_.get(), buffer.data(), buffer.size());
     libssh2_session_set_blocking(session_.get(), 1);
     if (count > 0) return static_cast<int>(count);
-    if (count == LIBSSH2_ERROR_EAGAIN && !libssh2_channel_eof(channel_.get())) return 0;
+    const bool ended = libssh2_channel_eof(channel_.get());
+    if (count == LIBSSH2_ERROR_EAGAIN && !ended) return 0;
+    if (ended)
+        end_with({session_end::cause::closed_by_peer, param_.hostname});
+    else
+        end_with({session_end::cause::connection_lost, param_.hostname, 0, last_error()});
     return -1;
 }
 
 int ssh2::write(std::span<const char> bytes) {
     if (!channel_) return -1;
-    return static_cast<int>(libssh2_channel_write(channel_.get(), bytes.data(), bytes.size()));
+    const ssize_t written = libssh2_channel_write(channel_.get(), bytes.data(), bytes.size());
+    if (written < 0)
+        end_with({session_end::cause::connection_lost, param_.hostname, 0, last_error()});
+    return static_cast<int>(written);
 }
 
 // Called on every pass of the worker. A repeated window change at the same

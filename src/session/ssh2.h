@@ -44,6 +44,8 @@ class ssh2 final : public protocol {
 
   private:
     bool connect();
+    // libssh2's words for the last failure of the session; empty without one.
+    std::string last_error() const;
     bool accept_host_key();
     bool log_in();
     bool open_shell();

@@ -76,6 +76,7 @@ bool telnet::connect_socket() {
     if (resolved != 0) {
         platform::debug_log("getaddrinfo(" + param_.hostname +
                             ") failed: " + gai_strerror(resolved) + "\n");
+        end_with({session_end::cause::name_not_found, param_.hostname});
         return false;
     }
     platform::unique_fd fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -92,8 +93,10 @@ bool telnet::connect_socket() {
         socket_ = std::move(fd);
     }
     if (connect(connecting, list->ai_addr, list->ai_addrlen) != 0) {
-        platform::debug_log("connect(" + param_.hostname + ":" + service +
-                            ") failed: " + error_text(errno) + "\n");
+        const std::string why = error_text(errno);
+        platform::debug_log("connect(" + param_.hostname + ":" + service + ") failed: " + why +
+                            "\n");
+        end_with({session_end::cause::connect_failed, param_.hostname, param_.port, why});
         return false;
     }
     return true;
@@ -128,10 +131,15 @@ int telnet::read(std::span<char> buffer) {
     if (ready <= 0) return ready == 0 || errno == EINTR ? 0 : -1;
     received_.resize(buffer.size());
     const ssize_t got = recv(socket_.get(), received_.data(), received_.size(), 0);
-    if (got == 0) return -1; // the server closed the connection
+    if (got == 0) {
+        end_with({session_end::cause::closed_by_peer, param_.hostname});
+        return -1;
+    }
     if (got < 0) {
         if (errno == EINTR || errno == EAGAIN) return 0;
-        platform::debug_log("recv(client) failed: " + error_text(errno) + "\n");
+        const std::string why = error_text(errno);
+        platform::debug_log("recv(client) failed: " + why + "\n");
+        end_with({session_end::cause::connection_lost, param_.hostname, 0, why});
         return -1;
     }
     telnet_recv(state_.get(), received_.data(), static_cast<std::size_t>(got));
@@ -227,9 +235,10 @@ void telnet::send_all(const char* bytes, std::size_t count) {
     while (count > 0 && !failed_) {
         const ssize_t sent = send(socket_.get(), bytes, count, MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR) continue;
-        if (sent < 0) platform::debug_log("send() failed: " + error_text(errno) + "\n");
-        if (sent == 0) platform::debug_log("send() unexpectedly returned 0\n");
         if (sent <= 0) {
+            const std::string why = sent < 0 ? error_text(errno) : "send() returned 0";
+            platform::debug_log("send() failed: " + why + "\n");
+            end_with({session_end::cause::connection_lost, param_.hostname, 0, why});
             failed_ = true;
             return;
         }

@@ -24,6 +24,34 @@ bool terminal_session::start_capture(file_logger& logger, const std::string& pat
     return capture_ != nullptr;
 }
 
+bool terminal_session::note_change(int stored_before, int reverse_before) {
+    if (screen_.stored_lines() != stored_before)
+        pending_.total = std::max(screen_.stored_lines(), screen_.rows());
+    pending_.reverse_changed |= screen_.modes.reverse_video != reverse_before;
+    pending_.scroll_to_bottom = true;
+    return !std::exchange(update_posted_, true);
+}
+
+void terminal_session::show_notice(std::u16string_view text) {
+    bool post = false;
+    {
+        std::lock_guard lock(screen_.screen_lock);
+        const int stored = screen_.stored_lines();
+        const cell_attributes host_rendition = screen_.current_attributes();
+        if (screen_.cursor_col() > 0) {
+            screen_.carriage_return();
+            screen_.line_feed();
+        }
+        screen_.set_attributes({flag_bold, color_spec::palette(1), {}});
+        screen_.put_text(text.data(), text.size());
+        screen_.set_attributes(host_rendition);
+        screen_.carriage_return();
+        screen_.line_feed();
+        post = note_change(stored, screen_.modes.reverse_video);
+    }
+    if (post && window_) window_->post(WM_TERMINAL_UPDATE, 0, 0);
+}
+
 terminal_update terminal_session::take_update() {
     std::lock_guard lock(screen_.screen_lock);
     update_posted_ = false;
@@ -52,11 +80,7 @@ void terminal_session::ProcessData(char* data, std::size_t count, std::size_t he
         const int stored = screen_.stored_lines();
         const int reverse = screen_.modes.reverse_video;
         parser_.process(data, count, headroom);
-        if (screen_.stored_lines() != stored)
-            pending_.total = std::max(screen_.stored_lines(), screen_.rows());
-        pending_.reverse_changed |= screen_.modes.reverse_video != reverse;
-        pending_.scroll_to_bottom = true;
-        post = !std::exchange(update_posted_, true);
+        post = note_change(stored, reverse);
     }
     if (post && window_) window_->post(WM_TERMINAL_UPDATE, 0, 0);
     if (capture_) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 class message_target;
 
@@ -61,8 +62,16 @@ class terminal_session {
     void ProcessData(char* data, std::size_t count, std::size_t headroom);
     // What changed since the last call; the next change posts WM_TERMINAL_UPDATE again.
     terminal_update take_update();
+    // Writes the program's own `text` (why the connection failed or ended)
+    // on a line of its own, bold red, where the host's output stands; the
+    // host's rendition is kept for what follows.
+    void show_notice(std::u16string_view text);
 
   private:
+    // Under the screen lock, after the screen changed: records what the
+    // window must follow; true when it needs a new WM_TERMINAL_UPDATE.
+    bool note_change(int stored_before, int reverse_before);
+
     message_target* window_;
     terminal_screen screen_;
     send_queue send_queue_;

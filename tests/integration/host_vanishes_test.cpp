@@ -65,6 +65,11 @@ TEST(HostVanishes, MidOutputTheSessionEndsClosedAndAReconnectWorks) {
 
         host.reset(); // the host goes away while it is still sending
         EXPECT_TRUE(wait_until([&] { return session->state() == state_closed; }));
+        const session_end end = session->end_reason();
+        EXPECT_TRUE(end.what == session_end::cause::closed_by_peer ||
+                    end.what == session_end::cause::connection_lost)
+            << static_cast<int>(end.what);
+        EXPECT_EQ(end.subject, "127.0.0.1");
         EXPECT_EQ(session->stop(), 1);
         EXPECT_EQ(window.states(),
                   (std::vector<int>{state_connecting, state_connected, state_closed}));

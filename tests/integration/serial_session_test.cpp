@@ -5,6 +5,7 @@
 #include "integration_support.h"
 #include "platform/message_target.h"
 #include "platform/messages.h"
+#include "platform/serial_port.h"
 #include "session/create_protocol.h"
 #include "terminal/terminal_session.h"
 
@@ -115,10 +116,15 @@ TEST_F(SerialSession, EndsInTheClosedStateWhenThePortVanishes) {
     ASSERT_EQ(line->start(), 1);
     ASSERT_TRUE(wait_until([&] { return line->state() == state_connected; }));
 
+    const std::string device = platform::serial_device(com_port);
     socat_->stop();
     EXPECT_TRUE(wait_until([&] { return line->state() == state_closed; }));
+    const session_end end = line->end_reason();
+    EXPECT_EQ(end.what, session_end::cause::device_removed);
+    EXPECT_EQ(end.subject, device);
     line->stop();
     EXPECT_EQ(window.states(), (std::vector<int>{state_connecting, state_connected, state_closed}));
+    EXPECT_EQ(line->end_reason().what, session_end::cause::device_removed) << "kept after the end";
 }
 
 TEST_F(SerialSession, ABusyPortDoesNotOpen) {

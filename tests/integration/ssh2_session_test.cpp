@@ -193,11 +193,16 @@ TEST_F(Ssh2Session, CancellingAnyPromptFailsTheOpen) {
         const char* what;
         std::string user, password;
         std::deque<scripted_prompts::answer> script;
+        session_end::cause why; // a cancelled question is no failure to report
     };
     const std::vector<cancel_case> cases = {
-        {"user name", "", "", {{WM_SSH2_USERNAME, 0, ""}}},
-        {"password", user(), "", {{WM_SSH2_PASSWORD, 0, ""}}},
-        {"login failed", user(), "wrong", {{WM_SSH2_AUTH_FAILED, 0, ""}}},
+        {"user name", "", "", {{WM_SSH2_USERNAME, 0, ""}}, session_end::cause::none},
+        {"password", user(), "", {{WM_SSH2_PASSWORD, 0, ""}}, session_end::cause::none},
+        {"login failed",
+         user(),
+         "wrong",
+         {{WM_SSH2_AUTH_FAILED, 0, ""}},
+         session_end::cause::login_refused},
     };
     for (const cancel_case& c : cases) {
         prompts_.script = c.script;
@@ -205,6 +210,7 @@ TEST_F(Ssh2Session, CancellingAnyPromptFailsTheOpen) {
         EXPECT_EQ(transport->open(), 0) << c.what;
         EXPECT_TRUE(prompts_.script.empty()) << c.what;
         EXPECT_EQ(transport->state(), state_closed) << c.what;
+        EXPECT_EQ(transport->end_reason().what, c.why) << c.what;
     }
 }
 

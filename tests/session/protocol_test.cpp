@@ -2,10 +2,9 @@
 #include "session_test_support.h"
 #include "terminal/terminal_session.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <condition_variable>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -15,8 +14,9 @@ using std::chrono::steady_clock;
 // A transport whose connection is in the test's hands. Its read can block
 // like a socket read that never returns until the socket is shut down.
 class fake_transport final : public protocol {
-public:
-    explicit fake_transport(int view_kind) : protocol(kind_serial, {view_kind, "id", "xterm"}) {}
+  public:
+    explicit fake_transport(int view_kind, message_target* prompts = nullptr)
+        : protocol(kind_serial, {view_kind, "id", "xterm", prompts}) {}
     ~fake_transport() override { stop(); }
 
     std::string get_title() const override { return "fake"; }
@@ -24,6 +24,7 @@ public:
     int set_param(const protocol_param&) override { return 1; }
     int open() override {
         ++opens;
+        if (ask_on_open) return prompts() && prompts()->send(WM_SSH2_PASSWORD, 0, 0) == 1;
         return open_result;
     }
     int close() override {
@@ -35,7 +36,12 @@ public:
         message = "no such file";
         return 7;
     }
-    int read(std::span<char>) override {
+    int read(std::span<char> buffer) override {
+        if (stream_reads) {
+            for (std::size_t i = 0; i < buffer.size(); ++i)
+                buffer[i] = i % 64 == 63 ? '\n' : 'x';
+            return static_cast<int>(buffer.size());
+        }
         if (!block_reads) return 0;
         // Bounded, so a stop that never interrupts fails the test instead of hanging it.
         std::unique_lock lock(mutex_);
@@ -51,23 +57,97 @@ public:
     }
 
     int open_result = 1;
+    bool ask_on_open = false; // asks the prompts window and opens when it says 1
     bool block_reads = false;
+    bool stream_reads = false; // output that never stops
     std::atomic<int> opens{0};
     std::atomic<int> closes{0};
     std::atomic<int> executed{0};
     bool interrupted = false; // guarded by mutex_
 
-private:
+  private:
     std::mutex mutex_;
     std::condition_variable shut_down_;
 };
+
+// A window on a thread of its own, as the UI's is: a message sent to it is
+// answered only when that thread gets to it, which it never does here,
+// because it is busy stopping the worker. A send still waiting after 10 s
+// gives up, so a fault fails the test instead of hanging it.
+class busy_window final : public message_target {
+  public:
+    void post(unsigned msg, std::uintptr_t, std::intptr_t) override {
+        if (msg == WM_TERMINAL_UPDATE) ++updates;
+    }
+    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t, std::stop_token abandon) override {
+        std::unique_lock lock(mutex_);
+        ++sends;
+        waiting_ = true;
+        changed_.notify_all();
+        changed_.wait_for(lock, abandon, std::chrono::seconds(10), [] { return false; });
+        waiting_ = false;
+        return 0;
+    }
+    bool sender_waits() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(10), [&] { return waiting_; });
+    }
+
+    std::atomic<int> updates{0};
+    std::atomic<int> sends{0};
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    bool waiting_ = false;
+};
+
+// Stop runs on the window's thread; it must not wait for a worker that
+// waits for that thread.
+TEST(ProtocolStop, AbandonsTheQuestionTheWorkerWaitsOn) {
+    busy_window window;
+    fake_transport transport(view_explorer, &window);
+    transport.ask_on_open = true;
+    transport.set_owner(&window);
+    ASSERT_EQ(transport.start(), 1);
+    ASSERT_TRUE(window.sender_waits());
+
+    const auto begun = steady_clock::now();
+    EXPECT_EQ(transport.stop(), 1);
+    EXPECT_LT(steady_clock::now() - begun, std::chrono::seconds(3));
+    EXPECT_EQ(transport.state(), state_closed);
+    EXPECT_EQ(transport.closes, 1);
+}
+
+// Output that never stops, stopped and started again from the window's
+// thread: the worker tells the window of new output without ever waiting
+// for it, and one event waits for the window however much arrives.
+TEST(ProtocolStop, AStreamingTerminalStopsAtOnceRoundAfterRound) {
+    busy_window window;
+    terminal_session session(&window, 65001);
+    fake_transport transport(view_terminal, &window);
+    transport.stream_reads = true;
+    transport.set_owner(&window, &session);
+    constexpr int rounds = 50;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(transport.start(), 1);
+        ASSERT_TRUE(eventually([&] { return window.updates > round; }));
+        const auto begun = steady_clock::now();
+        EXPECT_EQ(transport.stop(), 1);
+        EXPECT_LT(steady_clock::now() - begun, std::chrono::seconds(3));
+        EXPECT_EQ(window.updates, round + 1) << "posted once until the window takes it";
+        session.take_update(); // as the window does when the event arrives
+    }
+    EXPECT_EQ(window.sends, 0);
+}
 
 struct request_argument_path : request_argument {
     std::string path = "/etc";
 };
 
 class ProtocolLifecycle : public ::testing::Test {
-protected:
+  protected:
     bool connected(const protocol& p) {
         return eventually([&] { return p.state() == state_connected; });
     }
@@ -159,7 +239,7 @@ TEST(RequestSlot, OneRequestAtATimeUntilCollected) {
     EXPECT_EQ(transport.collect_request(), 0);
     EXPECT_EQ(transport.submit_request(1, std::make_unique<request_argument_path>()), 0);
     EXPECT_EQ(transport.submit_request(2, std::make_unique<request_argument_path>()), -1);
-    EXPECT_EQ(transport.request().code, 1); // the refused one left the slot alone
+    EXPECT_EQ(transport.request().code, 1);    // the refused one left the slot alone
     EXPECT_EQ(transport.collect_request(), 0); // not executed yet
 }
 

@@ -113,4 +113,31 @@ TEST(terminal_session, posts_one_update_until_taken_and_holds_output_during_a_dr
     EXPECT_EQ(session.screen().screen_text(2).substr(0, 1), u"d");
 }
 
+// The program's own line starts a line of its own and leaves the host's
+// colours to what the host sends next.
+TEST(terminal_session, a_notice_stands_on_its_own_line_in_bold_red) {
+    update_recorder window;
+    terminal_session session(&window, platform::cp_utf8);
+    session.screen().resize(4, 40);
+    std::string host = "\x1b[32m$ ";
+    std::vector<char> buffer(receive_queue::headroom + host.size());
+    host.copy(buffer.data() + receive_queue::headroom, host.size());
+    session.OnReceiveData(buffer.data() + receive_queue::headroom, host.size(),
+                          receive_queue::headroom);
+    session.take_update();
+
+    session.show_notice(u"Connection closed by 127.0.0.1");
+    EXPECT_EQ(window.posted, 2);
+    std::lock_guard lock(session.screen().screen_lock);
+    terminal_screen& screen = session.screen();
+    EXPECT_EQ(screen.screen_text(0).substr(0, 2), u"$ ");
+    EXPECT_EQ(screen.screen_text(1).substr(0, 30), u"Connection closed by 127.0.0.1");
+    const terminal_cell& first = screen.get_line(screen.top_line() + 1).cells[0];
+    EXPECT_EQ(first.attributes.flags, flag_bold);
+    EXPECT_EQ(first.attributes.fg, color_spec::palette(1));
+    EXPECT_EQ(screen.cursor_row(), 2);
+    EXPECT_EQ(screen.cursor_col(), 0);
+    EXPECT_EQ(screen.current_attributes().fg, color_spec::palette(2)) << "the host's green is kept";
+}
+
 } // namespace

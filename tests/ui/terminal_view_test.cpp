@@ -40,6 +40,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -158,6 +160,13 @@ struct view_fixture {
     file_logger logger;
     CTerminalView view;
 };
+
+// A view size of `height` pixels with room for exactly `cols` columns.
+QSize size_for_columns(const CTerminalView& view, int cols, int height) {
+    const terminal_metrics& m = view.metrics();
+    const int bar = view.findChild<QScrollBar*>()->sizeHint().width();
+    return {2 * m.margin + cols * m.char_width + bar, height};
+}
 
 // The size of the screen as print_screen paints it, before it is scaled.
 QSize printed_size(const CTerminalView& view) {
@@ -380,10 +389,26 @@ class terminal_view_test : public QObject {
         QCOMPARE(row_text(f.view, row), std::string("new held"));
     }
 
-    void a_small_window_still_has_5_rows_and_20_columns() {
-        view_fixture f({"x"}, {}, {100, 40});
-        QCOMPARE(f.view.view_rows(), 5);
-        QCOMPARE(f.view.view_cols(), 20);
+    // A window too small to read leaves the screen's size alone and tells
+    // nobody; a view that was never bigger keeps the size the screen began with.
+    void a_too_small_window_keeps_the_screen_size() {
+        view_fixture f({"x"});
+        const screen_size full = f.view.size();
+        QVERIFY(full.rows >= CTerminalView::min_rows && full.cols >= CTerminalView::min_cols);
+        QSignalSpy told(&f.view, &CTerminalView::size_changed);
+        for (const QSize tiny : {QSize(100, 400), QSize(640, 40), QSize(100, 40)}) {
+            f.view.resize(tiny);
+            QCOMPARE(f.view.size().rows, full.rows);
+            QCOMPARE(f.view.size().cols, full.cols);
+            QCOMPARE(f.view.view_rows(), int(full.rows));
+            QCOMPARE(f.view.view_cols(), int(full.cols));
+        }
+        QCOMPARE(told.count(), 0);
+
+        view_fixture small({"x"}, {}, {100, 40});
+        QCOMPARE(int(small.view.size().rows), terminal_screen::default_rows);
+        QCOMPARE(int(small.view.size().cols), terminal_screen::default_cols);
+        QCOMPARE(small.view.view_cols(), terminal_screen::default_cols);
     }
 
     // A screen reader reads the painted rows, the caret and the selection,
@@ -431,9 +456,9 @@ class terminal_view_test : public QObject {
     void selection_by_drag_and_double_click_copies_the_text() {
         terminal_view_options options;
         options.select_copy = true;
-        // 25 letters wrap after 20 columns (the narrowest the view gets); the
-        // copy joins them again.
-        view_fixture f({"abcdefghijklmnopqrstuvwxy\r\nfoo_bar2 a.b\r\n"}, options, {120, 300});
+        // 25 letters wrap in a view 20 columns wide; the copy joins them again.
+        view_fixture f({"abcdefghijklmnopqrstuvwxy\r\nfoo_bar2 a.b\r\n"}, options);
+        f.view.resize(size_for_columns(f.view, 20, 300));
         QCOMPARE(f.view.view_cols(), 20);
         QVERIFY(f.view.start());
         QVERIFY(f.played());

@@ -40,7 +40,16 @@ void frame_status::report_size(int rows, int cols) {
 }
 
 void frame_status::child_activated() {
+    idle_->setText(tr_id(ids::status_ready));
     active_timer_.start(active_delay_ms);
+}
+
+void frame_status::show_message(const QString& text) {
+    idle_->setText(text);
+}
+
+QString frame_status::message_text() const {
+    return idle_->text();
 }
 
 QString frame_status::size_text() const {

@@ -23,8 +23,13 @@ class frame_status {
 
     // A terminal view's new size, shown after size_delay_ms.
     void report_size(int rows, int cols);
-    // The active session window changed; its type and size follow after active_delay_ms.
+    // The active session window changed; its type and size follow after
+    // active_delay_ms, and the message pane says "Ready" again.
     void child_activated();
+    // A session's message in the message pane, until another window becomes
+    // active or the language changes.
+    void show_message(const QString& text);
+    QString message_text() const;
 
     QString size_text() const;
     QString type_text() const;

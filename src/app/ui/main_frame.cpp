@@ -5,7 +5,9 @@
 #include "explorer/ui/progress_dlg.h"
 #include "hosts/host_view.h"
 #include "options/options_commands.h"
+#include "output/log_ctrl.h"
 #include "platform/messages.h"
+#include "platform/time_text.h"
 #include "session/ui/ssh2_prompts.h"
 #include "string_table.h"
 #include "terminal/apply_scheme.h"
@@ -109,6 +111,13 @@ std::intptr_t CMainFrame::on_message(unsigned msg, std::uintptr_t wparam, std::i
                                       },
                                       [this] { return messages_.answer_abandoned(); }};
     return answer_ssh2_prompt(msg, wparam, lparam, context).value_or(0);
+}
+
+void CMainFrame::report_notice(const QString& source, const QString& text) {
+    status_.show_message(text);
+    const std::string line = platform::time_text(std::time(nullptr)) + " [" + source.toStdString() +
+                             "] " + text.toStdString() + "\r\n";
+    docks_.tracer().append(line);
 }
 
 bool CMainFrame::event(QEvent* event) {

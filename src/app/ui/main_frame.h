@@ -46,6 +46,8 @@ class CMainFrame : public QMainWindow {
     message_target& messages() { return messages_; }
     // A terminal view's new size, for the status bar.
     void report_size(int rows, int cols) { status_.report_size(rows, cols); }
+    // Why a session failed or ended: in the status bar, and with the time in the tracer.
+    void report_notice(const QString& source, const QString& text);
     // Set once the user has agreed to close: the sessions then close without asking.
     bool app_closing() const { return app_closing_; }
     int window_mode() const { return arranger_.mode(); }

@@ -2,6 +2,8 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <algorithm>
 
 mdi_arranger::mdi_arranger(QMdiArea& area) : area_(area) {
     show_tabs();
@@ -23,7 +25,7 @@ void mdi_arranger::arrange(int mode) {
     for (QMdiSubWindow* window : area_.subWindowList())
         window->showNormal();
     if (mode == cascade)
-        area_.cascadeSubWindows();
+        cascade_windows();
     else
         tile(mode == tile_vertical);
     if (active) {
@@ -55,5 +57,28 @@ void mdi_arranger::tile(bool side_by_side) {
             const int top = room.height() * i / count;
             windows[i]->setGeometry(0, top, room.width(), room.height() * (i + 1) / count - top);
         }
+    }
+}
+
+// Every window is the room less the stagger of the whole stack, and never
+// less than two thirds of the room, so a session behind a cascade keeps a
+// size worth reading. A stack too deep for that starts over at the top left.
+// The active window comes last, in front with its title bar free.
+void mdi_arranger::cascade_windows() {
+    const QList<QMdiSubWindow*> windows = area_.subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (windows.isEmpty()) return;
+    const QRect room = area_.viewport()->rect();
+    QMdiSubWindow* const first = windows.first();
+    const int step =
+        std::max(1, first->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, first));
+    const int stagger = step * (static_cast<int>(windows.size()) - 1);
+    const QSize size(std::max(room.width() * 2 / 3, room.width() - stagger),
+                     std::max(room.height() * 2 / 3, room.height() - stagger));
+    const int places =
+        1 + std::min(room.width() - size.width(), room.height() - size.height()) / step;
+    for (int i = 0; i < windows.size(); ++i) {
+        const int offset = (i % places) * step;
+        windows[i]->setGeometry(QRect(QPoint(offset, offset), size));
+        windows[i]->raise();
     }
 }

@@ -17,6 +17,7 @@ class mdi_arranger {
   private:
     void show_tabs();
     void tile(bool side_by_side);
+    void cascade_windows();
 
     QMdiArea& area_;
     int mode_ = tabs;

@@ -549,6 +549,18 @@ enum : int {
     // dialog's word that no board is attached.
     failure_with_reason = 74800,
     quarkle_no_board,
+
+    // Why a session's connection failed or ended, in its tab and the tracer.
+    session_name_not_found,
+    session_connect_failed,
+    session_handshake_failed,
+    session_host_key_changed,
+    session_login_refused,
+    session_open_failed,
+    session_no_device,
+    session_device_removed,
+    session_closed_by_peer,
+    session_connection_lost,
 };
 
 } // namespace ids

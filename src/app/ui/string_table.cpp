@@ -584,6 +584,18 @@ constexpr string_entry table[] = {
     // "%s" the failure as the program words it, "%s" the system's reason.
     {failure_with_reason, QT_TRANSLATE_NOOP("Vantrel", "%s (%s)")},
     {quarkle_no_board, QT_TRANSLATE_NOOP("Vantrel", "No board found")},
+    // "%s: %s port %u": the system's reason, the host, the port.
+    {session_name_not_found, QT_TRANSLATE_NOOP("Vantrel", "Host name not found: %s")},
+    {session_connect_failed, QT_TRANSLATE_NOOP("Vantrel", "%s: %s port %u")},
+    {session_handshake_failed, QT_TRANSLATE_NOOP("Vantrel", "SSH handshake with %s failed")},
+    {session_host_key_changed,
+     QT_TRANSLATE_NOOP("Vantrel", "The host key of %s has changed; the connection was refused")},
+    {session_login_refused, QT_TRANSLATE_NOOP("Vantrel", "Login refused by the server")},
+    {session_open_failed, QT_TRANSLATE_NOOP("Vantrel", "Cannot open %s: %s")},
+    {session_no_device, QT_TRANSLATE_NOOP("Vantrel", "No device for %s")},
+    {session_device_removed, QT_TRANSLATE_NOOP("Vantrel", "Device %s was removed")},
+    {session_closed_by_peer, QT_TRANSLATE_NOOP("Vantrel", "Connection closed by %s")},
+    {session_connection_lost, QT_TRANSLATE_NOOP("Vantrel", "Connection to %s lost")},
     // Menu entries, keyed by their commands.
     {menu_text(205), QT_TRANSLATE_NOOP("Vantrel", "Windows &2000")},
     {menu_text(206), QT_TRANSLATE_NOOP("Vantrel", "Office &XP")},
@@ -667,4 +679,10 @@ const char* english_text(int id) {
 QString tr_id(int id) {
     const char* english = english_text(id);
     return english ? QCoreApplication::translate(string_context, english) : QString();
+}
+
+QString with_reason(const QString& text, const QString& reason) {
+    if (reason.isEmpty()) return text;
+    return tr_format(ids::failure_with_reason, text.toUtf8().constData(),
+                     reason.toUtf8().constData());
 }

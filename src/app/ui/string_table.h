@@ -30,3 +30,7 @@ QString tr_id(int id);
 template <typename... Args> QString tr_format(int id, Args... args) {
     return QString::asprintf(tr_id(id).toUtf8().constData(), args...);
 }
+
+// `text` followed by the system's `reason`, which stays in the system's own
+// words; `text` alone when there is none.
+QString with_reason(const QString& text, const QString& reason);

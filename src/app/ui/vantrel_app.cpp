@@ -65,18 +65,22 @@ void CVantrelApp::init_instance(const launch_options& options) {
     if (!store.system().language_set) ask_language();
     translator_.install(store.system().language);
 
-    templates_.add(view_terminal, [this](const host_record& host) {
+    // What every session tab gets from the frame.
+    const auto attach = [this](CBaseView& view) {
+        view.set_prompt_window(&frame_->messages());
+        QObject::connect(&view, &CBaseView::notice, frame_.get(), &CMainFrame::report_notice);
+        guard_close(view, *frame_, param_store::instance(), ask_ok_cancel);
+    };
+    templates_.add(view_terminal, [this, attach](const host_record& host) {
         auto* view = new CTerminalView(host, *logger_, view_options(param_store::instance()));
-        view->set_prompt_window(&frame_->messages());
         QObject::connect(view, &CTerminalView::size_changed, frame_.get(),
                          &CMainFrame::report_size);
-        guard_close(*view, *frame_, param_store::instance(), ask_ok_cancel);
+        attach(*view);
         return view;
     });
-    templates_.add(view_explorer, [this](const host_record& host) {
+    templates_.add(view_explorer, [attach](const host_record& host) {
         auto* view = new CExplorerView(host);
-        view->set_prompt_window(&frame_->messages());
-        guard_close(*view, *frame_, param_store::instance(), ask_ok_cancel);
+        attach(*view);
         return view;
     });
     logger_ = std::make_unique<file_logger>();

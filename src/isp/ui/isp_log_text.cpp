@@ -41,9 +41,3 @@ QString isp_log_text(const isp_log_line& line) {
                              : tr_format(id, static_cast<unsigned>(line.value));
     return with_reason(text, QString::fromStdString(line.reason));
 }
-
-QString with_reason(const QString& text, const QString& reason) {
-    if (reason.isEmpty()) return text;
-    return tr_format(ids::failure_with_reason, text.toUtf8().constData(),
-                     reason.toUtf8().constData());
-}

@@ -3,6 +3,8 @@
 #include "platform/messages.h"
 #include "session/create_protocol.h"
 #include "session/protocol.h"
+#include "session_end_text.h"
+#include "terminal/terminal_session.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -81,5 +83,15 @@ void CBaseView::show_state(int state) {
     const QIcon icon = state_icon(state);
     setWindowIcon(icon);
     if (auto* child = qobject_cast<QMdiSubWindow*>(parentWidget())) child->setWindowIcon(icon);
+    if (state == state_closed) tell_end();
     emit state_changed(state);
+}
+
+// Where the user looks: in the terminal, at the end of what the host sent.
+void CBaseView::tell_end() {
+    if (!transport_) return;
+    const QString text = session_end_text(transport_->end_reason());
+    if (text.isEmpty()) return;
+    if (terminal_session* session = terminal()) session->show_notice(text.toStdU16String());
+    emit notice(windowTitle(), text);
 }

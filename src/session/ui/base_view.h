@@ -38,6 +38,10 @@ class CBaseView : public QWidget, public session_view {
   signals:
     // The transport reported a new state (0 closed, 1 connecting, 2 connected).
     void state_changed(int state);
+    // The connection failed or ended by itself, `text` saying why; a
+    // terminal tab has written it into its terminal already. `source` is
+    // the tab's title.
+    void notice(const QString& source, const QString& text);
 
   protected:
     explicit CBaseView(std::unique_ptr<CBaseDoc> document, QWidget* parent = nullptr);
@@ -57,6 +61,7 @@ class CBaseView : public QWidget, public session_view {
   private:
     std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
     void show_state(int state);
+    void tell_end();
 
     std::unique_ptr<CBaseDoc> document_;
     window_target messages_;

@@ -225,17 +225,21 @@ void CTerminalView::apply_appearance() {
     reverse_video_ = reverse;
     palette_ = make_palette(settings, reverse);
     session_.screen().set_capacity(settings.scrollback);
-    layout_cells();
-    take_snapshot();
-    update();
+    relayout();
 }
 
+// A view nobody can read keeps the size it had: a background tab, a
+// minimised window or a title-bar stub would otherwise have the host wrap
+// its output and redraw full-screen programs for a few cells. The next
+// layout at a usable size, at the latest when the view shows again, sets
+// the real size.
 void CTerminalView::layout_cells() {
     const int bar = scroll_->sizeHint().width();
     scroll_->setGeometry(width() - bar, 0, bar, height());
     const int text_width = width() - bar;
-    const int rows = std::max(5, (height() - 2 * metrics_.margin) / metrics_.line_height);
-    const int cols = std::max(20, (text_width - 2 * metrics_.margin) / metrics_.char_width);
+    const int rows = (height() - 2 * metrics_.margin) / metrics_.line_height;
+    const int cols = (text_width - 2 * metrics_.margin) / metrics_.char_width;
+    if (!isVisible() || rows < min_rows || cols < min_cols) return;
     terminal_screen& screen = session_.screen();
     int total = 0;
     bool changed = false;
@@ -380,6 +384,16 @@ void CTerminalView::blink_tick() {
 }
 
 void CTerminalView::resizeEvent(QResizeEvent*) {
+    relayout();
+}
+
+// A hidden view ignored its resizes; what it is shown at now is its size.
+void CTerminalView::showEvent(QShowEvent* event) {
+    CBaseView::showEvent(event);
+    relayout();
+}
+
+void CTerminalView::relayout() {
     layout_cells();
     take_snapshot();
     update();

@@ -44,6 +44,10 @@ class CTerminalView : public CBaseView {
   public:
     // Asks the user to confirm a paste of `text`; true sends it.
     using paste_question = std::function<bool(const QString& text)>;
+    // A window with room for fewer cells than this is too small to read:
+    // the screen keeps its size and the host is not told.
+    static constexpr int min_rows = 5;
+    static constexpr int min_cols = 20;
 
     // `host` has its colours resolved; `logger` outlives the view.
     CTerminalView(const host_record& host, file_logger& logger,
@@ -54,6 +58,7 @@ class CTerminalView : public CBaseView {
     screen_size size() { return session_.size(); } // takes the screen lock
     terminal_session& session() { return session_; }
     bool connected() const;
+    // The cells painted: the window's cells as last laid out at a usable size.
     int view_rows() const { return view_rows_; }
     int view_cols() const { return view_cols_; }
     // Line number (from the oldest stored line) painted in the top row.
@@ -100,6 +105,7 @@ class CTerminalView : public CBaseView {
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -125,6 +131,7 @@ class CTerminalView : public CBaseView {
     void on_terminal_update(const terminal_update& update);
     void apply_appearance();
     void layout_cells();
+    void relayout(); // lays out, then paints the rows at the new size
     void take_snapshot();
     void set_scroll_range(int total, bool to_bottom);
     void on_state(int state);
@@ -152,8 +159,8 @@ class CTerminalView : public CBaseView {
     terminal_metrics metrics_;
     terminal_palette palette_;
     int reverse_video_ = -1;
-    int view_rows_ = 5;
-    int view_cols_ = 20;
+    int view_rows_ = terminal_screen::default_rows; // the screen's until the first layout
+    int view_cols_ = terminal_screen::default_cols;
     int total_lines_ = 0;
 
     // The snapshot painted from.

@@ -1,0 +1,29 @@
+#include "session_end_text.h"
+
+#include "app/ui/string_table.h"
+
+QString session_end_text(const session_end& end) {
+    using cause = session_end::cause;
+    const char* subject = end.subject.c_str();
+    switch (end.what) {
+    case cause::none: return {};
+    case cause::name_not_found: return tr_format(ids::session_name_not_found, subject);
+    case cause::connect_failed:
+        return tr_format(ids::session_connect_failed, end.system.c_str(), subject,
+                         static_cast<unsigned>(end.port));
+    case cause::handshake_failed:
+        return with_reason(tr_format(ids::session_handshake_failed, subject),
+                           QString::fromStdString(end.system));
+    case cause::host_key_changed: return tr_format(ids::session_host_key_changed, subject);
+    case cause::login_refused: return tr_id(ids::session_login_refused);
+    case cause::open_failed:
+        return tr_format(ids::session_open_failed, subject, end.system.c_str());
+    case cause::no_device: return tr_format(ids::session_no_device, subject);
+    case cause::device_removed: return tr_format(ids::session_device_removed, subject);
+    case cause::closed_by_peer: return tr_format(ids::session_closed_by_peer, subject);
+    case cause::connection_lost:
+        return with_reason(tr_format(ids::session_connection_lost, subject),
+                           QString::fromStdString(end.system));
+    }
+    return {};
+}
