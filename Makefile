@@ -67,7 +67,7 @@ $(BUILD_ASAN)/build.ninja: | deps
 	cmake -S . -B $(BUILD_ASAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON $(CMAKE_ARGS)
 
 test-unit-asan: deps $(BUILD_ASAN)/build.ninja
-	cmake --build $(BUILD_ASAN)
+	cmake --build $(BUILD_ASAN) --target unit_tests
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j2 -L unit
 
 $(BUILD_TSAN)/build.ninja: | deps
