@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: all deps build run test test-unit-asan test-threads test-stress bench bench-view bench-tftp bench-http bench-sftp fuzz install package package-check clean
+.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check bench bench-view bench-tftp bench-http bench-sftp fuzz install package package-check clean
 
 all: build
 
@@ -47,6 +47,16 @@ run: build $(RUN_CONFIG)/Vantrel.conf
 
 test: build test-unit-asan test-threads
 	cd $(BUILD) && ctest --output-on-failure -j2
+
+# Every C++ file in the shape .clang-format gives, by one pinned version.
+CLANG_FORMAT ?= clang-format-14
+FORMATTED = $(shell git ls-files '*.cpp' '*.h')
+
+format: deps
+	$(CLANG_FORMAT) -i $(FORMATTED)
+
+format-check: deps
+	$(CLANG_FORMAT) --dry-run -Werror $(FORMATTED)
 
 # The ui and integration tests with both cores kept busy by two loops of
 # our own, stopped by their PIDs however the tests end: waits that only
