@@ -39,7 +39,7 @@ int echo::set_param(const protocol_param& param) {
 int echo::open() {
     file_.reset(std::fopen(param_.file.c_str(), "rb"));
     if (file_) return 1;
-    end_with({session_end::cause::open_failed, param_.file, 0, std::strerror(errno)});
+    end_with(session_end::cause::open_failed, param_.file, 0, std::strerror(errno));
     return 0;
 }
 

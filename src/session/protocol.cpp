@@ -74,9 +74,10 @@ session_end protocol::end_reason() const {
     return end_;
 }
 
-void protocol::end_with(session_end reason) {
+void protocol::end_with(session_end::cause what, std::string subject, std::uint16_t port,
+                        std::string system) {
     std::lock_guard lock(end_lock_);
-    if (!end_) end_ = std::move(reason);
+    if (!end_) end_ = {what, std::move(subject), port, std::move(system)};
 }
 
 int protocol::submit_request(int code, std::unique_ptr<request_argument> argument) {

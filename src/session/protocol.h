@@ -113,7 +113,8 @@ class protocol {
     bool stop_requested() const { return stop_.stop_requested(); }
     // The worker's side: the first reason of a run is kept, being the
     // nearest to the cause.
-    void end_with(session_end reason);
+    void end_with(session_end::cause what, std::string subject, std::uint16_t port = 0,
+                  std::string system = {});
 
   private:
     struct owner_view {

@@ -23,14 +23,14 @@ int serial::open() {
     device_ = platform::serial_device(param_.com_port);
     if (device_.empty()) {
         platform::debug_log(title + ": no such port\n");
-        end_with({session_end::cause::no_device, title});
+        end_with(session_end::cause::no_device, title);
         return 0;
     }
     const platform::serial_line line{param_.baudrate, param_.databits, param_.parity,
                                      param_.stopbits};
     if (!port_.open(device_, line)) {
         platform::debug_log(title + ": " + port_.error() + "\n");
-        end_with({session_end::cause::open_failed, title, 0, port_.error()}); // names the device
+        end_with(session_end::cause::open_failed, title, 0, port_.error()); // names the device
         return 0;
     }
     return 1;
@@ -45,7 +45,7 @@ int serial::close() {
 // end of a pty closed.
 int serial::read(std::span<char> buffer) {
     const int count = port_.read(buffer);
-    if (count < 0) end_with({session_end::cause::device_removed, device_});
+    if (count < 0) end_with(session_end::cause::device_removed, device_);
     return count;
 }
 
@@ -54,6 +54,6 @@ int serial::read(std::span<char> buffer) {
 int serial::write(std::span<const char> bytes) {
     const auto limit = std::chrono::milliseconds(100 + 10 * bytes.size());
     const int count = port_.write(bytes, limit);
-    if (count < 0) end_with({session_end::cause::device_removed, device_});
+    if (count < 0) end_with(session_end::cause::device_removed, device_);
     return count;
 }

@@ -69,17 +69,17 @@ int ssh2::open() {
 bool ssh2::connect() {
     const std::optional<in_addr> address = resolve_ipv4(param_.hostname);
     if (!address) {
-        end_with({session_end::cause::name_not_found, param_.hostname});
+        end_with(session_end::cause::name_not_found, param_.hostname);
         return false;
     }
     if (!connect_ipv4(socket_, *address, param_.port)) {
-        end_with({session_end::cause::connect_failed, param_.hostname, param_.port,
-                  std::strerror(errno)});
+        end_with(session_end::cause::connect_failed, param_.hostname, param_.port,
+                 std::strerror(errno));
         return false;
     }
     session_ = make_ssh2_session();
     if (session_ && libssh2_session_handshake(session_.get(), socket_.get()) == 0) return true;
-    end_with({session_end::cause::handshake_failed, param_.hostname, 0, last_error()});
+    end_with(session_end::cause::handshake_failed, param_.hostname, 0, last_error());
     return false;
 }
 
@@ -109,7 +109,7 @@ bool ssh2::accept_host_key() {
                   << check.prompt.known_fingerprint << ", the server now offers "
                   << check.prompt.fingerprint << ". The connection was refused.\n";
         ask(WM_SSH2_HOST_KEY, prompt);
-        end_with({session_end::cause::host_key_changed, param_.hostname});
+        end_with(session_end::cause::host_key_changed, param_.hostname);
         return false;
     default: return false;
     }
@@ -126,11 +126,11 @@ bool ssh2::log_in() {
             param_.password.data(), static_cast<unsigned>(param_.password.size()), nullptr);
         if (result == 0) return true;
         if (result != LIBSSH2_ERROR_AUTHENTICATION_FAILED) {
-            end_with({session_end::cause::connection_lost, param_.hostname, 0, last_error()});
+            end_with(session_end::cause::connection_lost, param_.hostname, 0, last_error());
             return false;
         }
         if (!ask(WM_SSH2_AUTH_FAILED)) {
-            end_with({session_end::cause::login_refused, param_.hostname});
+            end_with(session_end::cause::login_refused, param_.hostname);
             return false;
         }
         param_.password.clear();
@@ -181,9 +181,9 @@ int ssh2::read(std::span<char> buffer) {
     const bool ended = libssh2_channel_eof(channel_.get());
     if (count == LIBSSH2_ERROR_EAGAIN && !ended) return 0;
     if (ended)
-        end_with({session_end::cause::closed_by_peer, param_.hostname});
+        end_with(session_end::cause::closed_by_peer, param_.hostname);
     else
-        end_with({session_end::cause::connection_lost, param_.hostname, 0, last_error()});
+        end_with(session_end::cause::connection_lost, param_.hostname, 0, last_error());
     return -1;
 }
 
@@ -191,7 +191,7 @@ int ssh2::write(std::span<const char> bytes) {
     if (!channel_) return -1;
     const ssize_t written = libssh2_channel_write(channel_.get(), bytes.data(), bytes.size());
     if (written < 0)
-        end_with({session_end::cause::connection_lost, param_.hostname, 0, last_error()});
+        end_with(session_end::cause::connection_lost, param_.hostname, 0, last_error());
     return static_cast<int>(written);
 }
 

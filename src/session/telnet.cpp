@@ -76,7 +76,7 @@ bool telnet::connect_socket() {
     if (resolved != 0) {
         platform::debug_log("getaddrinfo(" + param_.hostname +
                             ") failed: " + gai_strerror(resolved) + "\n");
-        end_with({session_end::cause::name_not_found, param_.hostname});
+        end_with(session_end::cause::name_not_found, param_.hostname);
         return false;
     }
     platform::unique_fd fd(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -96,7 +96,7 @@ bool telnet::connect_socket() {
         const std::string why = error_text(errno);
         platform::debug_log("connect(" + param_.hostname + ":" + service + ") failed: " + why +
                             "\n");
-        end_with({session_end::cause::connect_failed, param_.hostname, param_.port, why});
+        end_with(session_end::cause::connect_failed, param_.hostname, param_.port, why);
         return false;
     }
     return true;
@@ -132,14 +132,14 @@ int telnet::read(std::span<char> buffer) {
     received_.resize(buffer.size());
     const ssize_t got = recv(socket_.get(), received_.data(), received_.size(), 0);
     if (got == 0) {
-        end_with({session_end::cause::closed_by_peer, param_.hostname});
+        end_with(session_end::cause::closed_by_peer, param_.hostname);
         return -1;
     }
     if (got < 0) {
         if (errno == EINTR || errno == EAGAIN) return 0;
         const std::string why = error_text(errno);
         platform::debug_log("recv(client) failed: " + why + "\n");
-        end_with({session_end::cause::connection_lost, param_.hostname, 0, why});
+        end_with(session_end::cause::connection_lost, param_.hostname, 0, why);
         return -1;
     }
     telnet_recv(state_.get(), received_.data(), static_cast<std::size_t>(got));
@@ -238,7 +238,7 @@ void telnet::send_all(const char* bytes, std::size_t count) {
         if (sent <= 0) {
             const std::string why = sent < 0 ? error_text(errno) : "send() returned 0";
             platform::debug_log("send() failed: " + why + "\n");
-            end_with({session_end::cause::connection_lost, param_.hostname, 0, why});
+            end_with(session_end::cause::connection_lost, param_.hostname, 0, why);
             failed_ = true;
             return;
         }
