@@ -17,8 +17,7 @@
 
 namespace {
 
-template <typename Param>
-void set_common(Param& settings, int argc, char** argv) {
+template <typename Param> void set_common(Param& settings, int argc, char** argv) {
     settings.port = static_cast<unsigned>(std::atoi(argv[3]));
     settings.interface = parse_ipv4(argc > 4 ? argv[4] : "127.0.0.1").value_or(0x7F000001);
     settings.log_level = argc > 5 ? std::atoi(argv[5]) : level_error;

@@ -9,19 +9,17 @@
 #include "platform/code_page.h"
 #include "terminal/terminal_session.h"
 
-#include <benchmark/benchmark.h>
-#include <vterm.h>
-
 #include <algorithm>
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
-
 #include <unistd.h>
+#include <vector>
+#include <vterm.h>
 
 namespace {
 
@@ -34,7 +32,7 @@ constexpr int scrollback_lines = 1000;
 
 // splitmix64: the same streams on every machine and standard library.
 class prng {
-public:
+  public:
     explicit prng(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -45,7 +43,7 @@ public:
     unsigned below(unsigned n) { return static_cast<unsigned>(next() % n); }
     unsigned between(unsigned lo, unsigned hi) { return lo + below(hi - lo + 1); } // inclusive
 
-private:
+  private:
     std::uint64_t state_;
 };
 
@@ -76,20 +74,16 @@ void append_sgr(prng& rng, std::string& out) {
     char buf[40];
     const char* ground = rng.below(2) ? "38" : "48";
     switch (rng.below(4)) {
-    case 0:
-        std::snprintf(buf, sizeof buf, "\x1b[0m");
-        break;
+    case 0: std::snprintf(buf, sizeof buf, "\x1b[0m"); break;
     case 1: {
         unsigned base = (rng.below(2) ? 30 : 90) + (ground[0] == '4' ? 10 : 0);
         std::snprintf(buf, sizeof buf, "\x1b[%u%sm", base + rng.below(8), rng.below(3) ? "" : ";1");
         break;
     }
-    case 2:
-        std::snprintf(buf, sizeof buf, "\x1b[%s;5;%um", ground, rng.below(256));
-        break;
+    case 2: std::snprintf(buf, sizeof buf, "\x1b[%s;5;%um", ground, rng.below(256)); break;
     default:
-        std::snprintf(buf, sizeof buf, "\x1b[%s;2;%u;%u;%um", ground, rng.below(256), rng.below(256),
-                      rng.below(256));
+        std::snprintf(buf, sizeof buf, "\x1b[%s;2;%u;%u;%um", ground, rng.below(256),
+                      rng.below(256), rng.below(256));
     }
     out += buf;
 }
@@ -113,13 +107,15 @@ std::string cursor_stream() {
             int n = std::snprintf(buf, sizeof buf, "\x1b[%d;1H", row);
             out.append(buf, static_cast<std::size_t>(n));
             if (row == 1) {
-                out += "\x1b[7m  PID USER      PR  NI    VIRT    RES  %CPU %MEM     TIME+ COMMAND\x1b[27m";
+                out += "\x1b[7m  PID USER      PR  NI    VIRT    RES  %CPU %MEM     TIME+ "
+                       "COMMAND\x1b[27m";
             } else {
-                n = std::snprintf(buf, sizeof buf, "%5u %-8s %3u %3d %7u %6u %5.1f %4.1f %3u:%02u.%02u ",
-                                  rng.between(1, 99999), rng.below(2) ? "root" : "vantrel", rng.below(40),
-                                  static_cast<int>(rng.below(40)) - 20, rng.below(9999999), rng.below(999999),
-                                  rng.below(1000) / 10.0, rng.below(1000) / 10.0, rng.below(999), rng.below(60),
-                                  rng.below(100));
+                n = std::snprintf(
+                    buf, sizeof buf, "%5u %-8s %3u %3d %7u %6u %5.1f %4.1f %3u:%02u.%02u ",
+                    rng.between(1, 99999), rng.below(2) ? "root" : "vantrel", rng.below(40),
+                    static_cast<int>(rng.below(40)) - 20, rng.below(9999999), rng.below(999999),
+                    rng.below(1000) / 10.0, rng.below(1000) / 10.0, rng.below(999), rng.below(60),
+                    rng.below(100));
                 out.append(buf, static_cast<std::size_t>(n));
                 append_printable(rng, out, rng.below(16));
             }
@@ -164,8 +160,7 @@ const std::array<stream_kind, 4> kinds = {{
 // Each stream is made once, and only when a selected benchmark needs it.
 const std::string& stream(std::size_t kind) {
     static std::array<std::unique_ptr<std::string>, kinds.size()> made;
-    if (!made[kind])
-        made[kind] = std::make_unique<std::string>(kinds[kind].make());
+    if (!made[kind]) made[kind] = std::make_unique<std::string>(kinds[kind].make());
     return *made[kind];
 }
 
@@ -207,7 +202,8 @@ void bench_vantrel(benchmark::State& state, std::size_t kind) {
 
 // What an embedder keeps of the lines that scroll off: a ring of copies.
 struct scrollback_ring {
-    std::vector<VTermScreenCell> cells = std::vector<VTermScreenCell>(scrollback_lines * screen_cols);
+    std::vector<VTermScreenCell> cells =
+        std::vector<VTermScreenCell>(scrollback_lines * screen_cols);
     int next = 0;
 
     static int push_line(int cols, const VTermScreenCell* line, void* user) {
@@ -223,7 +219,8 @@ struct scrollback_ring {
 
 void bench_libvterm(benchmark::State& state, std::size_t kind) {
     const std::string& data = stream(kind);
-    std::unique_ptr<VTerm, decltype(&vterm_free)> vt(vterm_new(screen_rows, screen_cols), vterm_free);
+    std::unique_ptr<VTerm, decltype(&vterm_free)> vt(vterm_new(screen_rows, screen_cols),
+                                                     vterm_free);
     vterm_set_utf8(vt.get(), 1);
     VTermScreen* screen = vterm_obtain_screen(vt.get());
     static const VTermScreenCallbacks callbacks = {
@@ -249,14 +246,15 @@ void bench_libvterm(benchmark::State& state, std::size_t kind) {
 
 // The console output as usual, and the rates kept for the closing table.
 class table_reporter : public benchmark::ConsoleReporter {
-public:
+  public:
     table_reporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
     std::map<std::string, double> mib_per_second;
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean"))
+            if (run.error_occurred ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean"))
                 continue;
             auto rate = run.counters.find("bytes_per_second");
             if (rate != run.counters.end())
@@ -267,16 +265,15 @@ public:
 };
 
 void print_table(const std::map<std::string, double>& rates) {
-    std::printf("\n%-8s %14s %14s %8s %8s  %s\n", "stream", "Vantrel MiB/s", "libvterm MiB/s", "ratio",
-                "target", "result");
+    std::printf("\n%-8s %14s %14s %8s %8s  %s\n", "stream", "Vantrel MiB/s", "libvterm MiB/s",
+                "ratio", "target", "result");
     for (const stream_kind& k : kinds) {
         auto ours = rates.find(std::string("vantrel/") + k.name);
         auto theirs = rates.find(std::string("libvterm/") + k.name);
-        if (ours == rates.end() || theirs == rates.end())
-            continue;
+        if (ours == rates.end() || theirs == rates.end()) continue;
         const double ratio = ours->second / theirs->second;
-        std::printf("%-8s %14.1f %14.1f %7.2fx %7.0fx  %s\n", k.name, ours->second, theirs->second, ratio,
-                    k.target, ratio >= k.target ? "PASS" : "BELOW");
+        std::printf("%-8s %14.1f %14.1f %7.2fx %7.0fx  %s\n", k.name, ours->second, theirs->second,
+                    ratio, k.target, ratio >= k.target ? "PASS" : "BELOW");
     }
 }
 
@@ -284,8 +281,7 @@ void print_table(const std::map<std::string, double>& rates) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
         const std::string name = kinds[kind].name;
         benchmark::RegisterBenchmark(("vantrel/" + name).c_str(), bench_vantrel, kind)

@@ -4,7 +4,7 @@
 #include "platform/parameter.h"
 
 class common_options_param : public parameter {
-public:
+  public:
     common_options_param() : parameter("CommonOptions") {}
 
     bool save_fields(pugi::xml_node element) const override;

@@ -10,7 +10,7 @@ namespace config_file {
 namespace {
 
 class unique_fd {
-public:
+  public:
     explicit unique_fd(int fd) : fd_(fd) {}
     ~unique_fd() {
         if (fd_ >= 0) ::close(fd_);
@@ -21,7 +21,7 @@ public:
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_;
 };
 

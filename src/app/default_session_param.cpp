@@ -1,21 +1,23 @@
 #include "default_session_param.h"
 
-#include "session_opener.h"
-
 #include "session/host_param.h"
 #include "session/host_xml.h"
+#include "session_opener.h"
 
-default_session_param::default_session_param(const platform::secret_box& box, const host_param& hosts)
+default_session_param::default_session_param(const platform::secret_box& box,
+                                             const host_param& hosts)
     : parameter("DefaultSession"), box_(box), hosts_(hosts) {}
 
 bool default_session_param::save_fields(pugi::xml_node element) const {
     xml_value::write_int(element, "DefaultSessionType", session_type);
     if (session_type == open_last) {
         pugi::xml_node last = element.append_child("LastSessions");
-        for (const host_record& host : last_sessions) save_host(last, host, box_);
+        for (const host_record& host : last_sessions)
+            save_host(last, host, box_);
     }
     pugi::xml_node custom = element.append_child("CustomSessions");
-    for (const std::string& uuid : custom_sessions) xml_value::write_text(custom, "Host", uuid);
+    for (const std::string& uuid : custom_sessions)
+        xml_value::write_text(custom, "Host", uuid);
     return true;
 }
 
@@ -34,7 +36,8 @@ bool default_session_param::load_fields(pugi::xml_node element) {
 bool default_session_param::startup() {
     if (!opener_) return true;
     if (session_type == open_last) {
-        for (const host_record& host : last_sessions) opener_->open_session(host);
+        for (const host_record& host : last_sessions)
+            opener_->open_session(host);
     } else if (session_type == open_custom) {
         for (const std::string& uuid : custom_sessions)
             if (const auto host = hosts_.find_host(uuid)) opener_->open_session(*host);

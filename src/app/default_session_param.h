@@ -2,9 +2,8 @@
 // The "DefaultSession" section: which sessions open when the program starts:
 // none, the ones open at the last exit, or a list of catalogue hosts.
 
-#include "session/host_record.h"
-
 #include "platform/parameter.h"
+#include "session/host_record.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +15,7 @@ class secret_box;
 }
 
 class default_session_param : public parameter {
-public:
+  public:
     enum type : int { open_nothing = 0, open_last = 1, open_custom = 2 };
 
     // `box` seals the passwords of the remembered sessions; `hosts` is the
@@ -35,7 +34,7 @@ public:
     std::vector<host_record> last_sessions;   // written only while session_type is open_last
     std::vector<std::string> custom_sessions; // host uuids
 
-private:
+  private:
     const platform::secret_box& box_;
     const host_param& hosts_;
     session_opener* opener_ = nullptr;

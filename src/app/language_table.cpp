@@ -19,4 +19,6 @@ std::uint16_t language_id(int key) {
 
 // A locale id carries the sort order above the language id; the default
 // sort order is 0, so the widened language id is the locale id.
-std::uint32_t locale_id(int key) { return language_id(key); }
+std::uint32_t locale_id(int key) {
+    return language_id(key);
+}

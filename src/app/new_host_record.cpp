@@ -1,7 +1,6 @@
 #include "new_host_record.h"
 
 #include "param_store.h"
-
 #include "terminal/apply_scheme.h"
 
 host_record new_host_record(const param_store& store) {

@@ -3,9 +3,8 @@
 // text while the fields are ints, so every value is kept within the int
 // range besides the record's own limits.
 
-#include <pugixml.hpp>
-
 #include <climits>
+#include <pugixml.hpp>
 
 namespace option_values {
 

@@ -8,7 +8,7 @@
 namespace {
 
 class string_writer : public pugi::xml_writer {
-public:
+  public:
     void write(const void* data, std::size_t size) override {
         text.append(static_cast<const char*>(data), size);
     }
@@ -34,13 +34,15 @@ param_store::param_store(const std::string& folder, save_timer& timer)
     button_bar_ = root_.add_child(std::make_unique<button_bar_param>());
 }
 
-param_store::~param_store() { timer_.stop(); }
+param_store::~param_store() {
+    timer_.stop();
+}
 
 void param_store::build_global_options() {
     parameter* global = root_.add_child(std::make_unique<parameter>("GlobalOptions"));
     common_options_ = global->add_child(std::make_unique<common_options_param>());
-    default_session_ = common_options_->add_child(
-        std::make_unique<default_session_param>(box_, *host_manager_));
+    default_session_ =
+        common_options_->add_child(std::make_unique<default_session_param>(box_, *host_manager_));
     terminal_options_ = global->add_child(std::make_unique<terminal_opt_param>());
     terminal_appearance_ =
         terminal_options_->add_child(std::make_unique<terminal_appearance_param>());
@@ -56,7 +58,9 @@ void param_store::build_tiny_servers() {
     httpd_settings_ = servers->add_child(std::make_unique<httpd_param>());
 }
 
-bool param_store::load() { return load_from(path_) || load_from(backup_path()); }
+bool param_store::load() {
+    return load_from(path_) || load_from(backup_path());
+}
 
 bool param_store::load_from(const std::string& file) {
     std::optional<std::string> text = config_file::read(file);
@@ -100,6 +104,10 @@ param_store& param_store::make_instance(const std::string& folder, save_timer& t
     return *the_instance();
 }
 
-param_store& param_store::instance() { return *the_instance(); }
+param_store& param_store::instance() {
+    return *the_instance();
+}
 
-void param_store::release_instance() { the_instance().reset(); }
+void param_store::release_instance() {
+    the_instance().reset();
+}

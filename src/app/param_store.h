@@ -6,25 +6,24 @@
 #include "button_bar_param.h"
 #include "common_options_param.h"
 #include "default_session_param.h"
-#include "save_timer.h"
-#include "sys_param.h"
-#include "terminal_appearance_param.h"
-#include "terminal_opt_param.h"
-
 #include "platform/parameter.h"
 #include "platform/secret_box.h"
+#include "save_timer.h"
 #include "server/dhcpd_param.h"
 #include "server/httpd_param.h"
 #include "server/tftpd_param.h"
 #include "session/host_param.h"
+#include "sys_param.h"
 #include "terminal/ansi_color_param.h"
 #include "terminal/color_scheme_param.h"
+#include "terminal_appearance_param.h"
+#include "terminal_opt_param.h"
 
 #include <chrono>
 #include <string>
 
 class param_store {
-public:
+  public:
     static constexpr std::chrono::milliseconds save_delay{3000};
 
     // Every record with its defaults. The files live in `folder`, and so
@@ -84,7 +83,7 @@ public:
     static param_store& instance(); // only between make_instance and release_instance
     static void release_instance();
 
-private:
+  private:
     void build_global_options();
     void build_tiny_servers();
     bool load_from(const std::string& file);

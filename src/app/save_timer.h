@@ -7,7 +7,7 @@
 #include <functional>
 
 class save_timer {
-public:
+  public:
     virtual ~save_timer() = default;
     // Runs `callback` once after `delay`; pending() is false by the time it runs.
     virtual void start(std::chrono::milliseconds delay, std::function<void()> callback) = 0;

@@ -5,7 +5,7 @@
 #include "session/host_record.h"
 
 class session_opener {
-public:
+  public:
     virtual ~session_opener() = default;
     virtual void open_session(const host_record& host) = 0;
 };

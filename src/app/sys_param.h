@@ -4,7 +4,7 @@
 #include "platform/parameter.h"
 
 class sys_param : public parameter {
-public:
+  public:
     sys_param() : parameter("System") {}
 
     bool save_fields(pugi::xml_node element) const override;

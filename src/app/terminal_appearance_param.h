@@ -8,7 +8,7 @@
 #include <string>
 
 class terminal_appearance_param : public parameter {
-public:
+  public:
     terminal_appearance_param() : parameter("TerminalAppearance") {}
 
     bool save_fields(pugi::xml_node element) const override;
@@ -23,9 +23,9 @@ public:
 
     int terminal_margin = 3; // pixels around the text
     int max_column = 256;
-    int line_spacing = 0;    // extra pixels between lines at 96 dpi
+    int line_spacing = 0;      // extra pixels between lines at 96 dpi
     bool indicate_size = true; // rows and columns in the status bar
-    int cursor_type = 2;     // 0 vertical bar, 1 horizontal bar, 2 block
+    int cursor_type = 2;       // 0 vertical bar, 1 horizontal bar, 2 block
     int cursor_interval = 500; // blink interval, ms
     std::string default_color_scheme = "Tango";
     std::string default_console_type = "xterm";

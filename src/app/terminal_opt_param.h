@@ -5,7 +5,7 @@
 #include "platform/parameter.h"
 
 class terminal_opt_param : public parameter {
-public:
+  public:
     terminal_opt_param() : parameter("TerminalOptions") {}
 
     bool save_fields(pugi::xml_node element) const override;
@@ -13,9 +13,9 @@ public:
 
     bool prompt_multiline_paste = true; // ask before pasting more than paste_lines lines
     int paste_lines = 5;
-    bool select_copy = true;  // selecting copies to the clipboard
-    bool right_paste = true;  // the right button pastes
-    bool hide_on_type = true; // typing hides the mouse pointer
-    bool whole_select = true; // Shift with a double click selects the line
+    bool select_copy = true;   // selecting copies to the clipboard
+    bool right_paste = true;   // the right button pastes
+    bool hide_on_type = true;  // typing hides the mouse pointer
+    bool whole_select = true;  // Shift with a double click selects the line
     bool expand_select = true; // Ctrl with a double click expands the selection
 };

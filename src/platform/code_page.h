@@ -20,7 +20,7 @@ struct decode_result {
 };
 
 class code_page_decoder {
-public:
+  public:
     explicit code_page_decoder(unsigned code_page);
     ~code_page_decoder();
     code_page_decoder(const code_page_decoder&) = delete;
@@ -34,7 +34,7 @@ public:
     // front of the next chunk; when true it becomes U+FFFD.
     decode_result decode(const char* in, std::size_t count, char16_t* out, bool final);
 
-private:
+  private:
     struct iconv_state;
     unsigned code_page_;
     std::unique_ptr<iconv_state> iconv_;

@@ -5,19 +5,22 @@
 void parameter::save_tree(pugi::xml_node parent) const {
     pugi::xml_node element = parent.append_child(element_name_.c_str());
     save_fields(element);
-    for (const auto& child : children_) child->save_tree(element);
+    for (const auto& child : children_)
+        child->save_tree(element);
 }
 
 void parameter::load_tree(pugi::xml_node parent) {
     pugi::xml_node element = parent.child(element_name_.c_str());
     if (!element) return;
     load_fields(element);
-    for (const auto& child : children_) child->load_tree(element);
+    for (const auto& child : children_)
+        child->load_tree(element);
 }
 
 void parameter::startup_tree() {
     startup();
-    for (const auto& child : children_) child->startup_tree();
+    for (const auto& child : children_)
+        child->startup_tree();
 }
 
 namespace xml_value {
@@ -52,12 +55,16 @@ void read_int(pugi::xml_node parent, const char* name, int& value) {
     value = static_cast<int>(v);
 }
 
-bool is_true(const char* text) { return std::strcmp(text, "true") == 0; }
+bool is_true(const char* text) {
+    return std::strcmp(text, "true") == 0;
+}
 
 unsigned parse_unsigned(const char* text) {
-    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r') ++text;
+    while (*text == ' ' || *text == '\t' || *text == '\n' || *text == '\r')
+        ++text;
     unsigned value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) value = value * 10 + static_cast<unsigned>(*text - '0');
+    for (; *text >= '0' && *text <= '9'; ++text)
+        value = value * 10 + static_cast<unsigned>(*text - '0');
     return value;
 }
 

@@ -3,23 +3,28 @@
 // tree of these, one record per XML element with settings of its own; each
 // record reads and writes only its own values, the tree walk does the rest.
 
-#include <pugixml.hpp>
-
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
 class parameter {
-public:
+  public:
     explicit parameter(std::string element_name) : element_name_(std::move(element_name)) {}
     virtual ~parameter() = default;
     parameter(const parameter&) = delete;
     parameter& operator=(const parameter&) = delete;
 
     // Writes the record's own values into `element`, its own element.
-    virtual bool save_fields(pugi::xml_node element) const { (void)element; return true; }
+    virtual bool save_fields(pugi::xml_node element) const {
+        (void)element;
+        return true;
+    }
     // Reads the record's own values from `element`; missing values keep their current value.
-    virtual bool load_fields(pugi::xml_node element) { (void)element; return true; }
+    virtual bool load_fields(pugi::xml_node element) {
+        (void)element;
+        return true;
+    }
     // Acts on the loaded values once the main window is shown.
     virtual bool startup() { return true; }
 
@@ -39,7 +44,7 @@ public:
         return raw;
     }
 
-private:
+  private:
     std::string element_name_;
     std::vector<std::unique_ptr<parameter>> children_;
 };

@@ -181,7 +181,8 @@ bool ftp::list(std::vector<entry>& entries) {
     while (start < text.size()) {
         std::size_t end = text.find("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        if (std::optional<entry> item = parse_listing_line(std::string_view(text).substr(start, end - start)))
+        if (std::optional<entry> item =
+                parse_listing_line(std::string_view(text).substr(start, end - start)))
             entries.push_back(std::move(*item));
         start = end + 2;
     }

@@ -19,10 +19,9 @@ bool sftp::connect() {
         set_error(error_sftp_host_key);
         return tear_down(), false;
     }
-    if (libssh2_userauth_password_ex(session_.get(), where.username.data(),
-                                     static_cast<unsigned>(where.username.size()),
-                                     where.password.data(),
-                                     static_cast<unsigned>(where.password.size()), nullptr) != 0)
+    if (libssh2_userauth_password_ex(
+            session_.get(), where.username.data(), static_cast<unsigned>(where.username.size()),
+            where.password.data(), static_cast<unsigned>(where.password.size()), nullptr) != 0)
         return tear_down(), false;
     sftp_.reset(libssh2_sftp_init(session_.get()));
     if (!sftp_) return tear_down(), false;
@@ -41,9 +40,8 @@ bool sftp::open(bool for_write) {
     const std::string& path = address().path;
     const unsigned long flags =
         for_write ? LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT : LIBSSH2_FXF_READ;
-    file_.reset(libssh2_sftp_open_ex(sftp_.get(), path.data(),
-                                     static_cast<unsigned>(path.size()), flags,
-                                     for_write ? 0644 : 0, LIBSSH2_SFTP_OPENFILE));
+    file_.reset(libssh2_sftp_open_ex(sftp_.get(), path.data(), static_cast<unsigned>(path.size()),
+                                     flags, for_write ? 0644 : 0, LIBSSH2_SFTP_OPENFILE));
     if (!file_) return tear_down(), false;
     return true;
 }

@@ -39,8 +39,8 @@ std::optional<entry> parse_dos_line(std::string_view line) {
     const std::string text(line);
     int month = 0, day = 0, year = 0, hour = 0, minute = 0;
     char half[3] = {};
-    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d%2s", &month, &day, &year, &hour, &minute,
-                    half) != 6)
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d%2s", &month, &day, &year, &hour, &minute, half) !=
+        6)
         return std::nullopt;
     // 12:xxAM is just after midnight and 12:xxPM just after noon.
     if (std::strcmp(half, "PM") == 0 && hour < 12) hour += 12;
@@ -115,8 +115,8 @@ std::optional<ftp_passive_address> parse_passive_reply(std::string_view line) {
                     &p[1]) != 6)
         return std::nullopt;
     ftp_passive_address result;
-    result.address = ((h[0] & 0xff) << 24) | ((h[1] & 0xff) << 16) | ((h[2] & 0xff) << 8) |
-                     (h[3] & 0xff);
+    result.address =
+        ((h[0] & 0xff) << 24) | ((h[1] & 0xff) << 16) | ((h[2] & 0xff) << 8) | (h[3] & 0xff);
     result.port = static_cast<std::uint16_t>(p[0] * 256 + p[1]);
     return result;
 }

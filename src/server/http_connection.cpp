@@ -127,10 +127,9 @@ bool http_connection::open_file(const std::string& full) {
     file_.mode |= maotai::handle::open_read;
     file_left_ = size;
     not_found_ = false;
-    head_ = response_head(true,
-                          is_html(maotai::split_path(full).name) ? "text/html"
-                                                                 : "application/octet-stream",
-                          size);
+    head_ = response_head(
+        true, is_html(maotai::split_path(full).name) ? "text/html" : "application/octet-stream",
+        size);
     return true;
 }
 

@@ -17,7 +17,7 @@
 
 // What every connection of a running server serves.
 struct http_site {
-    std::optional<maotai::url> home;   // none for a home with an unknown scheme
+    std::optional<maotai::url> home;  // none for a home with an unknown scheme
     std::filesystem::path local_root; // the home folder resolved, for a local home
     std::string title;
 };

@@ -6,8 +6,8 @@ namespace http {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> methods{"GET",    "POST",    "PUT",    "PATCH",
-                                                   "DELETE", "HEAD", "OPTIONS"};
+constexpr std::array<std::string_view, 7> methods{"GET",    "POST", "PUT",    "PATCH",
+                                                  "DELETE", "HEAD", "OPTIONS"};
 
 int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';

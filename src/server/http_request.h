@@ -10,8 +10,8 @@
 namespace http {
 
 struct request_path {
-    std::string path;          // decoded, always beginning with "/"
-    bool bad_escape = false;   // a "%" not followed by a hexadecimal number was kept as it is
+    std::string path;        // decoded, always beginning with "/"
+    bool bad_escape = false; // a "%" not followed by a hexadecimal number was kept as it is
 };
 
 // The head before the first empty line; none when it is no request.

@@ -103,13 +103,12 @@ void httpd::run() {
             owners.push_back(nullptr);
         }
         for (const auto& connection : connections_) {
-            const short events =
-                connection->state() == http_connection::reading ? POLLIN : POLLOUT;
+            const short events = connection->state() == http_connection::reading ? POLLIN : POLLOUT;
             watched.push_back({connection->handle(), events, 0});
             owners.push_back(connection.get());
         }
-        const int ready = ::poll(watched.data(), watched.size(),
-                                 static_cast<int>(wait_limit_us / 1000));
+        const int ready =
+            ::poll(watched.data(), watched.size(), static_cast<int>(wait_limit_us / 1000));
         if (ready < 0 && errno != EINTR) break;
         for (std::size_t i = 0; ready > 0 && i < watched.size(); ++i) {
             if (!watched[i].revents) continue;
@@ -130,7 +129,8 @@ void httpd::run() {
                 if (!ok) log(level_error, response_failed_text);
             }
             if (!ok || connection->state() == http_connection::finished)
-                connections_.remove_if([connection](const auto& c) { return c.get() == connection; });
+                connections_.remove_if(
+                    [connection](const auto& c) { return c.get() == connection; });
         }
         close_idle(platform::steady_ms());
     }

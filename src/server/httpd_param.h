@@ -17,7 +17,7 @@ class httpd_param : public server_param {
     // Takes every value of `other` (records themselves are not copyable).
     void copy_fields(const httpd_param& other);
 
-    unsigned port = 80; // the low 16 bits are the TCP port
+    unsigned port = 80;     // the low 16 bits are the TCP port
     folder_list home_paths; // local folders or ftp://, tftp://, sftp:// addresses
     std::string title;
 };

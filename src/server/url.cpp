@@ -62,7 +62,8 @@ std::optional<url> parse_url(std::string_view text) {
     if (colon != std::string_view::npos) {
         const std::string_view digits = host_part.substr(colon + 1);
         unsigned port = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), port);
         if (error == std::errc() && end != digits.data()) {
             result.port = static_cast<std::uint16_t>(port);
             result.use_default_port = false;

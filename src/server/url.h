@@ -11,8 +11,13 @@
 
 namespace maotai {
 
-enum scheme_type : int { scheme_file = 0, scheme_ftp = 1, scheme_tftp = 2, scheme_sftp = 3,
-                         scheme_invalid = 4 };
+enum scheme_type : int {
+    scheme_file = 0,
+    scheme_ftp = 1,
+    scheme_tftp = 2,
+    scheme_sftp = 3,
+    scheme_invalid = 4
+};
 
 struct url {
     int scheme = scheme_invalid;

@@ -14,7 +14,7 @@
 #include <vector>
 
 class echo final : public protocol {
-public:
+  public:
     explicit echo(protocol_setup setup);
     ~echo() override;
 
@@ -32,7 +32,7 @@ public:
     // False once the capture has been played to its end.
     bool replaying() const { return mode_ == replay_mode; }
 
-private:
+  private:
     enum mode : int { replay_mode = 0, echo_mode = 1 };
     struct file_closer {
         void operator()(std::FILE* file) const { std::fclose(file); }

@@ -1,18 +1,24 @@
 #include "protocol_param.h"
 
-std::string ssh2_param::get_title() const { return hostname + " (SSH2)"; }
+std::string ssh2_param::get_title() const {
+    return hostname + " (SSH2)";
+}
 
 std::string ssh2_param::get_description() const {
     return "Protocol: SSH2\r\nHost: " + hostname + "\r\nPort: " + std::to_string(port);
 }
 
-std::string telnet_param::get_title() const { return hostname + " (Telnet)"; }
+std::string telnet_param::get_title() const {
+    return hostname + " (Telnet)";
+}
 
 std::string telnet_param::get_description() const {
     return "Protocol: Telnet\r\nHost: " + hostname + "\r\nPort: " + std::to_string(port);
 }
 
-std::string serial_param::get_title() const { return "Serial COM" + std::to_string(com_port); }
+std::string serial_param::get_title() const {
+    return "Serial COM" + std::to_string(com_port);
+}
 
 std::string serial_param::get_description() const {
     return "COM: " + std::to_string(com_port) + "\r\nBaudrate: " + std::to_string(baudrate);

@@ -16,7 +16,7 @@ enum protocol_kind : int {
 };
 
 class param_interface {
-public:
+  public:
     virtual ~param_interface() = default;
     // The default display name of a host made from these parameters.
     virtual std::string get_title() const = 0;
@@ -51,7 +51,7 @@ struct telnet_param final : param_interface {
 struct serial_param final : param_interface {
     std::uint32_t baudrate = 115200;
     std::uint16_t com_port = 1;
-    std::uint16_t parity = 0;   // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    std::uint16_t parity = 0; // 0 none, 1 odd, 2 even, 3 mark, 4 space
     std::uint16_t databits = 8;
     std::uint16_t stopbits = 0; // 0 one, 1 one and a half, 2 two
 

@@ -7,7 +7,7 @@
 namespace {
 
 bool is_folder(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
@@ -21,7 +21,8 @@ std::string file_name_part(std::string_view name) {
 
 } // namespace
 
-std::string capture_path(const std::string& config_folder, std::string_view host_name, std::time_t now) {
+std::string capture_path(const std::string& config_folder, std::string_view host_name,
+                         std::time_t now) {
     const std::string folder = config_folder + "/Capture";
     if (!is_folder(folder)) return {};
     return folder + "/" + file_name_part(host_name) + "_" + platform::file_stamp(now) + ".dat";

@@ -11,4 +11,5 @@
 // "<config folder>/Capture/<host name>_<yyyymmdd_hhmmss>.dat", or empty when
 // the Capture folder does not exist. Characters that would leave the folder
 // or are not allowed in file names are replaced by "_".
-std::string capture_path(const std::string& config_folder, std::string_view host_name, std::time_t now);
+std::string capture_path(const std::string& config_folder, std::string_view host_name,
+                         std::time_t now);

@@ -12,7 +12,7 @@
 #include <vector>
 
 class file_logger {
-public:
+  public:
     class log_file; // an open file; owned jointly by the caller and pending writes
     using handle = std::shared_ptr<log_file>;
 
@@ -32,7 +32,7 @@ public:
     // Waits until everything queued is written, then closes the file.
     void close(handle file);
 
-private:
+  private:
     struct entry {
         handle file;
         std::chrono::system_clock::time_point time;

@@ -9,7 +9,7 @@
 #include <mutex>
 
 class receive_queue {
-public:
+  public:
     static constexpr std::size_t limit = 10'485'760;
     static constexpr std::size_t headroom = 128; // spare bytes in front of each chunk
 
@@ -31,7 +31,7 @@ public:
     state output_state() const;
     std::size_t queued_bytes() const;
 
-private:
+  private:
     struct chunk {
         std::unique_ptr<char[]> block;
         std::size_t length;

@@ -12,7 +12,7 @@
 #include <string>
 
 class send_queue {
-public:
+  public:
     static constexpr int capacity = 64;
     static constexpr std::size_t max_send = 64;
 
@@ -23,9 +23,10 @@ public:
 
     // Moves at most 64 pending bytes into `buffer` and returns their count;
     // when nothing is pending it waits up to `wait` and returns 0 then.
-    std::size_t GetSendData(std::span<char, 128> buffer, std::chrono::milliseconds wait = idle_wait);
+    std::size_t GetSendData(std::span<char, 128> buffer,
+                            std::chrono::milliseconds wait = idle_wait);
 
-private:
+  private:
     struct send_item {
         std::string data;
         std::size_t position = 0;

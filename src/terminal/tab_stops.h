@@ -6,7 +6,7 @@
 #include <vector>
 
 class tab_stops {
-public:
+  public:
     explicit tab_stops(int cols) : bits_((cols + 7) / 8, 0x01) {}
 
     bool is_set(int col) const {
@@ -20,10 +20,11 @@ public:
     // Fits the bitmap to a new column count; bytes beyond it go back to 0x01.
     void resize(int cols) {
         const auto needed = static_cast<std::size_t>((cols + 7) / 8);
-        for (std::size_t k = needed; k < bits_.size(); ++k) bits_[k] = 0x01;
+        for (std::size_t k = needed; k < bits_.size(); ++k)
+            bits_[k] = 0x01;
         if (bits_.size() < needed) bits_.resize(needed, 0x01);
     }
 
-private:
+  private:
     std::vector<std::uint8_t> bits_;
 };

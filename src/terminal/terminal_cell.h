@@ -19,7 +19,9 @@ struct color_spec {
     static constexpr color_spec palette(int entry) {
         return {static_cast<std::uint8_t>(color_palette + entry), {0, 0, 0}};
     }
-    static constexpr color_spec indexed(std::uint8_t index) { return {color_indexed, {index, 0, 0}}; }
+    static constexpr color_spec indexed(std::uint8_t index) {
+        return {color_indexed, {index, 0, 0}};
+    }
     static constexpr color_spec direct(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
         return {color_direct, {r, g, b}};
     }

@@ -61,19 +61,24 @@ template <class Char> void terminal_screen::put_run(const Char* chars, std::size
         }
         wrap_if_pending();
         const auto n = std::min(count - i, static_cast<std::size_t>(cols_ - cursor_col_));
-        terminal_cell* cell = cursor_line_ref().touch(cursor_col_ + static_cast<int>(n)) + cursor_col_;
+        terminal_cell* cell =
+            cursor_line_ref().touch(cursor_col_ + static_cast<int>(n)) + cursor_col_;
         const cell_attributes a = attributes; // a local the compiler can keep in registers
         if (plain) {
-            for (std::size_t k = 0; k < n; ++k) cell[k] = {static_cast<char16_t>(chars[i + k]), a};
+            for (std::size_t k = 0; k < n; ++k)
+                cell[k] = {static_cast<char16_t>(chars[i + k]), a};
         } else {
-            for (std::size_t k = 0; k < n; ++k) cell[k] = {translate_char(static_cast<char16_t>(chars[i + k])), a};
+            for (std::size_t k = 0; k < n; ++k)
+                cell[k] = {translate_char(static_cast<char16_t>(chars[i + k])), a};
         }
         cursor_col_ += static_cast<int>(n);
         i += n;
     }
 }
 
-void terminal_screen::put_text(const char16_t* chars, std::size_t count) { put_run(chars, count); }
+void terminal_screen::put_text(const char16_t* chars, std::size_t count) {
+    put_run(chars, count);
+}
 
 void terminal_screen::put_ascii(const char* chars, std::size_t count) {
     put_run(reinterpret_cast<const unsigned char*>(chars), count);
@@ -134,19 +139,31 @@ void terminal_screen::rotate_lines(int first, int count, int n) {
     }
     // The range wraps around the end of the ring.
     std::vector<std::unique_ptr<terminal_line>> moved(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) moved[static_cast<std::size_t>(i)] = std::move(lines_[static_cast<std::size_t>(wrap(first + (i + n) % count))]);
-    for (int i = 0; i < count; ++i) lines_[static_cast<std::size_t>(wrap(first + i))] = std::move(moved[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < count; ++i)
+        moved[static_cast<std::size_t>(i)] =
+            std::move(lines_[static_cast<std::size_t>(wrap(first + (i + n) % count))]);
+    for (int i = 0; i < count; ++i)
+        lines_[static_cast<std::size_t>(wrap(first + i))] =
+            std::move(moved[static_cast<std::size_t>(i)]);
 }
 
 // --- cursor -----------------------------------------------------------------
 
-void terminal_screen::backspace() { cursor_col_ = std::max(0, std::min(cursor_col_, cols_ - 1) - 1); }
+void terminal_screen::backspace() {
+    cursor_col_ = std::max(0, std::min(cursor_col_, cols_ - 1) - 1);
+}
 
-void terminal_screen::cursor_forward(int n) { cursor_col_ = std::min(cursor_col_ + n, cols_ - 1); }
+void terminal_screen::cursor_forward(int n) {
+    cursor_col_ = std::min(cursor_col_ + n, cols_ - 1);
+}
 
-void terminal_screen::cursor_back(int n) { cursor_col_ = std::max(0, std::min(cursor_col_, cols_ - 1) - n); }
+void terminal_screen::cursor_back(int n) {
+    cursor_col_ = std::max(0, std::min(cursor_col_, cols_ - 1) - n);
+}
 
-void terminal_screen::set_column(int col) { cursor_col_ = std::max(0, std::min(col, cols_) - 1); }
+void terminal_screen::set_column(int col) {
+    cursor_col_ = std::max(0, std::min(col, cols_) - 1);
+}
 
 void terminal_screen::set_row_absolute(int row) {
     cursor_line_ = wrap(top_line() + std::max(1, std::min(row, rows_)) - 1);
@@ -207,7 +224,9 @@ void terminal_screen::tab_backward(int n) {
     cursor_col_ = 0;
 }
 
-void terminal_screen::set_tab_stop() { tabs_.set(write_col()); }
+void terminal_screen::set_tab_stop() {
+    tabs_.set(write_col());
+}
 
 void terminal_screen::clear_tab_stop(int mode) {
     if (mode == 0) tabs_.clear(write_col());
@@ -222,14 +241,17 @@ void terminal_screen::erase_display(int mode) {
     switch (mode) {
     case 0:
         cursor_line_ref().fill(write_col(), cols_, erase_cell);
-        for (int r = cursor_row + 1; r < rows_; ++r) clear_line(get_line(top + r));
+        for (int r = cursor_row + 1; r < rows_; ++r)
+            clear_line(get_line(top + r));
         break;
     case 1:
-        for (int r = 0; r < cursor_row && r < rows_; ++r) clear_line(get_line(top + r));
+        for (int r = 0; r < cursor_row && r < rows_; ++r)
+            clear_line(get_line(top + r));
         cursor_line_ref().fill(0, write_col() + 1, erase_cell);
         break;
     case 2:
-        for (int r = 0; r < rows_; ++r) clear_line(get_line(top + r));
+        for (int r = 0; r < rows_; ++r)
+            clear_line(get_line(top + r));
         break;
     default: break;
     }
@@ -248,7 +270,8 @@ void terminal_screen::insert_chars(int n) {
     const int c = write_col();
     n = std::clamp(n, 0, cols_ - c);
     terminal_cell* cells = cursor_line_ref().touch(cols_);
-    std::memmove(cells + c + n, cells + c, sizeof(terminal_cell) * static_cast<std::size_t>(cols_ - c - n));
+    std::memmove(cells + c + n, cells + c,
+                 sizeof(terminal_cell) * static_cast<std::size_t>(cols_ - c - n));
     std::fill(cells + c, cells + c + n, erase_cell);
 }
 
@@ -256,7 +279,8 @@ void terminal_screen::delete_chars(int n) {
     const int c = write_col();
     n = std::clamp(n, 0, cols_ - c);
     terminal_cell* cells = cursor_line_ref().touch(cols_);
-    std::memmove(cells + c, cells + c + n, sizeof(terminal_cell) * static_cast<std::size_t>(cols_ - c - n));
+    std::memmove(cells + c, cells + c + n,
+                 sizeof(terminal_cell) * static_cast<std::size_t>(cols_ - c - n));
     std::fill(cells + cols_ - n, cells + cols_, erase_cell);
 }
 
@@ -269,7 +293,8 @@ void terminal_screen::insert_lines(int n) {
     const int d = distance(cursor_line_, margin_bottom_line()) + 1;
     if (d > rows_ || n <= 0) return; // the cursor is below the bottom margin
     rotate_lines(cursor_line_, d, -n);
-    for (int i = 0; i < std::min(d, n); ++i) clear_line(get_line(cursor_line_ + i));
+    for (int i = 0; i < std::min(d, n); ++i)
+        clear_line(get_line(cursor_line_ + i));
 }
 
 void terminal_screen::delete_lines(int n) {
@@ -277,12 +302,14 @@ void terminal_screen::delete_lines(int n) {
     const int d = distance(cursor_line_, bottom) + 1;
     if (d > rows_ || n <= 0) return;
     rotate_lines(cursor_line_, d, n);
-    for (int i = 0; i < std::min(d, n); ++i) clear_line(get_line(bottom - i));
+    for (int i = 0; i < std::min(d, n); ++i)
+        clear_line(get_line(bottom - i));
 }
 
 void terminal_screen::alignment_test() {
     const terminal_cell e{u'E', erase_cell.attributes};
-    for (int r = 0; r < rows_; ++r) get_line(top_line() + r).fill(0, cols_, e);
+    for (int r = 0; r < rows_; ++r)
+        get_line(top_line() + r).fill(0, cols_, e);
 }
 
 // --- margins and modes ---------------------------------------------------------
@@ -350,7 +377,8 @@ void terminal_screen::switch_screen(bool enter) {
     if (!modes.alt_allowed || enter == on_alternate_screen()) return;
     if (enter) {
         alt_saved_last_ = last_line_;
-        for (int i = 0; i < rows_; ++i) append_line();
+        for (int i = 0; i < rows_; ++i)
+            append_line();
     } else {
         // The alternate lines stay past last_line until later output reuses them.
         last_line_ = alt_saved_last_;
@@ -361,7 +389,8 @@ void terminal_screen::switch_screen(bool enter) {
 }
 
 void terminal_screen::append_blank_lines_to_fill_screen() {
-    while (stored_lines() < rows_) append_line();
+    while (stored_lines() < rows_)
+        append_line();
 }
 
 void terminal_screen::keep_cursor_on_screen() {
@@ -385,9 +414,11 @@ void terminal_screen::resize_unlocked(int rows, int cols) {
         if (on_alternate_screen()) {
             const int height = distance(alt_saved_last_, last_line_);
             if (rows_ < height) last_line_ = wrap(alt_saved_last_ + rows_);
-            for (int i = height; i < rows_; ++i) append_line();
+            for (int i = height; i < rows_; ++i)
+                append_line();
         } else if (stored_lines() >= rows_) {
-            last_line_ = wrap(last_line_ - std::min(distance(cursor_line_, last_line_), stored_lines() - rows_));
+            last_line_ = wrap(last_line_ -
+                              std::min(distance(cursor_line_, last_line_), stored_lines() - rows_));
         } else {
             append_blank_lines_to_fill_screen();
         }
@@ -418,7 +449,9 @@ void terminal_screen::set_capacity_unlocked(int lines) {
     const int drop = std::max(0, stored - lines);
     const int first = wrap(oldest_line_ + drop);
     // Ring indices that must survive the move.
-    auto remap = [&](int index) { return distance(oldest_line_, index) >= drop ? distance(first, index) : 0; };
+    auto remap = [&](int index) {
+        return distance(oldest_line_, index) >= drop ? distance(first, index) : 0;
+    };
     const bool cursor_kept = distance(oldest_line_, cursor_line_) >= drop;
     const int cursor = remap(cursor_line_);
     const int alt_saved = alt_saved_last_ >= 0 ? remap(alt_saved_last_) : -1;
@@ -427,7 +460,8 @@ void terminal_screen::set_capacity_unlocked(int lines) {
 
     std::vector<std::unique_ptr<terminal_line>> ring(static_cast<std::size_t>(lines));
     for (int i = 0; i < stored - drop; ++i)
-        ring[static_cast<std::size_t>(i)] = std::move(lines_[static_cast<std::size_t>(wrap(first + i))]);
+        ring[static_cast<std::size_t>(i)] =
+            std::move(lines_[static_cast<std::size_t>(wrap(first + i))]);
     lines_ = std::move(ring);
     capacity_ = lines;
     oldest_line_ = 0;
@@ -445,5 +479,6 @@ void terminal_screen::clear_scrollback() {
     last_line_ = rows_ - 1;
     cursor_col_ = 0;
     alt_saved_last_ = -1; // nothing is left to go back to
-    for (int r = 0; r < rows_; ++r) clear_line(get_line(r));
+    for (int r = 0; r < rows_; ++r)
+        clear_line(get_line(r));
 }

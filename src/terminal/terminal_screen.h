@@ -21,7 +21,7 @@
 
 // Receives the text of every line the cursor leaves by a line feed.
 class session_log {
-public:
+  public:
     virtual ~session_log() = default;
     virtual void write_line(std::u16string_view text) = 0;
 };
@@ -76,7 +76,7 @@ struct logical_text {
 };
 
 class terminal_screen {
-public:
+  public:
     static constexpr int default_rows = 25;
     static constexpr int default_cols = 80;
     static constexpr int default_capacity = 500;
@@ -113,18 +113,18 @@ public:
     void line_feed();
     void reverse_index();
     void carriage_return() { cursor_col_ = 0; }
-    void backspace();                // BS: leaves the pending-wrap position too
-    void cursor_forward(int n);      // CUF, at most cols-1
-    void cursor_back(int n);         // CUB
-    void set_column(int col);        // CHA: 1-based, clamped to cols
-    void set_row_absolute(int row);  // VPA: 1-based; margins and origin mode do not apply
+    void backspace();               // BS: leaves the pending-wrap position too
+    void cursor_forward(int n);     // CUF, at most cols-1
+    void cursor_back(int n);        // CUB
+    void set_column(int col);       // CHA: 1-based, clamped to cols
+    void set_row_absolute(int row); // VPA: 1-based; margins and origin mode do not apply
     void cursor_up(int n);
     void cursor_down(int n);
     void set_cursor(int col, int row); // 0-based
     void tab_forward(int n);
     void tab_backward(int n);
-    void set_tab_stop();             // HTS at the cursor column
-    void clear_tab_stop(int mode);   // TBC: 0 at the cursor, 3 all
+    void set_tab_stop();           // HTS at the cursor column
+    void clear_tab_stop(int mode); // TBC: 0 at the cursor, 3 all
     void erase_display(int mode);
     void erase_line(int mode);
     void insert_chars(int n);
@@ -135,8 +135,8 @@ public:
     void rotate_lines(int first, int count, int n);
     void set_margins(int top, int bottom); // DECSTBM, 1-based, 0 = default
     void set_origin_mode(bool on);
-    void set_columns(int cols);      // DECCOLM
-    void alignment_test();           // DECALN
+    void set_columns(int cols); // DECCOLM
+    void alignment_test();      // DECALN
     void save_cursor();
     void restore_cursor();
     void save_cursor_mode(bool set);
@@ -156,9 +156,9 @@ public:
 
     // --- selection (line numbers count from the oldest stored line) -------------
     void set_selection(int first, int start_col, int last, int end_col); // locks
-    void clear_selection();                                             // locks
-    void select_all();                                                  // locks
-    std::optional<std::u16string> get_selected_text();                  // locks
+    void clear_selection();                                              // locks
+    void select_all();                                                   // locks
+    std::optional<std::u16string> get_selected_text();                   // locks
     bool has_selection() const { return sel_first_ >= 0; }
     std::optional<std::pair<int, int>> word_bounds(int line, int col, int mode);
     logical_text logical_line(bool backward, int line);
@@ -168,16 +168,19 @@ public:
 
     // --- state the parser switches ------------------------------------------------
     terminal_modes modes;
-    int gl_shift = 0;                                           // 0 G0 (SI), 1 G1 (SO)
+    int gl_shift = 0; // 0 G0 (SI), 1 G1 (SO)
     int g[4] = {charset_ascii, charset_ascii, charset_ascii, charset_ascii};
     session_log* log = nullptr;
 
-private:
+  private:
     int wrap(int index) const {
         // Indices are almost always at most one lap off; division is slow.
-        if (index >= capacity_) index -= capacity_;
-        else if (index < 0) index += capacity_;
-        if (index >= 0 && index < capacity_) [[likely]] return index;
+        if (index >= capacity_)
+            index -= capacity_;
+        else if (index < 0)
+            index += capacity_;
+        if (index >= 0 && index < capacity_) [[likely]]
+            return index;
         return ((index % capacity_) + capacity_) % capacity_;
     }
     int distance(int from, int to) const { return wrap(to - from); }

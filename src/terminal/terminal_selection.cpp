@@ -7,23 +7,27 @@
 namespace {
 
 bool is_word_char(char16_t c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_';
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           c == u'_';
 }
 
-bool is_white(char16_t c) { return c == 0 || c == u' ' || c == u'\t'; }
+bool is_white(char16_t c) {
+    return c == 0 || c == u' ' || c == u'\t';
+}
 
 // Locale-independent lower-casing of the scripts people search terminals in.
 char16_t fold(char16_t c) {
     if (c < 0x80) return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
-    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9) || (c >= 0x410 && c <= 0x42F) ||
-        (c >= 0xFF21 && c <= 0xFF3A))
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9) ||
+        (c >= 0x410 && c <= 0x42F) || (c >= 0xFF21 && c <= 0xFF3A))
         return static_cast<char16_t>(c + 32);
     if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 80);
     return c;
 }
 
 void fold_all(std::u16string& text) {
-    for (auto& c : text) c = fold(c);
+    for (auto& c : text)
+        c = fold(c);
 }
 
 } // namespace
@@ -56,7 +60,8 @@ void terminal_screen::clear_selection() {
 
 void terminal_screen::clear_selection_unlocked() {
     if (sel_first_ < 0) return;
-    for (int i = 0, n = distance(sel_first_, sel_last_); i <= n; ++i) get_line(sel_first_ + i).unselect();
+    for (int i = 0, n = distance(sel_first_, sel_last_); i <= n; ++i)
+        get_line(sel_first_ + i).unselect();
     sel_first_ = sel_last_ = -1;
 }
 
@@ -77,13 +82,16 @@ std::optional<std::u16string> terminal_screen::get_selected_text() {
         const int from = std::max(line.sel_start, 0);
         const int to = line.sel_end < 0 ? cols_ - 1 : std::min(line.sel_end, cols_ - 1);
         int end = to;
-        while (end >= from && line.cells[end].ch == 0) --end; // trailing blanks are not text
-        for (int c = from; c <= end; ++c) text += line.cells[c].ch ? line.cells[c].ch : u' ';
+        while (end >= from && line.cells[end].ch == 0)
+            --end; // trailing blanks are not text
+        for (int c = from; c <= end; ++c)
+            text += line.cells[c].ch ? line.cells[c].ch : u' ';
     }
     return text;
 }
 
-std::optional<std::pair<int, int>> terminal_screen::word_bounds(int line_number, int col, int mode) {
+std::optional<std::pair<int, int>> terminal_screen::word_bounds(int line_number, int col,
+                                                                int mode) {
     if (col < 0 || col >= cols_) return std::nullopt;
     if (mode == 2) return std::pair{0, -1};
     const terminal_line& line = get_line(ring_index(line_number));
@@ -94,8 +102,10 @@ std::optional<std::pair<int, int>> terminal_screen::word_bounds(int line_number,
         return !is_white(clicked) && !is_white(c);
     };
     int start = col, end = col;
-    while (start > 0 && belongs(line.cells[start - 1].ch)) --start;
-    while (end < cols_ - 1 && belongs(line.cells[end + 1].ch)) ++end;
+    while (start > 0 && belongs(line.cells[start - 1].ch))
+        --start;
+    while (end < cols_ - 1 && belongs(line.cells[end + 1].ch))
+        ++end;
     return std::pair{start, end};
 }
 
@@ -104,7 +114,8 @@ std::optional<std::pair<int, int>> terminal_screen::word_bounds(int line_number,
 logical_text terminal_screen::logical_line(bool backward, int line_number) {
     logical_text result;
     if (backward)
-        while (line_number > 0 && get_line(ring_index(line_number - 1)).wrapped) --line_number;
+        while (line_number > 0 && get_line(ring_index(line_number - 1)).wrapped)
+            --line_number;
     result.first_line = line_number;
     const int newest = stored_lines() - 1;
     for (int n = line_number; n <= newest; ++n) {
@@ -127,8 +138,8 @@ bool whole_word_at(const std::u16string& text, std::size_t pos, std::size_t len)
 }
 
 // The hit nearest to `from` in the search direction, or npos.
-std::size_t find_in(const std::u16string& text, const std::u16string& pattern, bool up, bool whole_word,
-                    std::size_t from) {
+std::size_t find_in(const std::u16string& text, const std::u16string& pattern, bool up,
+                    bool whole_word, std::size_t from) {
     std::size_t pos = up ? text.rfind(pattern, from) : text.find(pattern, from);
     while (pos != std::u16string::npos && whole_word && !whole_word_at(text, pos, pattern.size())) {
         if (up && pos == 0) return std::u16string::npos;
@@ -139,8 +150,9 @@ std::size_t find_in(const std::u16string& text, const std::u16string& pattern, b
 
 } // namespace
 
-std::optional<find_result> terminal_screen::find_text(std::u16string_view pattern_view, bool up, bool whole_word,
-                                                      bool match_case, int line, int col) {
+std::optional<find_result> terminal_screen::find_text(std::u16string_view pattern_view, bool up,
+                                                      bool whole_word, bool match_case, int line,
+                                                      int col) {
     std::lock_guard lock(screen_lock);
     if (pattern_view.empty()) return std::nullopt;
     std::u16string pattern(pattern_view);
@@ -153,17 +165,21 @@ std::optional<find_result> terminal_screen::find_text(std::u16string_view patter
         if (!match_case) fold_all(logical.text);
         // Offset of (line, col) inside the logical text.
         std::size_t offset = 0;
-        for (int n = logical.first_line; n < line; ++n) offset += static_cast<std::size_t>(logical.lengths[static_cast<std::size_t>(n - logical.first_line)]);
+        for (int n = logical.first_line; n < line; ++n)
+            offset += static_cast<std::size_t>(
+                logical.lengths[static_cast<std::size_t>(n - logical.first_line)]);
         const bool to_end = col < 0;
-        const std::size_t from = up ? (to_end ? std::u16string::npos : offset + static_cast<std::size_t>(col))
-                                    : (to_end ? offset : offset + static_cast<std::size_t>(col));
+        const std::size_t from =
+            up ? (to_end ? std::u16string::npos : offset + static_cast<std::size_t>(col))
+               : (to_end ? offset : offset + static_cast<std::size_t>(col));
         const std::size_t hit = find_in(logical.text, pattern, up, whole_word, from);
 
         if (hit != std::u16string::npos) {
             auto position = [&](std::size_t at) {
                 int n = logical.first_line;
                 for (int length : logical.lengths) {
-                    if (at < static_cast<std::size_t>(length) || n == logical.first_line + static_cast<int>(logical.lengths.size()) - 1)
+                    if (at < static_cast<std::size_t>(length) ||
+                        n == logical.first_line + static_cast<int>(logical.lengths.size()) - 1)
                         break;
                     at -= static_cast<std::size_t>(length);
                     ++n;
@@ -199,27 +215,32 @@ std::vector<text_run> terminal_screen::text_runs(int line_number) {
     std::vector<text_run> runs;
     const terminal_line& line = get_line(ring_index(line_number));
     const int sel_to = line.sel_end < 0 ? cols_ - 1 : line.sel_end;
-    auto selected = [&](int c) { return line.sel_start >= 0 && c >= line.sel_start && c <= sel_to; };
+    auto selected = [&](int c) {
+        return line.sel_start >= 0 && c >= line.sel_start && c <= sel_to;
+    };
 
     for (int c = 0; c < cols_;) {
         const terminal_cell& head = line.cells[c];
         const bool sel = selected(c);
         const bool empty = head.ch == 0;
         int end = c + 1;
-        while (end < cols_ && line.cells[end].attributes == head.attributes && (line.cells[end].ch == 0) == empty &&
-               selected(end) == sel)
+        while (end < cols_ && line.cells[end].attributes == head.attributes &&
+               (line.cells[end].ch == 0) == empty && selected(end) == sel)
             ++end;
         text_run run;
         run.blank = empty && !sel && head.attributes == cell_attributes{};
         run.length = end - c;
         run.text.reserve(static_cast<std::size_t>(run.length));
-        for (int k = c; k < end; ++k) run.text += line.cells[k].ch ? line.cells[k].ch : u' ';
-        run.flags = sel ? static_cast<std::uint16_t>(head.attributes.flags ^ flag_reverse) : head.attributes.flags;
+        for (int k = c; k < end; ++k)
+            run.text += line.cells[k].ch ? line.cells[k].ch : u' ';
+        run.flags = sel ? static_cast<std::uint16_t>(head.attributes.flags ^ flag_reverse)
+                        : head.attributes.flags;
         run.fg = head.attributes.fg;
         run.bg = head.attributes.bg;
         runs.push_back(std::move(run));
         c = end;
     }
-    while (!runs.empty() && runs.back().blank) runs.pop_back();
+    while (!runs.empty() && runs.back().blank)
+        runs.pop_back();
     return runs;
 }

@@ -13,11 +13,11 @@ struct terminal_settings {
     std::string console_type = "xterm"; // "xterm", "vt100" or "linux"
     std::string color_scheme = "Tango";
     std::string font_name = "Lucida Console";
-    int font_size = 10;            // points
-    int code_page = 65001;         // 65001 UTF-8, 0 system (GBK), 936 GBK, 950 Big5
-    int cursor_type = 2;           // 0 vertical bar, 1 horizontal bar, 2 block
-    int cursor_interval = 500;     // ms
-    int scrollback = 1000;         // lines
+    int font_size = 10;        // points
+    int code_page = 65001;     // 65001 UTF-8, 0 system (GBK), 936 GBK, 950 Big5
+    int cursor_type = 2;       // 0 vertical bar, 1 horizontal bar, 2 block
+    int cursor_interval = 500; // ms
+    int scrollback = 1000;     // lines
 
     // Resolved from the colour scheme.
     bool ansi_colors = true;

@@ -1,8 +1,7 @@
-#include "store_fixture.h"
-
 #include "app/language_table.h"
 #include "app/new_host_record.h"
 #include "app/session_opener.h"
+#include "store_fixture.h"
 
 #include <climits>
 #include <functional>
@@ -26,7 +25,7 @@ host_record host(const std::string& uuid, const std::string& name) {
 }
 
 class recording_opener : public session_opener {
-public:
+  public:
     void open_session(const host_record& host) override { opened.push_back(host.name); }
     std::vector<std::string> opened;
 };
@@ -95,15 +94,20 @@ TEST_F(OptionRecords, EverySectionSurvivesSaveAndLoad) {
 
 TEST_F(OptionRecords, NumbersAreBroughtWithinTheirLimits) {
     using field = std::function<int(const param_store&)>;
-    const field margin = [](const param_store& s) { return s.terminal_appearance().terminal_margin; };
+    const field margin = [](const param_store& s) {
+        return s.terminal_appearance().terminal_margin;
+    };
     const field columns = [](const param_store& s) { return s.terminal_appearance().max_column; };
     const field spacing = [](const param_store& s) { return s.terminal_appearance().line_spacing; };
     const field cursor = [](const param_store& s) { return s.terminal_appearance().cursor_type; };
-    const field blink = [](const param_store& s) { return s.terminal_appearance().cursor_interval; };
+    const field blink = [](const param_store& s) {
+        return s.terminal_appearance().cursor_interval;
+    };
     const field lines = [](const param_store& s) { return s.terminal_options().paste_lines; };
     const field type = [](const param_store& s) { return s.default_session().session_type; };
     const auto look = [](const std::string& values) {
-        return "<TerminalOptions><TerminalAppearance>" + values + "</TerminalAppearance></TerminalOptions>";
+        return "<TerminalOptions><TerminalAppearance>" + values +
+               "</TerminalAppearance></TerminalOptions>";
     };
     const auto paste = [](const std::string& element) {
         return "<TerminalOptions>" + element + "</TerminalOptions>";
@@ -133,7 +137,8 @@ TEST_F(OptionRecords, NumbersAreBroughtWithinTheirLimits) {
         {__LINE__, look("<CursorInterval></CursorInterval>"), blink, 100},
         {__LINE__, look("<CursorInterval>100</CursorInterval>"), blink, 100},
         {__LINE__, paste(R"(<PromptMlinePaste Lines="0">true</PromptMlinePaste>)"), lines, 0},
-        {__LINE__, paste(R"(<PromptMlinePaste Lines="3000000000">true</PromptMlinePaste>)"), lines, INT_MAX},
+        {__LINE__, paste(R"(<PromptMlinePaste Lines="3000000000">true</PromptMlinePaste>)"), lines,
+         INT_MAX},
         {__LINE__, paste("<PromptMlinePaste>true</PromptMlinePaste>"), lines, 5},
         {__LINE__, paste(R"(<Other Lines="9"/>)"), lines, 5},
         {__LINE__, session("2"), type, 2},
@@ -150,11 +155,13 @@ TEST_F(OptionRecords, NumbersAreBroughtWithinTheirLimits) {
 }
 
 TEST_F(OptionRecords, OnlyTheExactTextTrueReadsAsTrue) {
-    const char* const elements[] = {"CloseConfirm", "DisconnectConfirm", "ReconnectConfirm",
-                                    "PromptMlinePaste", "SelectCopy", "RightPaste", "HideOnType",
-                                    "WholeSelect", "ExpandSelect", "IndicateSize"};
+    const char* const elements[] = {"CloseConfirm",     "DisconnectConfirm", "ReconnectConfirm",
+                                    "PromptMlinePaste", "SelectCopy",        "RightPaste",
+                                    "HideOnType",       "WholeSelect",       "ExpandSelect",
+                                    "IndicateSize"};
     const std::pair<std::string, bool> texts[] = {
-        {"true", true}, {"false", false}, {"TRUE", false}, {"True", false}, {"1", false}, {"", false},
+        {"true", true},  {"false", false}, {"TRUE", false},
+        {"True", false}, {"1", false},     {"", false},
     };
     for (const auto& [text, expected] : texts) {
         SCOPED_TRACE(text);
@@ -180,7 +187,8 @@ TEST_F(OptionRecords, OnlyTheExactTextTrueReadsAsTrue) {
 }
 
 TEST(LanguageTable, UnknownKeysFallBackToEnglish) {
-    const std::pair<int, std::uint16_t> cases[] = {{0, 0x0409}, {1, 0x0804}, {2, 0x0409}, {-1, 0x0409}};
+    const std::pair<int, std::uint16_t> cases[] = {
+        {0, 0x0409}, {1, 0x0804}, {2, 0x0409}, {-1, 0x0409}};
     for (const auto& [key, langid] : cases) {
         EXPECT_EQ(language_id(key), langid) << key;
         EXPECT_EQ(locale_id(key), std::uint32_t{langid}) << key;

@@ -48,7 +48,8 @@ TEST_F(ParamStore, WritesTheFrameInItsOrderWithOwnValuesBeforeChildSections) {
     ASSERT_TRUE(doc.load_file(document().c_str()));
     EXPECT_EQ(child_names(doc), names({"Vantrel"}));
     const pugi::xml_node root = doc.child("Vantrel");
-    EXPECT_EQ(child_names(root), names({"GlobalOptions", "TinyServer", "HostManager", "ButtonBar"}));
+    EXPECT_EQ(child_names(root),
+              names({"GlobalOptions", "TinyServer", "HostManager", "ButtonBar"}));
     const pugi::xml_node global = root.child("GlobalOptions");
     EXPECT_EQ(child_names(global), names({"CommonOptions", "TerminalOptions", "System"}));
     EXPECT_EQ(child_names(global.child("CommonOptions")),
@@ -56,14 +57,14 @@ TEST_F(ParamStore, WritesTheFrameInItsOrderWithOwnValuesBeforeChildSections) {
     EXPECT_EQ(child_names(global.child("CommonOptions").child("DefaultSession")),
               names({"DefaultSessionType", "CustomSessions"}));
     const pugi::xml_node terminal = global.child("TerminalOptions");
-    EXPECT_EQ(child_names(terminal), names({"PromptMlinePaste", "ExpandSelect", "WholeSelect",
-                                            "HideOnType", "RightPaste", "SelectCopy",
-                                            "TerminalAppearance"}));
+    EXPECT_EQ(child_names(terminal),
+              names({"PromptMlinePaste", "ExpandSelect", "WholeSelect", "HideOnType", "RightPaste",
+                     "SelectCopy", "TerminalAppearance"}));
     EXPECT_STREQ(terminal.child("PromptMlinePaste").attribute("Lines").value(), "5");
-    EXPECT_EQ(child_names(terminal.child("TerminalAppearance")),
-              names({"Margin", "MaxColumn", "LineSpacing", "IndicateSize", "CursorType",
-                     "CursorInterval", "DefaultColorScheme", "DefaultConsoleType", "AnsiColor",
-                     "ColorScheme"}));
+    EXPECT_EQ(
+        child_names(terminal.child("TerminalAppearance")),
+        names({"Margin", "MaxColumn", "LineSpacing", "IndicateSize", "CursorType", "CursorInterval",
+               "DefaultColorScheme", "DefaultConsoleType", "AnsiColor", "ColorScheme"}));
     EXPECT_STREQ(global.child("System").child_value("Language"), "English");
     EXPECT_EQ(child_names(root.child("TinyServer")), names({"Tftpd", "Dhcpd", "Httpd"}));
 }
@@ -231,8 +232,10 @@ TEST_F(ParamStore, SurvivesDeepNestingOfUnknownElements) {
     constexpr std::size_t depth = 10 * 1024 * 1024 / 7; // "<x>" and "</x>": 10 MB in all
     std::string text = "<Vantrel><GlobalOptions>";
     text.reserve(depth * 7 + 200);
-    for (std::size_t i = 0; i < depth; ++i) text += "<x>";
-    for (std::size_t i = 0; i < depth; ++i) text += "</x>";
+    for (std::size_t i = 0; i < depth; ++i)
+        text += "<x>";
+    for (std::size_t i = 0; i < depth; ++i)
+        text += "</x>";
     text += "<System><Language>Chinese_Simplified</Language></System></GlobalOptions></Vantrel>";
     write(document(), text);
     auto store = loaded_store();
@@ -274,9 +277,22 @@ TEST_F(ParamStore, SurvivesMutatedDocuments) {
         for (pugi::xml_attribute attribute : node.attributes())
             known_names.emplace_back(attribute.name());
     }
-    const std::string values[] = {"", "true", "TRUE", "-1", "0", "2", "3", "4294967295",
-                                  "99999999999999999999", "abc", "#FFFFFFFF", "#1,#2", " 7",
-                                  "\xff\xfe", "v1:AAAA", std::string(100000, 'A')};
+    const std::string values[] = {"",
+                                  "true",
+                                  "TRUE",
+                                  "-1",
+                                  "0",
+                                  "2",
+                                  "3",
+                                  "4294967295",
+                                  "99999999999999999999",
+                                  "abc",
+                                  "#FFFFFFFF",
+                                  "#1,#2",
+                                  " 7",
+                                  "\xff\xfe",
+                                  "v1:AAAA",
+                                  std::string(100000, 'A')};
     std::mt19937 random(20240521);
     const auto pick = [&random](const auto& list) -> const auto& {
         return list[random() % std::size(list)];

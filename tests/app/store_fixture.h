@@ -13,7 +13,7 @@
 #include <utility>
 
 class manual_timer : public save_timer {
-public:
+  public:
     void start(std::chrono::milliseconds delay, std::function<void()> callback) override {
         ++starts;
         last_delay = delay;
@@ -30,12 +30,12 @@ public:
     int starts = 0;
     std::chrono::milliseconds last_delay{};
 
-private:
+  private:
     std::function<void()> callback_;
 };
 
 class store_fixture : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[] = "/tmp/vantrel-store-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);

@@ -1,9 +1,8 @@
 // vantrel-replay as a user runs it.
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 
@@ -20,7 +19,8 @@ run_result run(const std::string& args) {
     if (!pipe) return {-1, {}};
     std::string out;
     std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
@@ -34,8 +34,8 @@ TEST(vantrel_replay, prints_the_final_screen_and_cursor) {
 }
 
 TEST(vantrel_replay, refuses_bad_input_with_exit_code_2) {
-    for (const char* args : {VANTREL_FIXTURES "/no-such.cap", "--rows 0 " VANTREL_FIXTURES "/replay_small.cap",
-                             "--bogus x", ""}) {
+    for (const char* args : {VANTREL_FIXTURES "/no-such.cap",
+                             "--rows 0 " VANTREL_FIXTURES "/replay_small.cap", "--bogus x", ""}) {
         const auto r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_FALSE(r.out.empty()) << args;

@@ -11,7 +11,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/vantrel_capture_fuzz_" + std::to_string(::getpid()) + ".cap";
+    static const std::string path =
+        "/tmp/vantrel_capture_fuzz_" + std::to_string(::getpid()) + ".cap";
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);
@@ -30,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every read advances by at least one byte or a marker, so this ends.
     for (std::size_t reads = 0; transport.replaying() && reads <= size + 2; ++reads) {
         const int n = transport.read({received, protocol::read_size});
-        if (n > 0) session.OnReceiveData(received, static_cast<std::size_t>(n), receive_queue::headroom);
+        if (n > 0)
+            session.OnReceiveData(received, static_cast<std::size_t>(n), receive_queue::headroom);
     }
     if (transport.replaying()) __builtin_trap(); // the replay must reach the end
     transport.close();

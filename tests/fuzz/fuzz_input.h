@@ -8,7 +8,7 @@
 #include <string_view>
 
 class fuzz_input {
-public:
+  public:
     fuzz_input(const std::uint8_t* data, std::size_t size)
         : bytes_(reinterpret_cast<const char*>(data), size) {}
 
@@ -29,6 +29,6 @@ public:
         return part;
     }
 
-private:
+  private:
     std::string_view bytes_;
 };

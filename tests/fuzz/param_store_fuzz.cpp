@@ -10,7 +10,7 @@
 namespace {
 
 class idle_timer : public save_timer {
-public:
+  public:
     void start(std::chrono::milliseconds, std::function<void()>) override {}
     void stop() override {}
     bool pending() const override { return false; }
@@ -37,7 +37,7 @@ void check(const param_store& store) {
 }
 
 class null_writer : public pugi::xml_writer {
-public:
+  public:
     void write(const void*, std::size_t) override {}
 };
 

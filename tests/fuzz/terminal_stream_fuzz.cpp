@@ -14,8 +14,8 @@ namespace {
 constexpr unsigned code_pages[] = {65001, 0, 936, 950};
 
 void check(terminal_screen& screen) {
-    if (screen.cursor_row() < 0 || screen.cursor_row() >= screen.rows() || screen.cursor_col() < 0 ||
-        screen.cursor_col() > screen.cols())
+    if (screen.cursor_row() < 0 || screen.cursor_row() >= screen.rows() ||
+        screen.cursor_col() < 0 || screen.cursor_col() > screen.cols())
         std::abort();
 }
 
@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string_view chunk = in.take(1 + in.choose(255) * 4);
             buffer.assign(receive_queue::headroom, 0);
             buffer.insert(buffer.end(), chunk.begin(), chunk.end());
-            session.OnReceiveData(buffer.data() + receive_queue::headroom, chunk.size(), receive_queue::headroom);
+            session.OnReceiveData(buffer.data() + receive_queue::headroom, chunk.size(),
+                                  receive_queue::headroom);
         }
         }
         std::lock_guard lock(session.screen().screen_lock);

@@ -204,7 +204,8 @@ TEST(TelnetConnect, StopEndsAConnectThatHangs) {
     EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5));
     EXPECT_EQ(client->state(), state_closed);
 
-    for (const int filler : fillers) close(filler);
+    for (const int filler : fillers)
+        close(filler);
     close(listener);
 }
 

@@ -95,8 +95,9 @@ TEST_F(TelnetSession, RunsCommandsFollowsResizesAndEndsOnExit) {
     EXPECT_TRUE(wait_until(
         [&] {
             session.input().push("clear; stty size\r");
-            return wait_until([&] { return screen_text(session).find("30 100") != std::string::npos; },
-                              std::chrono::seconds(1));
+            return wait_until(
+                [&] { return screen_text(session).find("30 100") != std::string::npos; },
+                std::chrono::seconds(1));
         },
         std::chrono::seconds(10)))
         << screen_text(session);

@@ -50,8 +50,9 @@ class tftp_backend : public testing::Test {
         const std::string address = "127.0.0.1:" + std::to_string(port_);
         // Run as the test's own user, who owns the folder.
         const std::string user = getpwuid(getuid())->pw_name;
-        std::vector<std::string> argv{"/usr/sbin/in.tftpd", "-L", "-c", "-p", "-U", "000", "-u",
-                                      user, "-a", address, "-s", root_.string()};
+        std::vector<std::string> argv{
+            "/usr/sbin/in.tftpd", "-L", "-c", "-p", "-U", "000", "-u", user, "-a", address, "-s",
+            root_.string()};
         std::vector<char*> args;
         for (std::string& arg : argv)
             args.push_back(arg.data());
@@ -106,8 +107,7 @@ TEST_F(tftp_backend, reads_and_writes_files_of_every_size) {
         ASSERT_TRUE(writer.backend->open(true));
         for (std::size_t done = 0; done < size; done += 1024) {
             const std::size_t piece = std::min<std::size_t>(1024, size - done);
-            ASSERT_EQ(writer.backend->write(content.data() + done, piece),
-                      static_cast<int>(piece));
+            ASSERT_EQ(writer.backend->write(content.data() + done, piece), static_cast<int>(piece));
         }
         EXPECT_TRUE(writer.backend->close());
         const auto deadline = std::chrono::steady_clock::now() + 3s;
@@ -139,10 +139,10 @@ TEST_F(tftp_backend, an_http_home_on_it_finds_neither_files_nor_listings) {
     ASSERT_TRUE(http.start(settings));
     for (const char* target : {"/a.txt", "/"}) {
         SCOPED_TRACE(target);
-        const client_process::result got = client_process::run(
-            {"curl", "-sS", "-o", "/dev/null", "-w", "%{http_code}",
-             "http://127.0.0.1:" + std::to_string(http.port()) + target},
-            root_);
+        const client_process::result got =
+            client_process::run({"curl", "-sS", "-o", "/dev/null", "-w", "%{http_code}",
+                                 "http://127.0.0.1:" + std::to_string(http.port()) + target},
+                                root_);
         EXPECT_EQ(got.output, "404");
     }
 }

@@ -57,7 +57,9 @@ bool readable_within(int socket, int limit_ms) {
 // until the client leaves or the test ends.
 class silent_server {
   public:
-    silent_server() { thread_ = std::thread([this] { serve(); }); }
+    silent_server() {
+        thread_ = std::thread([this] { serve(); });
+    }
     ~silent_server() {
         done_ = true;
         thread_.join();
@@ -84,9 +86,12 @@ class silent_server {
             for (std::size_t end; (end = received.find("\r\n")) != std::string::npos;) {
                 const std::string verb = received.substr(0, received.find_first_of(" \r"));
                 received.erase(0, end + 2);
-                if (verb == "USER") say(client.get(), "331 password\r\n");
-                else if (verb == "PASS") say(client.get(), "230 in\r\n");
-                else if (verb == "TYPE") say(client.get(), "200 binary\r\n");
+                if (verb == "USER")
+                    say(client.get(), "331 password\r\n");
+                else if (verb == "PASS")
+                    say(client.get(), "230 in\r\n");
+                else if (verb == "TYPE")
+                    say(client.get(), "200 binary\r\n");
                 else if (verb == "PASV") {
                     const std::uint16_t port = port_of(data_listener_);
                     say(client.get(), "227 Passive (127,0,0,1," + std::to_string(port / 256) + "," +

@@ -36,7 +36,8 @@ class http_local : public server_fixture {
         const std::string marker = "Content-Type: ";
         const std::size_t at = head.body.find(marker);
         if (at == std::string::npos) return {};
-        return head.body.substr(at + marker.size(), head.body.find("\r\n", at) - at - marker.size());
+        return head.body.substr(at + marker.size(),
+                                head.body.find("\r\n", at) - at - marker.size());
     }
 
     // A plain TCP connection to the server.

@@ -26,8 +26,8 @@ inline bool logged(const tftp_test::log_capture& log, const std::string& message
 }
 
 struct fetch_result {
-    int status = -1;       // curl's exit status
-    std::string code;      // the HTTP status, "000" when there was none
+    int status = -1;  // curl's exit status
+    std::string code; // the HTTP status, "000" when there was none
     std::string body;
 };
 
@@ -60,8 +60,8 @@ class server_fixture : public testing::Test {
 
     // curl on `target` as it stands ("/../" is not tidied away).
     fetch_result fetch(const std::string& target, std::vector<std::string> options = {}) {
-        std::vector<std::string> argv{"curl", "-sS", "--path-as-is", "-o", "body",
-                                      "-w", "%{http_code}"};
+        std::vector<std::string> argv{"curl", "-sS", "--path-as-is", "-o",
+                                      "body", "-w",  "%{http_code}"};
         argv.insert(argv.end(), options.begin(), options.end());
         argv.push_back(url(target));
         std::filesystem::remove(work() / "body");
@@ -69,7 +69,8 @@ class server_fixture : public testing::Test {
         fetch_result result;
         result.status = run.status;
         result.code = run.output.substr(run.output.size() >= 3 ? run.output.size() - 3 : 0);
-        if (const auto body = read_file(work() / "body")) result.body.assign(body->begin(), body->end());
+        if (const auto body = read_file(work() / "body"))
+            result.body.assign(body->begin(), body->end());
         return result;
     }
 

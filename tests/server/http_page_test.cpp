@@ -29,10 +29,18 @@ class http_page_test : public QObject {
         QTest::addColumn<QString>("interface");
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("message");
-        QTest::newRow("interface") << "1.2.3" << "0" << "Invalid interface!";
-        QTest::newRow("port 0") << "127.0.0.1" << "0" << "Invalid HTTP port!";
-        QTest::newRow("port 65536") << "127.0.0.1" << "65536" << "Invalid HTTP port!";
-        QTest::newRow("port text") << "127.0.0.1" << "http" << "Invalid HTTP port!";
+        QTest::newRow("interface") << "1.2.3"
+                                   << "0"
+                                   << "Invalid interface!";
+        QTest::newRow("port 0") << "127.0.0.1"
+                                << "0"
+                                << "Invalid HTTP port!";
+        QTest::newRow("port 65536") << "127.0.0.1"
+                                    << "65536"
+                                    << "Invalid HTTP port!";
+        QTest::newRow("port text") << "127.0.0.1"
+                                   << "http"
+                                   << "Invalid HTTP port!";
     }
     void checks_fields_in_order() {
         QFETCH(QString, interface);

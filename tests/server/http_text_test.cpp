@@ -22,7 +22,10 @@ TEST(http_request_head, takes_known_methods_and_decodes_the_target) {
         {"OPTIONS x HTTP/1.1", true, "/x", false},
         {"GET /a%20b.txt HTTP/1.1", true, "/a b.txt", false},
         {"GET /a%zzb HTTP/1.1", true, "/a%zzb", true},
-        {"GET /a%4zb HTTP/1.1", true, "/a\x04" "b", false},
+        {"GET /a%4zb HTTP/1.1", true,
+         "/a\x04"
+         "b",
+         false},
         {"GET /a+b HTTP/1.1", true, "/a+b", false},
         {"GET /index.html?x=1 HTTP/1.1", true, "/index.html?x=1", false},
         {"GET /a% HTTP/1.1", false, "", false},
@@ -45,10 +48,16 @@ TEST(http_request_head, takes_known_methods_and_decodes_the_target) {
 }
 
 TEST(http_request_head, finds_paths_that_leave_the_home) {
-    const std::pair<std::string, bool> rows[] = {
-        {"/", true},          {"/a/b.txt", true},      {"/..a/", true},   {"/a../", true},
-        {"/./a", true},       {"/../", false},         {"/..", false},    {"/sub/../../", false},
-        {"/sub\\..\\x", false}, {std::string("/a\0b", 4), false}};
+    const std::pair<std::string, bool> rows[] = {{"/", true},
+                                                 {"/a/b.txt", true},
+                                                 {"/..a/", true},
+                                                 {"/a../", true},
+                                                 {"/./a", true},
+                                                 {"/../", false},
+                                                 {"/..", false},
+                                                 {"/sub/../../", false},
+                                                 {"/sub\\..\\x", false},
+                                                 {std::string("/a\0b", 4), false}};
     for (const auto& [path, inside] : rows)
         EXPECT_EQ(http::stays_inside(path), inside) << path;
 }
@@ -98,8 +107,7 @@ TEST(ftp_listing, reads_both_formats_and_keeps_names_whole) {
         {"01-15-21  09:05AM              1234 a b.txt", true, "a b.txt", false, 1234},
         {"01-15-21  09:05AM       <DIR>          my  docs", true, "my  docs", true, 0},
         {"01-15-21  09:05AM              many bytes", false, "", false, 0},
-        {"-rw-r--r--   1 user group 1234 Jan 15 14:30 notes.txt", true, "notes.txt", false,
-         1234},
+        {"-rw-r--r--   1 user group 1234 Jan 15 14:30 notes.txt", true, "notes.txt", false, 1234},
         {"-rw-r--r--   1 user group 99 Jan 15 14:30 a  b c.txt", true, "a  b c.txt", false, 99},
         {"drwxr-xr-x   2 user group 4096 Jan 15  2021 sub", true, "sub", true, 4096},
         {"total 8", false, "", false, 0},

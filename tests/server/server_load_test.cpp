@@ -102,9 +102,9 @@ void report(testing::Test& test, const footprint& before, const footprint& after
     test.RecordProperty("load_ms", std::to_string(ms(took)));
     std::cout << "  fds " << before.fds << " -> " << after.fds << ", rss " << before.rss / 1024
               << " KiB -> " << after.rss / 1024 << " KiB (" << (after.rss - before.rss) / 1024
-              << " KiB), heap " << before.heap / 1024 << " KiB -> " << after.heap / 1024
-              << " KiB (" << (after.heap - before.heap) << " bytes); 10,000 requests in "
-              << ms(took) << " ms, descriptors back " << ms(closing) << " ms later\n";
+              << " KiB), heap " << before.heap / 1024 << " KiB -> " << after.heap / 1024 << " KiB ("
+              << (after.heap - before.heap) << " bytes); 10,000 requests in " << ms(took)
+              << " ms, descriptors back " << ms(closing) << " ms later\n";
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -138,12 +138,9 @@ class http_load : public http_test::server_fixture {
         long size; // bytes of the body; -1 when any size will do
     };
     const std::vector<target> targets_{
-        {"/one-k.bin", "200", 1024},
-        {"/empty.bin", "200", 0},
-        {"/big.bin", "200", 100 * 1024 + 3},
-        {"/sub/", "200", -1},
-        {"/missing.txt", "404", -1},
-        {"/../secret.txt", "404", -1},
+        {"/one-k.bin", "200", 1024},          {"/empty.bin", "200", 0},
+        {"/big.bin", "200", 100 * 1024 + 3},  {"/sub/", "200", -1},
+        {"/missing.txt", "404", -1},          {"/../secret.txt", "404", -1},
         {"/sub/../../secret.txt", "404", -1},
     };
 
@@ -267,10 +264,13 @@ class tftp_load : public tftp_test::server_fixture {
             EXPECT_EQ(run.status, 0);
             int gets_done = 0, puts_done = 0, other = 0;
             for (const std::string& line : lines_of(run.output)) {
-                if (line.find("Received 700 bytes") != std::string::npos) ++gets_done;
-                else if (line.find("Sent 700 bytes") != std::string::npos) ++puts_done;
+                if (line.find("Received 700 bytes") != std::string::npos)
+                    ++gets_done;
+                else if (line.find("Sent 700 bytes") != std::string::npos)
+                    ++puts_done;
                 else if ((line.find("rror") != std::string::npos ||
-                          line.find("timed out") != std::string::npos) && ++other <= 5)
+                          line.find("timed out") != std::string::npos) &&
+                         ++other <= 5)
                     ADD_FAILURE() << line;
             }
             EXPECT_EQ(gets_done, per_client - puts);
@@ -308,10 +308,10 @@ TEST_F(tftp_load, ten_thousand_transfers_leak_no_sockets_or_memory) {
     EXPECT_LT(after.rss - before.rss, rss_allowance);
     EXPECT_EQ(log_lines_, 0) << "error lines logged";
     EXPECT_TRUE(server_.is_running());
-    const client_process::result last = client_process::run(
-        {"tftp", "-m", "binary", "127.0.0.1", std::to_string(server_.port()), "-c", "get",
-         "small.bin", "last"},
-        root_);
+    const client_process::result last =
+        client_process::run({"tftp", "-m", "binary", "127.0.0.1", std::to_string(server_.port()),
+                             "-c", "get", "small.bin", "last"},
+                            root_);
     EXPECT_EQ(last.output, "");
     EXPECT_EQ(tftp_test::read_file(root_ / "last"), content_);
 }

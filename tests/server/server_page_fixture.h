@@ -18,8 +18,7 @@
 namespace server_page_test {
 
 // The server it starts logs nothing.
-template <class Page, class Param, class Server>
-struct page_fixture {
+template <class Page, class Param, class Server> struct page_fixture {
     page_fixture() : page(settings, server, [this] { ++saves; }) {
         page.set_error_box([this](const QString& text) { errors << text; });
         settings.log_level = level_disabled;

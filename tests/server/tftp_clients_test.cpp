@@ -96,7 +96,8 @@ TEST_F(tftp_clients, refusals_reach_the_client_as_tftp_errors) {
     EXPECT_EQ(read_file(uploads() / "taken"), pattern(100));
     EXPECT_EQ(hpa("get a.bin", "ascii").output, "Error code 0: \n");
     EXPECT_EQ(hpa("get missing").output, "Error code 1: \n");
-    EXPECT_EQ(client_process::run({"curl", "-sS", url("sub%2Fa.bin"), "-o", "x"}, work()).status, 71)
+    EXPECT_EQ(client_process::run({"curl", "-sS", url("sub%2Fa.bin"), "-o", "x"}, work()).status,
+              71)
         << "curl's code for a TFTP error";
 
     server_.stop();
@@ -116,7 +117,8 @@ TEST_F(tftp_clients, a_crowd_of_clients_leaves_the_server_serving) {
     std::vector<client_process::result> results(40);
     for (std::size_t i = 0; i < results.size(); ++i)
         clients.emplace_back([&, i] {
-            results[i] = client_process::run({"busybox", "tftp", "-g", "-r", "crowd.bin", "-l",
+            results[i] =
+                client_process::run({"busybox", "tftp", "-g", "-r", "crowd.bin", "-l",
                                      "crowd-" + std::to_string(i), "127.0.0.1", port_text()},
                                     work(), 15s);
         });

@@ -6,8 +6,8 @@
 #include "server/ui/interface_combo_box.h"
 #include "server/ui/log_level_combo_box.h"
 #include "server/ui/server_property_sheet.h"
-#include "server_page_fixture.h"
 #include "server/ui/tftp_property_page.h"
+#include "server_page_fixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

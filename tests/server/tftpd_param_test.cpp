@@ -91,9 +91,10 @@ TEST(tftpd_param, startup_that_cannot_bind_logs_it_and_clears_enable) {
 
 TEST(httpd_param, layout_and_round_trip) {
     httpd_param settings;
-    EXPECT_EQ(saved(settings),
-              "<Httpd><Enable>false</Enable><Interface>0.0.0.0</Interface>"
-              "<LogLevel>DEBUG</LogLevel><Port>80</Port><HomePath index=\"-1\"/><Title></Title></Httpd>");
+    EXPECT_EQ(
+        saved(settings),
+        "<Httpd><Enable>false</Enable><Interface>0.0.0.0</Interface>"
+        "<LogLevel>DEBUG</LogLevel><Port>80</Port><HomePath index=\"-1\"/><Title></Title></Httpd>");
     settings.port = 8080;
     settings.home_paths.choose("/srv/www");
     settings.home_paths.choose("ftp://host/pub");

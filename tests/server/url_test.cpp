@@ -20,14 +20,14 @@ TEST(parse_url, reads_scheme_host_port_path_and_login) {
     };
     const row rows[] = {
         {"ftp://example/pub/a.txt", maotai::scheme_ftp, "example", true, 0, "/pub/a.txt", "", ""},
-        {"sftp://h:2222/x?username=u&password=p", maotai::scheme_sftp, "h", false, 2222, "/x",
-         "u", "p"},
+        {"sftp://h:2222/x?username=u&password=p", maotai::scheme_sftp, "h", false, 2222, "/x", "u",
+         "p"},
         {"sftp://h/x?user=u", maotai::scheme_sftp, "h", true, 0, "/x", "u", ""},
         {"sftp://h/x?u=a&pass=b&other=c", maotai::scheme_sftp, "h", true, 0, "/x", "a", "b"},
         {"sftp://h/x?novalue&password=p", maotai::scheme_sftp, "h", true, 0, "/x", "", ""},
         {"FTP://h/x", maotai::scheme_ftp, "h", true, 0, "/x", "", ""},
-        {"tftp://10.0.0.1:6969/boot.bin", maotai::scheme_tftp, "10.0.0.1", false, 6969,
-         "/boot.bin", "", ""},
+        {"tftp://10.0.0.1:6969/boot.bin", maotai::scheme_tftp, "10.0.0.1", false, 6969, "/boot.bin",
+         "", ""},
         {"ft://h/x", maotai::scheme_ftp, "h", true, 0, "/x", "", ""},
         {"C:\\www", maotai::scheme_file, "", true, 0, "C:\\www", "", ""},
         {"file://C:/www", maotai::scheme_file, "", true, 0, "C:/www", "", ""},

@@ -11,12 +11,12 @@
 inline constexpr std::string_view capture_marker = "[--Vantrel Endline--]";
 
 class capture_file {
-public:
+  public:
     explicit capture_file(std::string_view bytes) {
         static int serial = 0;
         path_ = std::filesystem::temp_directory_path() /
-                ("vantrel-capture-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(++serial) + ".dat");
+                ("vantrel-capture-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) +
+                 ".dat");
         std::ofstream(path_, std::ios::binary).write(bytes.data(), bytes.size());
     }
     ~capture_file() {
@@ -28,6 +28,6 @@ public:
 
     std::string path() const { return path_.string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };

@@ -17,8 +17,10 @@ std::string row_text(terminal_session& session, int row) {
     terminal_screen& screen = session.screen();
     std::lock_guard lock(screen.screen_lock);
     std::string text;
-    for (const char16_t ch : screen.screen_text(row)) text += ch < 0x80 ? char(ch) : '?';
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+    for (const char16_t ch : screen.screen_text(row))
+        text += ch < 0x80 ? char(ch) : '?';
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
+        text.pop_back();
     return text;
 }
 

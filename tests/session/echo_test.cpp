@@ -2,7 +2,6 @@
 #include "session/echo.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -31,7 +30,8 @@ struct opened_echo {
     // Reads until the file is played, collecting what each read returned.
     std::vector<std::string> replay_all(std::size_t size) {
         std::vector<std::string> reads;
-        for (int i = 0; i < 100 && transport.replaying(); ++i) reads.push_back(read(size));
+        for (int i = 0; i < 100 && transport.replaying(); ++i)
+            reads.push_back(read(size));
         if (!reads.empty()) reads.pop_back(); // the read that met the end of the file
         return reads;
     }

@@ -8,8 +8,8 @@
 #include "app/ui/button_bar/new_button_dlg.h"
 #include "app/ui/button_bar/new_category_dlg.h"
 #include "app/ui/field_labels.h"
-#include "app/ui/keyboard_context_menu.h"
 #include "app/ui/hosts/host_property_sheet.h"
+#include "app/ui/keyboard_context_menu.h"
 #include "app/ui/lang_dlg.h"
 #include "app/ui/options/options_dlg.h"
 #include "app/ui/options/session_options_dlg.h"
@@ -35,8 +35,8 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <functional>
 #include <memory>
 
@@ -64,9 +64,10 @@ QStringList unnamed_controls(QWidget& dialog) {
             // The edit field of a combo box is named by the combo box.
             if (qobject_cast<QComboBox*>(control->parentWidget())) continue;
             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(control);
-            const QString name = QStringLiteral("%1 in %2").arg(
-                QString::fromLatin1(control->metaObject()->className()),
-                QString::fromLatin1(control->parentWidget()->metaObject()->className()));
+            const QString name =
+                QStringLiteral("%1 in %2")
+                    .arg(QString::fromLatin1(control->metaObject()->className()),
+                         QString::fromLatin1(control->parentWidget()->metaObject()->className()));
             if ((!reader || reader->text(QAccessible::Name).trimmed().isEmpty()) &&
                 !unnamed.contains(name))
                 unnamed << name;
@@ -167,14 +168,17 @@ class keyboard_access_test : public QObject {
         QWidget* first = dialog.focusWidget();
         QVERIFY(first);
         QWidget* previous = first;
-        for (QWidget* next = first->nextInFocusChain(); next != first; next = next->nextInFocusChain()) {
+        for (QWidget* next = first->nextInFocusChain(); next != first;
+             next = next->nextInFocusChain()) {
             if (!next->isVisible() || !(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled())
                 continue;
             const QPoint a = previous->mapTo(&dialog, QPoint(0, 0));
             const QPoint b = next->mapTo(&dialog, QPoint(0, 0));
-            QVERIFY2(b.y() > a.y() || (b.y() == a.y() && b.x() > a.x()) ||
-                         qobject_cast<QAbstractButton*>(next),
-                     qPrintable(QStringLiteral("%1 after %2").arg(next->objectName(), previous->objectName())));
+            QVERIFY2(
+                b.y() > a.y() || (b.y() == a.y() && b.x() > a.x()) ||
+                    qobject_cast<QAbstractButton*>(next),
+                qPrintable(
+                    QStringLiteral("%1 after %2").arg(next->objectName(), previous->objectName())));
             previous = next;
         }
     }

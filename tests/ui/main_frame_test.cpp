@@ -3,21 +3,21 @@
 // with echo sessions replaying a recorded capture.
 
 #include "app/param_store.h"
+#include "app/ui/button_bar/icon_button.h"
 #include "app/ui/command_ids.h"
 #include "app/ui/document_templates.h"
-#include "app/ui/button_bar/icon_button.h"
 #include "app/ui/frame_toolbar.h"
 #include "app/ui/hosts/host_view.h"
+#include "app/ui/main_frame.h"
 #include "app/ui/output/chat_window.h"
 #include "app/ui/output/log_ctrl.h"
-#include "app/ui/main_frame.h"
 #include "app/ui/profile.h"
 #include "app/ui/qt_save_timer.h"
 #include "app/ui/string_table.h"
-#include "terminal/ui/terminal_view.h"
 #include "app/ui/translator.h"
 #include "app/ui/windows_dlg.h"
 #include "terminal/file_logger.h"
+#include "terminal/ui/terminal_view.h"
 
 #include <QAction>
 #include <QApplication>

@@ -61,7 +61,8 @@ QPalette dark_palette(const look& l) {
 // White on black with a yellow selection: every pair of text and ground,
 // the disabled grey on black included, differs by 7:1 or more.
 QPalette high_contrast_palette() {
-    const QColor black(Qt::black), white(Qt::white), yellow(0xff, 0xff, 0x00), cyan(0x00, 0xff, 0xff);
+    const QColor black(Qt::black), white(Qt::white), yellow(0xff, 0xff, 0x00),
+        cyan(0x00, 0xff, 0xff);
     QPalette palette(white, black, white, white, white, white, white, black, black);
     for (const auto role : {QPalette::Button, QPalette::AlternateBase, QPalette::ToolTipBase})
         palette.setColor(role, black);
@@ -79,7 +80,8 @@ QPalette high_contrast_palette() {
 QPalette palette_of(const look& l, const QStyle& style) {
     if (l.kind == shade::high_contrast) return high_contrast_palette();
     if (l.window == 0) return style.standardPalette();
-    QPalette palette = l.kind == shade::dark ? dark_palette(l) : QPalette(QColor(l.window), QColor(l.window));
+    QPalette palette =
+        l.kind == shade::dark ? dark_palette(l) : QPalette(QColor(l.window), QColor(l.window));
     palette.setColor(QPalette::Highlight, QColor(l.highlight));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     return palette;

@@ -52,7 +52,8 @@ int distance(const QRect& label, const QRect& field) {
 // The text of a label, check box or radio button; empty for anything else
 // or for a label that already names a field.
 QString caption_of(QWidget* widget) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->buddy() ? QString() : label->text();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->buddy() ? QString() : label->text();
     if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget))
         return static_cast<QAbstractButton*>(widget)->text();
     return {};
@@ -66,7 +67,8 @@ QWidget* nearest_caption(QWidget& window, QWidget& field, const QList<QWidget*>&
     int best = std::numeric_limits<int>::max();
     for (QWidget* caption : captions) {
         if (caption_of(caption).trimmed().isEmpty() || !caption->isVisibleTo(&window)) continue;
-        const int d = distance(QRect(caption->mapTo(&window, QPoint(0, 0)), caption->size()), place);
+        const int d =
+            distance(QRect(caption->mapTo(&window, QPoint(0, 0)), caption->size()), place);
         if (d < best) {
             best = d;
             nearest = caption;

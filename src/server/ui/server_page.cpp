@@ -5,8 +5,7 @@
 #include <QMessageBox>
 
 CServerPage::CServerPage(int title_id, std::function<void()> save, QWidget* parent)
-    : CMyPage(title_id, parent), save_(std::move(save)),
-      show_error_([this](const QString& text) {
+    : CMyPage(title_id, parent), save_(std::move(save)), show_error_([this](const QString& text) {
           QMessageBox::critical(this, tr_id(ids::caption_error), text);
       }) {}
 

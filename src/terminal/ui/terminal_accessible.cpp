@@ -12,10 +12,11 @@ terminal_text_notifier::event_sink sink = QAccessible::updateAccessibility;
 QString row_text(const painted_row& row) {
     QString text;
     for (const text_run& run : row)
-        text += run.blank ? QString(run.length, QLatin1Char(' '))
-                          : QString::fromStdU16String(run.text);
+        text +=
+            run.blank ? QString(run.length, QLatin1Char(' ')) : QString::fromStdU16String(run.text);
     qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace()) --end;
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
     text.truncate(end);
     return text;
 }
@@ -27,7 +28,8 @@ int terminal_text::offset(int row, int col) const {
     row = std::clamp(row, 0, static_cast<int>(row_starts.size()) - 1);
     const std::size_t next = static_cast<std::size_t>(row) + 1;
     // The line break after the row belongs to it: a caret past the text sits there.
-    const int row_end = next < row_starts.size() ? row_starts[next] - 1 : static_cast<int>(text.size());
+    const int row_end =
+        next < row_starts.size() ? row_starts[next] - 1 : static_cast<int>(text.size());
     const int row_start = row_starts[static_cast<std::size_t>(row)];
     return row_start + std::clamp(col, 0, row_end - row_start);
 }

@@ -25,7 +25,8 @@ void toggle_log(CMainFrame& frame, CTerminalView& view, const ask_function& ask,
 
 // The New command: a quick-connect dialog, then the session it describes,
 // kept in the Host View when the user asked to save it.
-void quick_connect(CMainFrame& frame, const std::function<bool(CQuickConnectDlg&)>& run_dialog = {});
+void quick_connect(CMainFrame& frame,
+                   const std::function<bool(CQuickConnectDlg&)>& run_dialog = {});
 
 // Enables the commands that the active tab serves; `clipboard_text` tells
 // whether the clipboard holds text to paste.
