@@ -4,6 +4,7 @@
 
 #include "app/param_store.h"
 #include "app/save_timer.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -37,11 +38,9 @@ class manual_timer : public save_timer {
 class store_fixture : public testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/vantrel-store-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder_ = name;
+        ASSERT_TRUE(temp_.made());
+        folder_ = temp_.string();
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::string file(const std::string& name) const { return folder_ + "/" + name; }
     std::string document() const { return file("Vantrel.conf"); }
@@ -63,6 +62,8 @@ class store_fixture : public testing::Test {
         store->load();
         return store;
     }
+
+    test_support::temp_folder temp_{"vantrel-store"};
 
     std::string folder_;
     manual_timer timer_;

@@ -1,17 +1,19 @@
 // A host that disappears in the middle of a flood of output: the session
 // ends in the closed state, and a new start reaches the host once it is back.
 
-#include "integration_support.h"
 #include "session/create_protocol.h"
+#include "support/child_process.h"
+#include "support/local_port.h"
+#include "support/message_recorder.h"
 #include "terminal/terminal_session.h"
 
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 
-using integration::child_process;
-using integration::state_recorder;
-using integration::wait_until;
+using test_support::child_process;
+using test_support::message_recorder;
+using test_support::wait_until;
 
 namespace {
 
@@ -49,13 +51,13 @@ std::unique_ptr<protocol> telnet_to(std::uint16_t port) {
 } // namespace
 
 TEST(HostVanishes, MidOutputTheSessionEndsClosedAndAReconnectWorks) {
-    const std::uint16_t port = integration::free_local_port();
+    const std::uint16_t port = test_support::free_local_port();
     std::unique_ptr<child_process> host = start_host(port);
     if (!host) GTEST_SKIP() << "socat is not installed or did not listen";
 
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt == 0 ? "first connection" : "after the host came back");
-        state_recorder window;
+        message_recorder window;
         terminal_session terminal(&window, 65001);
         const std::unique_ptr<protocol> session = telnet_to(port);
         session->set_owner(&window, &terminal);

@@ -2,11 +2,13 @@
 // config folder's comports/ link: bytes both ways, a vanishing port and a
 // busy one.
 
-#include "integration_support.h"
 #include "platform/message_target.h"
 #include "platform/messages.h"
 #include "platform/serial_port.h"
 #include "session/create_protocol.h"
+#include "support/child_process.h"
+#include "support/message_recorder.h"
+#include "support/temp_folder.h"
 #include "terminal/terminal_session.h"
 
 #include <fcntl.h>
@@ -15,11 +17,11 @@
 #include <termios.h>
 
 namespace fs = std::filesystem;
-using integration::wait_until;
+using test_support::wait_until;
 
 namespace {
 
-using integration::state_recorder;
+using test_support::message_recorder;
 
 constexpr unsigned com_port = 7;
 
@@ -29,7 +31,7 @@ class SerialSession : public testing::Test {
     void SetUp() override {
         const fs::path a = appdata_.folder() / "a";
         peer_path_ = appdata_.folder() / "b";
-        socat_ = std::make_unique<integration::child_process>(
+        socat_ = std::make_unique<test_support::child_process>(
             std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + a.string(),
                                      "pty,raw,echo=0,link=" + peer_path_.string()});
         if (!socat_->started()) GTEST_SKIP() << "socat is not installed";
@@ -61,9 +63,9 @@ class SerialSession : public testing::Test {
         return fd;
     }
 
-    integration::temp_appdata appdata_;
+    test_support::temp_appdata appdata_;
     fs::path peer_path_;
-    std::unique_ptr<integration::child_process> socat_;
+    std::unique_ptr<test_support::child_process> socat_;
 };
 
 // Reads from `read_some` until `count` bytes came or two seconds passed.
@@ -110,7 +112,7 @@ TEST_F(SerialSession, ExchangesEveryByteValueBothWaysAt115200_8E1) {
 
 TEST_F(SerialSession, EndsInTheClosedStateWhenThePortVanishes) {
     const std::unique_ptr<protocol> line = make_serial();
-    state_recorder window;
+    message_recorder window;
     terminal_session terminal(&window, 65001);
     line->set_owner(&window, &terminal);
     ASSERT_EQ(line->start(), 1);
@@ -132,7 +134,7 @@ TEST_F(SerialSession, ABusyPortDoesNotOpen) {
     ASSERT_EQ(first->open(), 1);
 
     const std::unique_ptr<protocol> second = make_serial();
-    state_recorder window;
+    message_recorder window;
     terminal_session terminal(&window, 65001);
     second->set_owner(&window, &terminal);
     ASSERT_EQ(second->start(), 1);

@@ -5,11 +5,12 @@
 // from the server that must not lead out of the local folder. The server
 // runs on this machine, so both sides are checked on the local disk.
 
-#include "../session/session_test_support.h"
 #include "session/sftp_request.h"
 #include "session/ssh2.h"
 #include "session/transfer_progress.h"
 #include "sshd_fixture.h"
+#include "support/message_recorder.h"
+#include "support/wait.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,9 @@
 #include <sys/stat.h>
 
 namespace {
+
+using test_support::message_recorder;
+using test_support::wait_until;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -151,7 +155,7 @@ class SftpExplorer : public testing::Test {
         transport_->set_param(block);
         transport_->set_owner(&owner_);
         ASSERT_EQ(transport_->start(), 1);
-        ASSERT_TRUE(eventually([&] { return transport_->state() == state_connected; }, 10s));
+        ASSERT_TRUE(wait_until([&] { return transport_->state() == state_connected; }, 10s));
     }
     void TearDown() override {
         if (transport_) transport_->release();
@@ -167,7 +171,7 @@ class SftpExplorer : public testing::Test {
         outcome done;
         if (submit(*transport_) != 0) return done;
         request_slot& slot = transport_->request();
-        const bool finished = eventually(
+        const bool finished = wait_until(
             [&] {
                 std::lock_guard lock(slot.lock);
                 return slot.status == request_done;
@@ -191,7 +195,7 @@ class SftpExplorer : public testing::Test {
     fs::path remote_; // this test's folder in the user's home, seen on the local disk
     fs::path local_;
     transfer_frame frame_;
-    recording_target owner_;
+    message_recorder owner_;
     std::unique_ptr<ssh2> transport_;
 };
 

@@ -2,13 +2,14 @@
 // host keys, window changes, keep-alive, bulk output and the end of a
 // session. The prompts are answered by a scripted window.
 
-#include "../session/session_test_support.h"
 #include "platform/base64.h"
 #include "platform/code_page.h"
 #include "platform/messages.h"
 #include "session/ssh2.h"
 #include "session/ssh2_host_key.h"
 #include "sshd_fixture.h"
+#include "support/message_recorder.h"
+#include "support/wait.h"
 #include "terminal/terminal_session.h"
 
 #include <arpa/inet.h>
@@ -25,6 +26,9 @@
 #include <unistd.h>
 
 namespace {
+
+using test_support::message_recorder;
+using test_support::wait_until;
 
 using namespace std::chrono_literals;
 using steady = std::chrono::steady_clock;
@@ -118,7 +122,7 @@ class Ssh2Session : public testing::Test {
     // have arrived or the log had time to catch up.
     static int window_changes(int expected) {
         const auto logged = [] { return server_->count_in_log("req window-change"); };
-        (void)eventually([&] { return logged() >= expected; }, 2s);
+        (void)wait_until([&] { return logged() >= expected; }, 2s);
         return logged();
     }
 
@@ -356,12 +360,12 @@ TEST_F(Ssh2Session, AnExplorerLearnsTheRemoteFolderAndTellsItsOwner) {
 // thread, then typed input reaches the shell and its answer the screen.
 TEST_F(Ssh2Session, ThroughTheWorkerAShellAnswersOnTheTerminal) {
     prompts_.script = {{WM_SSH2_USERNAME, 1, user()}};
-    recording_target window;
+    message_recorder window;
     terminal_session session(&window, platform::cp_utf8);
     const auto transport = make("", password());
     transport->set_owner(&window, &session);
     ASSERT_EQ(transport->start(), 1);
-    ASSERT_TRUE(eventually([&] { return transport->state() == state_connected; }, 10s));
+    ASSERT_TRUE(wait_until([&] { return transport->state() == state_connected; }, 10s));
     ASSERT_TRUE(session.input().push("echo answer-$((6*7))\n"));
     const auto screen_has = [&](std::string_view text) {
         terminal_screen& screen = session.screen();
@@ -375,7 +379,7 @@ TEST_F(Ssh2Session, ThroughTheWorkerAShellAnswersOnTheTerminal) {
         }
         return false;
     };
-    EXPECT_TRUE(eventually([&] { return screen_has("answer-42"); }, 10s));
+    EXPECT_TRUE(wait_until([&] { return screen_has("answer-42"); }, 10s));
     EXPECT_EQ(transport->stop(), 1);
     EXPECT_EQ(transport->state(), state_closed);
     EXPECT_EQ(prompts_.asked(), std::vector<unsigned>{WM_SSH2_USERNAME});
@@ -424,13 +428,13 @@ TEST(Ssh2Stop, StopDuringAStalledHandshakeReturnsWithinAboutASecond) {
     block.ssh2.port = ntohs(address.sin_port);
     block.ssh2.username = "nobody";
     block.ssh2.password = "none";
-    recording_target window;
+    message_recorder window;
     terminal_session session(&window, platform::cp_utf8);
     ssh2 transport(protocol_setup{view_terminal, "", "xterm"});
     transport.set_param(block);
     transport.set_owner(&window, &session);
     ASSERT_EQ(transport.start(), 1);
-    EXPECT_TRUE(eventually([&] { return transport.state() == state_connecting; }));
+    EXPECT_TRUE(wait_until([&] { return transport.state() == state_connecting; }));
     std::this_thread::sleep_for(200ms);
 
     const auto begun = steady::now();

@@ -1,5 +1,7 @@
 #include "sshd_fixture.h"
 
+#include "support/local_port.h"
+
 #include <arpa/inet.h>
 #include <cctype>
 #include <chrono>
@@ -22,31 +24,6 @@ extern char** environ;
 namespace {
 
 using namespace std::chrono_literals;
-
-std::uint16_t free_port() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    std::uint16_t port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    ::close(fd);
-    return port;
-}
-
-bool accepts(std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return ok;
-}
 
 // Whether a process of `uid` is still running (a session's shell that
 // outlived its connection, or a zombie about to be collected).
@@ -96,7 +73,7 @@ std::string sshd_fixture::start() {
     folder_ = pattern;
     chmod(folder_.c_str(), 0755); // the test user reaches its home below it
     user_ = "vtssh" + std::to_string(getpid());
-    port_ = free_port();
+    port_ = test_support::free_local_port();
     if (!run_command("ssh-keygen -q -t ed25519 -N '' -f " + folder_ + "/host_key </dev/null"))
         return "ssh-keygen failed";
     if (!run_command("useradd -m -d " + home() + " -s /bin/sh " + user_)) return "useradd failed";
@@ -122,7 +99,7 @@ std::string sshd_fixture::start() {
 bool sshd_fixture::wait_until_ready() const {
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (waitpid(pid_, nullptr, WNOHANG) != 0) return false;
-        if (accepts(port_)) return true;
+        if (test_support::accepts_connections(port_)) return true;
         std::this_thread::sleep_for(50ms);
     }
     return false;

@@ -2,14 +2,15 @@
 // checked byte for byte: the option table, the terminal type, the window
 // size, 0xFF escaping and data around commands.
 
-#include "integration_support.h"
 #include "session/create_protocol.h"
+#include "support/local_port.h"
+#include "support/wait.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 
-using integration::wait_until;
+using test_support::wait_until;
 
 namespace {
 
@@ -166,7 +167,7 @@ TEST(TelnetConnect, ARefusedConnectionEndsTheSessionClosed) {
     protocol_param block;
     block.kind = kind_telnet;
     block.telnet.hostname = "127.0.0.1";
-    block.telnet.port = integration::free_local_port();
+    block.telnet.port = test_support::free_local_port();
     ASSERT_NE(block.telnet.port, 0);
     const std::unique_ptr<protocol> client = create_protocol(block, view_terminal, "", "xterm");
     EXPECT_EQ(client->open(), 0);

@@ -2,32 +2,24 @@
 // a command and its output, a resize the shell sees, and exit ending the
 // session.
 
-#include "integration_support.h"
 #include "platform/message_target.h"
 #include "platform/messages.h"
 #include "session/create_protocol.h"
+#include "support/child_process.h"
+#include "support/local_port.h"
+#include "support/message_recorder.h"
 #include "terminal/terminal_session.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <mutex>
 
-using integration::wait_until;
+using test_support::wait_until;
 
 namespace {
 
-using integration::state_recorder;
-
-bool accepts_connections(std::uint16_t port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
-    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return connected;
-}
+using test_support::accepts_connections;
+using test_support::message_recorder;
 
 // The whole screen as ASCII text, one line per row.
 std::string screen_text(terminal_session& session) {
@@ -46,9 +38,9 @@ std::string screen_text(terminal_session& session) {
 class TelnetSession : public testing::Test {
   protected:
     void SetUp() override {
-        port_ = integration::free_local_port();
+        port_ = test_support::free_local_port();
         ASSERT_NE(port_, 0);
-        telnetd_ = std::make_unique<integration::child_process>(
+        telnetd_ = std::make_unique<test_support::child_process>(
             std::vector<std::string>{"busybox", "telnetd", "-F", "-K", "-p", std::to_string(port_),
                                      "-b", "127.0.0.1", "-l", "/bin/sh"});
         if (!telnetd_->started()) GTEST_SKIP() << "busybox is not installed";
@@ -59,7 +51,7 @@ class TelnetSession : public testing::Test {
     }
 
     std::uint16_t port_ = 0;
-    std::unique_ptr<integration::child_process> telnetd_;
+    std::unique_ptr<test_support::child_process> telnetd_;
 };
 
 TEST_F(TelnetSession, RunsCommandsFollowsResizesAndEndsOnExit) {
@@ -68,7 +60,7 @@ TEST_F(TelnetSession, RunsCommandsFollowsResizesAndEndsOnExit) {
     block.telnet.hostname = "127.0.0.1";
     block.telnet.port = port_;
     const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "vt100");
-    state_recorder window;
+    message_recorder window;
     terminal_session session(&window, 65001);
     session.screen().resize(24, 80);
     transport->set_owner(&window, &session);

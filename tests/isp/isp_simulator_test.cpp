@@ -3,17 +3,20 @@
 // verify, read back, read-out protection, a refusing and a silent chip.
 // stm32flash, a programmer written elsewhere, first checks the simulator.
 
-#include "integration_support.h"
 #include "isp/isp_job.h"
 #include "isp/isp_log.h"
 #include "isp/isp_worker.h"
+#include "platform/message_target.h"
+#include "platform/messages.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace fs = std::filesystem;
-using integration::wait_until;
+using test_support::wait_until;
 
 namespace {
 
@@ -88,7 +91,7 @@ class SimulatedChip : public testing::Test {
     void SetUp() override {
         const fs::path a = folder() / "a";
         line_ = folder() / "b";
-        socat_ = std::make_unique<integration::child_process>(std::vector<std::string>{
+        socat_ = std::make_unique<test_support::child_process>(std::vector<std::string>{
             "socat", "pty,raw,echo=0,link=" + a.string(), "pty,raw,echo=0,link=" + line_.string()});
         if (!socat_->started()) GTEST_SKIP() << "socat is not installed";
         ASSERT_TRUE(wait_until([&] { return fs::exists(a) && fs::exists(line_); }))
@@ -106,7 +109,7 @@ class SimulatedChip : public testing::Test {
                                       trace_path().string()};
         argv.insert(argv.end(), options.begin(), options.end());
         argv.push_back((folder() / "a").string());
-        chip_ = std::make_unique<integration::child_process>(argv);
+        chip_ = std::make_unique<test_support::child_process>(argv);
         ASSERT_TRUE(chip_->started());
     }
 
@@ -151,10 +154,10 @@ class SimulatedChip : public testing::Test {
     const fs::path& folder() const { return appdata_.folder(); }
     fs::path trace_path() const { return folder() / "trace"; }
 
-    integration::temp_appdata appdata_;
+    test_support::temp_appdata appdata_;
     fs::path line_;
-    std::unique_ptr<integration::child_process> socat_;
-    std::unique_ptr<integration::child_process> chip_;
+    std::unique_ptr<test_support::child_process> socat_;
+    std::unique_ptr<test_support::child_process> chip_;
     log_recorder window_;
 };
 

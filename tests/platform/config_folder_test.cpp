@@ -1,4 +1,5 @@
 #include "platform/config_folder.h"
+#include "support/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,15 +19,13 @@ namespace {
 class ConfigFolder : public testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/vantrel-config-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        root_ = name;
+        ASSERT_TRUE(temp_.made());
+        root_ = temp_.string();
         set("APPDATA", nullptr);
         set("XDG_CONFIG_HOME", nullptr);
         set("HOME", root_.c_str());
     }
     void TearDown() override {
-        fs::remove_all(root_);
         for (auto& [name, value] : saved_) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
@@ -48,6 +47,8 @@ class ConfigFolder : public testing::Test {
         struct stat st {};
         return stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
     }
+
+    test_support::temp_folder temp_{"vantrel-config"};
 
     std::string root_;
 

@@ -1,5 +1,6 @@
 #include "platform/secret_box.h"
 #include "platform/uuid.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,17 +15,17 @@ namespace {
 class SecretBox : public testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/vantrel-secret-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder_ = name;
+        ASSERT_TRUE(temp_.made());
+        folder_ = temp_.string();
         key_ = folder_ + "/key";
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     static unsigned mode(const std::string& path) {
         struct stat st {};
         return stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
     }
+
+    test_support::temp_folder temp_{"vantrel-secret"};
 
     std::string folder_;
     std::string key_;

@@ -4,6 +4,7 @@
 #include "platform/serial_line.h"
 #include "platform/serial_port.h"
 #include "platform/serial_port_list.h"
+#include "support/temp_folder.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -21,26 +22,16 @@ namespace {
 class SerialPort : public testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/vantrel-serial-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        root_ = name;
+        ASSERT_TRUE(appdata_.made());
+        root_ = appdata_.folder();
         fs::create_directory(root_ / "comports");
-        if (const char* old = std::getenv("APPDATA")) saved_ = old;
-        setenv("APPDATA", root_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (saved_)
-            setenv("APPDATA", saved_->c_str(), 1);
-        else
-            unsetenv("APPDATA");
-        fs::remove_all(root_);
     }
     void link(unsigned number, const std::string& target) {
         fs::create_symlink(target, root_ / "comports" / ("COM" + std::to_string(number)));
     }
 
+    test_support::temp_appdata appdata_{"vantrel-serial"};
     fs::path root_;
-    std::optional<std::string> saved_;
 };
 
 // The master side of a pty; its slave stands in for a serial device.

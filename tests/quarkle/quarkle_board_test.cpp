@@ -7,6 +7,7 @@
 #include "quarkle/quarkle_requests.h"
 #include "quarkle/quarkle_simulator.h"
 #include "quarkle/usb_bus.h"
+#include "support/message_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,15 @@ namespace {
 const quarkle_simulator::serial_number serial{0x00, 0x11, 0x22, 0x33, 0x44, 0x55,
                                               0x66, 0x77, 0x88, 0x99, 0xAA, 0xFB};
 
-class message_recorder final : public message_target {
-  public:
-    void post(unsigned msg, std::uintptr_t wparam, std::intptr_t) override {
-        messages.emplace_back(msg, wparam);
-    }
-    std::intptr_t send(unsigned, std::uintptr_t, std::intptr_t, std::stop_token) override {
-        return 0;
-    }
-    std::vector<std::pair<unsigned, std::uintptr_t>> messages;
-};
+using test_support::message_recorder;
+
+// What `window` was posted, as (message, wparam) pairs.
+std::vector<std::pair<unsigned, std::uintptr_t>> posted_pairs(const message_recorder& window) {
+    std::vector<std::pair<unsigned, std::uintptr_t>> pairs;
+    for (const message_recorder::message& m : window.posted())
+        pairs.emplace_back(m.msg, m.wparam);
+    return pairs;
+}
 
 class SimulatedBoard : public ::testing::Test {
   protected:
@@ -123,18 +123,18 @@ TEST_F(SimulatedBoard, TheRefreshReadsEveryRegisterInKeyOrderAndReportsEach) {
         return v.first == register_id{0, 4, 0, 0};
     });
     EXPECT_EQ(phy4_control->second, 0x1140);
-    ASSERT_EQ(window.messages.size(), values.size() + 1);
-    EXPECT_EQ(window.messages[0], std::pair(unsigned(WM_QUARKLE_PROGRESS), std::uintptr_t(1)));
-    EXPECT_EQ(window.messages[values.size() - 1].second, values.size());
-    EXPECT_EQ(window.messages.back().first, unsigned(WM_QUARKLE_LOADED));
+    ASSERT_EQ(posted_pairs(window).size(), values.size() + 1);
+    EXPECT_EQ(posted_pairs(window)[0], std::pair(unsigned(WM_QUARKLE_PROGRESS), std::uintptr_t(1)));
+    EXPECT_EQ(posted_pairs(window)[values.size() - 1].second, values.size());
+    EXPECT_EQ(posted_pairs(window).back().first, unsigned(WM_QUARKLE_LOADED));
 
     // An unplugged board: every read fails and is left out, the end still comes.
     bus.unplug(5);
     values.clear();
-    window.messages.clear();
+    window.clear();
     refresh_registers(*device, values, window, running);
     EXPECT_TRUE(values.empty());
-    EXPECT_EQ(window.messages.back().first, unsigned(WM_QUARKLE_LOADED));
+    EXPECT_EQ(posted_pairs(window).back().first, unsigned(WM_QUARKLE_LOADED));
 }
 
 TEST(DeviceList, ScanKeepsSeenBoardsAddsNewOnesAndDropsMissingOnes) {

@@ -2,15 +2,14 @@
 // standalone mode, serving and receiving into a fresh folder; and the HTTP
 // server with its home there.
 
-#include "client_process.h"
 #include "server/backend.h"
 #include "server/httpd.h"
+#include "support/child_process.h"
+#include "support/local_port.h"
+#include "support/temp_folder.h"
 #include "tftp_fixture.h"
 
-#include <csignal>
 #include <pwd.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 using namespace tftp_test;
 using namespace std::chrono_literals;
@@ -30,34 +29,20 @@ std::optional<bytes> read_all(maotai::handle& handle) {
     return content;
 }
 
-// A free UDP port on 127.0.0.1, as the system picks it.
-std::uint16_t free_udp_port() {
-    net_socket probe;
-    sockaddr_in any{};
-    any.sin_family = AF_INET;
-    any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    probe.bind_to(net_socket::datagram, any);
-    return ntohs(probe.local->sin_port);
-}
-
 class tftp_backend : public testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/vantrel-tftp-backend-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        root_ = name;
-        port_ = free_udp_port();
+        ASSERT_TRUE(temp_.made());
+        root_ = temp_.string();
+        port_ = test_support::free_local_port(SOCK_DGRAM);
         const std::string address = "127.0.0.1:" + std::to_string(port_);
         // Run as the test's own user, who owns the folder.
         const std::string user = getpwuid(getuid())->pw_name;
         std::vector<std::string> argv{
             "/usr/sbin/in.tftpd", "-L", "-c", "-p", "-U", "000", "-u", user, "-a", address, "-s",
             root_.string()};
-        std::vector<char*> args;
-        for (std::string& arg : argv)
-            args.push_back(arg.data());
-        args.push_back(nullptr);
-        ASSERT_EQ(posix_spawn(&pid_, args[0], nullptr, nullptr, args.data(), environ), 0);
+        tftpd_ = std::make_unique<test_support::child_process>(argv);
+        ASSERT_TRUE(tftpd_->started());
         // Ready once it answers: a read of a missing file gets its ERROR.
         scripted_client client;
         const auto deadline = std::chrono::steady_clock::now() + 5s;
@@ -67,13 +52,7 @@ class tftp_backend : public testing::Test {
         }
         FAIL() << "tftpd-hpa did not answer";
     }
-    void TearDown() override {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { tftpd_.reset(); }
 
     maotai::handle backend_for(const std::string& name) const {
         maotai::handle handle;
@@ -84,9 +63,11 @@ class tftp_backend : public testing::Test {
     std::filesystem::path downloads() const { return root_; }
     std::filesystem::path uploads() const { return root_; }
 
+    test_support::temp_folder temp_{"vantrel-tftp-backend"};
+
     std::filesystem::path root_;
     std::uint16_t port_ = 0;
-    pid_t pid_ = -1;
+    std::unique_ptr<test_support::child_process> tftpd_;
 };
 
 } // namespace
@@ -139,10 +120,10 @@ TEST_F(tftp_backend, an_http_home_on_it_finds_neither_files_nor_listings) {
     ASSERT_TRUE(http.start(settings));
     for (const char* target : {"/a.txt", "/"}) {
         SCOPED_TRACE(target);
-        const client_process::result got =
-            client_process::run({"curl", "-sS", "-o", "/dev/null", "-w", "%{http_code}",
-                                 "http://127.0.0.1:" + std::to_string(http.port()) + target},
-                                root_);
+        const test_support::run_result got = test_support::run_with_output(
+            {"curl", "-sS", "-o", "/dev/null", "-w", "%{http_code}",
+             "http://127.0.0.1:" + std::to_string(http.port()) + target},
+            root_);
         EXPECT_EQ(got.output, "404");
     }
 }

@@ -2,10 +2,11 @@
 // network namespace of the test's own joined to the server's by a veth
 // pair. Needs root; skipped when the namespaces cannot be made.
 
-#include "../integration/integration_support.h"
 #include "dhcp_fixture.h"
 #include "netns_fixture.h"
 #include "server/dhcpd.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 
 #include <arpa/inet.h>
 #include <filesystem>
@@ -27,20 +28,16 @@ class dhcp_clients : public testing::Test {
     void SetUp() override {
         if (geteuid() != 0) GTEST_SKIP() << "network namespaces need root";
         if (!net_.ready()) GTEST_SKIP() << "network namespaces cannot be made here";
-        if (integration::run_to_end({"busybox", "udhcpc", "--help"}) < 0)
+        if (test_support::run_to_end({"busybox", "udhcpc", "--help"}) < 0)
             GTEST_SKIP() << "busybox udhcpc is not installed";
-        char name[] = "/tmp/vantrel-dhcp-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder_ = name;
+        ASSERT_TRUE(temp_.made());
+        folder_ = temp_.string();
         settings_.interface = self;
         settings_.log_level = level_debug;
         settings_.pools = test_pools(10);
         start();
     }
-    void TearDown() override {
-        server_.stop();
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    }
+    void TearDown() override { server_.stop(); }
 
     void start() {
         bool started = false;
@@ -80,7 +77,7 @@ class dhcp_clients : public testing::Test {
         const std::filesystem::path out = folder_ / ("lease" + std::to_string(runs_ + 1));
         std::vector<std::string> argv = udhcpc_command(out);
         argv.push_back("-q");
-        integration::run_to_end(argv);
+        test_support::run_to_end(argv);
         return read_report(out);
     }
 
@@ -93,6 +90,7 @@ class dhcp_clients : public testing::Test {
 
     netns_test::namespace_pair net_;
     log_capture log_;
+    test_support::temp_folder temp_{"vantrel-dhcp"};
     std::filesystem::path folder_;
     int runs_ = 0;
     dhcpd_param settings_;
@@ -159,13 +157,13 @@ TEST_F(dhcp_clients, udhcpc_gets_pool_addresses_and_the_static_binding) {
 TEST_F(dhcp_clients, udhcpc_release_frees_the_address) {
     ASSERT_TRUE(net_.set_client_mac(dhcp::format_mac(mac_a)));
     const std::filesystem::path out = folder_ / "lease";
-    integration::child_process client(udhcpc_command(out));
+    test_support::child_process client(udhcpc_command(out));
     ASSERT_TRUE(
-        integration::wait_until([&] { return read_report(out).contains("serverid"); }, 10s));
+        test_support::wait_until([&] { return read_report(out).contains("serverid"); }, 10s));
     EXPECT_EQ(read_report(out)["ip"], "198.18.0.100");
     // udhcpc releases its lease on SIGUSR2 and keeps running.
     ASSERT_TRUE(client.signal(SIGUSR2));
-    EXPECT_TRUE(integration::wait_until([&] {
+    EXPECT_TRUE(test_support::wait_until([&] {
         return log_.has("Release IP 198.18.0.100 from 02:00:00:00:00:0A");
     })) << log_.text();
     EXPECT_EQ(leased_addresses(), std::vector<std::uint32_t>{fixed});

@@ -6,27 +6,17 @@
 
 #include "http_fixture.h"
 #include "server/backend_ftp.h"
+#include "support/child_process.h"
+#include "support/local_port.h"
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 using namespace http_test;
 using namespace std::chrono_literals;
 
 namespace {
-
-std::uint16_t free_tcp_port() {
-    net_socket probe;
-    sockaddr_in any{};
-    any.sin_family = AF_INET;
-    any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    probe.bind_to(net_socket::stream, any);
-    return ntohs(probe.local->sin_port);
-}
 
 // A listening TCP socket on 127.0.0.1 and a port the system picks.
 platform::unique_fd listen_on_loopback() {
@@ -123,19 +113,11 @@ class ftp_backend : public server_fixture, public testing::WithParamInterface<co
         write_file(ftp_root() / "pub" / "a b.txt", bytes{'h', 'e', 'l', 'l', 'o', '\n'});
         big_ = pattern(300 * 1024 + 7);
         write_file(ftp_root() / "pub" / "big.bin", big_);
-        ftp_port_ = free_tcp_port();
+        ftp_port_ = test_support::free_local_port();
         std::vector<std::string> argv{"/usr/bin/python3", VANTREL_FIXTURES "/ftp_server.py",
                                       ftp_root().string(), std::to_string(ftp_port_), GetParam()};
-        std::vector<char*> args;
-        for (std::string& arg : argv)
-            args.push_back(arg.data());
-        args.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ASSERT_EQ(spawned, 0);
+        ftp_server_ = std::make_unique<test_support::child_process>(argv);
+        ASSERT_TRUE(ftp_server_->started());
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (std::chrono::steady_clock::now() < deadline) {
             net_socket probe;
@@ -146,10 +128,7 @@ class ftp_backend : public server_fixture, public testing::WithParamInterface<co
         FAIL() << "pyftpdlib did not listen";
     }
     void TearDown() override {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
+        ftp_server_.reset();
         server_fixture::TearDown();
     }
 
@@ -165,7 +144,7 @@ class ftp_backend : public server_fixture, public testing::WithParamInterface<co
 
     bytes big_;
     std::uint16_t ftp_port_ = 0;
-    pid_t pid_ = -1;
+    std::unique_ptr<test_support::child_process> ftp_server_;
 };
 
 } // namespace

@@ -3,8 +3,9 @@
 // publishing a fresh folder (or any home address), with its log captured;
 // curl as the client.
 
-#include "client_process.h"
 #include "server/httpd.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
 #include "tftp_fixture.h"
 
 #include <arpa/inet.h>
@@ -36,9 +37,8 @@ class server_fixture : public testing::Test {
     explicit server_fixture(httpd_limits limits = {}) : server_(limits) {}
 
     void SetUp() override {
-        char name[] = "/tmp/vantrel-http-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        root_ = name;
+        ASSERT_TRUE(temp_.made());
+        root_ = temp_.string();
         std::filesystem::create_directory(home());
         std::filesystem::create_directory(work());
         settings_.interface = INADDR_LOOPBACK;
@@ -46,10 +46,7 @@ class server_fixture : public testing::Test {
         settings_.log_level = level_debug;
         settings_.home_paths.choose(home().string());
     }
-    void TearDown() override {
-        server_.stop();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { server_.stop(); }
 
     void start() { ASSERT_TRUE(server_.start(settings_)); }
     std::filesystem::path home() const { return root_ / "home"; }
@@ -65,7 +62,7 @@ class server_fixture : public testing::Test {
         argv.insert(argv.end(), options.begin(), options.end());
         argv.push_back(url(target));
         std::filesystem::remove(work() / "body");
-        const client_process::result run = client_process::run(argv, work());
+        const test_support::run_result run = test_support::run_with_output(argv, work());
         fetch_result result;
         result.status = run.status;
         result.code = run.output.substr(run.output.size() >= 3 ? run.output.size() - 3 : 0);
@@ -75,6 +72,7 @@ class server_fixture : public testing::Test {
     }
 
     tftp_test::log_capture log_;
+    test_support::temp_folder temp_{"vantrel-http"};
     std::filesystem::path root_;
     httpd_param settings_;
     httpd server_;

@@ -5,8 +5,8 @@
 // both are deleted with the object. Code runs in a namespace on a thread
 // of its own, and threads it starts stay there.
 
-#include "../integration/integration_support.h"
 #include "platform/unique_fd.h"
+#include "support/child_process.h"
 
 #include <fcntl.h>
 #include <functional>
@@ -18,7 +18,7 @@
 
 namespace netns_test {
 
-using integration::run_to_end;
+using test_support::run_to_end;
 
 class namespace_pair {
   public:

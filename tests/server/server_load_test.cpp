@@ -3,8 +3,8 @@
 // which the server still answers correctly and holds no more descriptors
 // and hardly more memory than before.
 
-#include "client_process.h"
 #include "http_fixture.h"
+#include "support/child_process.h"
 #include "tftp_fixture.h"
 
 #include <atomic>
@@ -74,14 +74,15 @@ footprint settle(long fds, std::chrono::milliseconds limit = 5000ms) {
 }
 
 // Runs every command line at once, each in its own folder, and waits for all.
-std::vector<client_process::result>
+std::vector<test_support::run_result>
 run_together(const std::vector<std::vector<std::string>>& commands,
              const std::vector<std::filesystem::path>& folders) {
-    std::vector<client_process::result> results(commands.size());
+    std::vector<test_support::run_result> results(commands.size());
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < commands.size(); ++i)
-        threads.emplace_back(
-            [&, i] { results[i] = client_process::run(commands[i], folders[i], client_limit); });
+        threads.emplace_back([&, i] {
+            results[i] = test_support::run_with_output(commands[i], folders[i], client_limit);
+        });
     for (std::thread& thread : threads)
         thread.join();
     return results;
@@ -167,7 +168,7 @@ class http_load : public http_test::server_fixture {
         for (const target& t : targets_)
             by_url[url(t.path)] = &t;
 
-        const std::vector<client_process::result> results = run_together(commands, folders);
+        const std::vector<test_support::run_result> results = run_together(commands, folders);
         for (int client = 0; client < client_count; ++client) {
             SCOPED_TRACE("curl " + std::to_string(client));
             EXPECT_EQ(results[client].status, 0) << results[client].output.substr(0, 2000);
@@ -256,11 +257,11 @@ class tftp_load : public tftp_test::server_fixture {
             folders.push_back(folder);
         }
 
-        const std::vector<client_process::result> results = run_together(commands, folders);
+        const std::vector<test_support::run_result> results = run_together(commands, folders);
         const int puts = per_client / put_every;
         for (int client = 0; client < client_count; ++client) {
             SCOPED_TRACE("tftp " + std::to_string(client));
-            const client_process::result& run = results[client];
+            const test_support::run_result& run = results[client];
             EXPECT_EQ(run.status, 0);
             int gets_done = 0, puts_done = 0, other = 0;
             for (const std::string& line : lines_of(run.output)) {
@@ -308,10 +309,10 @@ TEST_F(tftp_load, ten_thousand_transfers_leak_no_sockets_or_memory) {
     EXPECT_LT(after.rss - before.rss, rss_allowance);
     EXPECT_EQ(log_lines_, 0) << "error lines logged";
     EXPECT_TRUE(server_.is_running());
-    const client_process::result last =
-        client_process::run({"tftp", "-m", "binary", "127.0.0.1", std::to_string(server_.port()),
-                             "-c", "get", "small.bin", "last"},
-                            root_);
+    const test_support::run_result last = test_support::run_with_output(
+        {"tftp", "-m", "binary", "127.0.0.1", std::to_string(server_.port()), "-c", "get",
+         "small.bin", "last"},
+        root_);
     EXPECT_EQ(last.output, "");
     EXPECT_EQ(tftp_test::read_file(root_ / "last"), content_);
 }

@@ -2,7 +2,7 @@
 // curl fetch and send files of the sizes around block boundaries, see the
 // server's refusals as errors, and a crowd of clients leaves it serving.
 
-#include "client_process.h"
+#include "support/child_process.h"
 #include "tftp_fixture.h"
 
 #include <thread>
@@ -26,12 +26,12 @@ class tftp_clients : public server_fixture {
     }
 
     // tftp-hpa in `mode` running one command of space-separated words.
-    client_process::result hpa(const std::string& command, const std::string& mode = "binary") {
+    test_support::run_result hpa(const std::string& command, const std::string& mode = "binary") {
         std::vector<std::string> argv{"tftp", "-m", mode, "127.0.0.1", port_text(), "-c"};
         std::istringstream words(command);
         for (std::string word; words >> word;)
             argv.push_back(word);
-        return client_process::run(argv, work());
+        return test_support::run_with_output(argv, work());
     }
 };
 
@@ -76,11 +76,11 @@ TEST_F(tftp_clients, busybox_and_curl_get_and_put) {
         };
         for (const auto& run : runs) {
             SCOPED_TRACE(std::string(run.client) + " " + name);
-            EXPECT_EQ(client_process::run(run.get, work()).status, 0);
+            EXPECT_EQ(test_support::run_with_output(run.get, work()).status, 0);
             EXPECT_EQ(
                 read_file(work() / (std::string("got-") + (run.client[0] == 'b' ? "bb" : "curl"))),
                 content);
-            EXPECT_EQ(client_process::run(run.put, work()).status, 0);
+            EXPECT_EQ(test_support::run_with_output(run.put, work()).status, 0);
             EXPECT_EQ(read_file(uploads() / ((run.client[0] == 'b' ? "bb-" : "curl-") + name)),
                       content);
         }
@@ -96,7 +96,8 @@ TEST_F(tftp_clients, refusals_reach_the_client_as_tftp_errors) {
     EXPECT_EQ(read_file(uploads() / "taken"), pattern(100));
     EXPECT_EQ(hpa("get a.bin", "ascii").output, "Error code 0: \n");
     EXPECT_EQ(hpa("get missing").output, "Error code 1: \n");
-    EXPECT_EQ(client_process::run({"curl", "-sS", url("sub%2Fa.bin"), "-o", "x"}, work()).status,
+    EXPECT_EQ(test_support::run_with_output({"curl", "-sS", url("sub%2Fa.bin"), "-o", "x"}, work())
+                  .status,
               71)
         << "curl's code for a TFTP error";
 
@@ -114,13 +115,13 @@ TEST_F(tftp_clients, a_crowd_of_clients_leaves_the_server_serving) {
     start();
     const auto begin = std::chrono::steady_clock::now();
     std::vector<std::thread> clients;
-    std::vector<client_process::result> results(40);
+    std::vector<test_support::run_result> results(40);
     for (std::size_t i = 0; i < results.size(); ++i)
         clients.emplace_back([&, i] {
-            results[i] =
-                client_process::run({"busybox", "tftp", "-g", "-r", "crowd.bin", "-l",
-                                     "crowd-" + std::to_string(i), "127.0.0.1", port_text()},
-                                    work(), 15s);
+            results[i] = test_support::run_with_output({"busybox", "tftp", "-g", "-r", "crowd.bin",
+                                                        "-l", "crowd-" + std::to_string(i),
+                                                        "127.0.0.1", port_text()},
+                                                       work(), 15s);
         });
     for (std::thread& client : clients)
         client.join();

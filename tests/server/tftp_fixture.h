@@ -4,6 +4,7 @@
 // with its log lines captured; and a scripted client that speaks raw packets.
 
 #include "server/tftpd.h"
+#include "support/temp_folder.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -133,9 +134,8 @@ class scripted_client {
 class server_fixture : public testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/vantrel-tftp-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        root_ = name;
+        ASSERT_TRUE(temp_.made());
+        root_ = temp_.string();
         std::filesystem::create_directory(downloads());
         std::filesystem::create_directory(uploads());
         settings_.interface = INADDR_LOOPBACK;
@@ -144,10 +144,7 @@ class server_fixture : public testing::Test {
         settings_.download_folders.choose(downloads().string());
         settings_.upload_folders.choose(uploads().string());
     }
-    void TearDown() override {
-        server_.stop();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { server_.stop(); }
 
     void start() { ASSERT_TRUE(server_.start(settings_)); }
     std::uint16_t port() const { return server_.port(); }
@@ -155,6 +152,7 @@ class server_fixture : public testing::Test {
     std::filesystem::path uploads() const { return root_ / "upload"; }
 
     log_capture log_;
+    test_support::temp_folder temp_{"vantrel-tftp"};
     std::filesystem::path root_;
     tftpd_param settings_;
     tftpd server_;

@@ -2,7 +2,7 @@
 // answers to downloads, uploads, repeats, wrong blocks, refused requests,
 // silence and a full table.
 
-#include "../integration/integration_support.h"
+#include "support/wait.h"
 #include "tftp_fixture.h"
 
 #include <thread>
@@ -45,7 +45,7 @@ TEST_F(tftpd_packets, download_of_1024_bytes_ends_with_an_empty_block) {
     EXPECT_EQ(answer(ack(2)), data(3));
     client_.send_to(transfer_, ack(3));
     EXPECT_TRUE(
-        integration::wait_until([&] { return log_.has("Finish sending data, total 3 blocks"); }));
+        test_support::wait_until([&] { return log_.has("Finish sending data, total 3 blocks"); }));
     EXPECT_TRUE(log_.has("Requst to GET file a.bin"));
 }
 
@@ -55,7 +55,7 @@ TEST_F(tftpd_packets, download_of_an_empty_file_is_one_empty_block) {
     EXPECT_EQ(ask(request(1, "empty")), data(1));
     client_.send_to(transfer_, ack(1));
     EXPECT_TRUE(
-        integration::wait_until([&] { return log_.has("Finish sending data, total 1 blocks"); }));
+        test_support::wait_until([&] { return log_.has("Finish sending data, total 1 blocks"); }));
 }
 
 TEST_F(tftpd_packets, wrong_block_ack_ends_a_download_with_error_5) {

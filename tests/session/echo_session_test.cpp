@@ -5,12 +5,16 @@
 #include "platform/code_page.h"
 #include "session/create_protocol.h"
 #include "session/echo.h"
-#include "session_test_support.h"
+#include "support/message_recorder.h"
+#include "support/wait.h"
 #include "terminal/terminal_session.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using test_support::message_recorder;
+using test_support::wait_until;
 
 // The ASCII text of one screen row without its trailing blanks.
 std::string row_text(terminal_session& session, int row) {
@@ -27,7 +31,7 @@ std::string row_text(terminal_session& session, int row) {
 TEST(EchoSession, ReplaysTheCaptureThenEchoesTypedInput) {
     const std::string m(capture_marker);
     const capture_file file(m + "Hello\r\n" + m + "\x1b[1mWorld\x1b[0m\r\n");
-    recording_target window;
+    message_recorder window;
     terminal_session session(&window, platform::cp_utf8);
 
     protocol_param block;
@@ -39,15 +43,15 @@ TEST(EchoSession, ReplaysTheCaptureThenEchoesTypedInput) {
     transport->set_owner(&window, &session);
     ASSERT_EQ(transport->start(), 1);
 
-    ASSERT_TRUE(eventually([&] { return transport->state() == state_connected; }));
-    ASSERT_TRUE(eventually([&] { return row_text(session, 1) == "World"; }))
+    ASSERT_TRUE(wait_until([&] { return transport->state() == state_connected; }));
+    ASSERT_TRUE(wait_until([&] { return row_text(session, 1) == "World"; }))
         << row_text(session, 1);
     EXPECT_EQ(row_text(session, 0), "Hello");
 
     // Input typed while the capture plays is dropped, so wait for its end.
-    ASSERT_TRUE(eventually([&] { return !replay->replaying(); }));
+    ASSERT_TRUE(wait_until([&] { return !replay->replaying(); }));
     ASSERT_TRUE(session.input().push("typed"));
-    EXPECT_TRUE(eventually([&] { return row_text(session, 2) == "typed"; }))
+    EXPECT_TRUE(wait_until([&] { return row_text(session, 2) == "typed"; }))
         << row_text(session, 2);
 
     EXPECT_EQ(transport->stop(), 1);

@@ -1,5 +1,6 @@
 #include "session/host_param.h"
 #include "session/host_xml.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -13,12 +14,10 @@ namespace {
 class HostCatalogue : public testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/vantrel-hosts-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        folder_ = name;
+        ASSERT_TRUE(temp_.made());
+        folder_ = temp_.string();
         box_.emplace(folder_ + "/key");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // Loads the "HostManager" element of `xml` into a fresh catalogue.
     std::unique_ptr<host_param> load(const std::string& xml) {
@@ -36,6 +35,8 @@ class HostCatalogue : public testing::Test {
         doc.save(text);
         return text.str();
     }
+
+    test_support::temp_folder temp_{"vantrel-hosts"};
 
     std::string folder_;
     std::optional<platform::secret_box> box_;

@@ -1,5 +1,6 @@
 #include "session/create_protocol.h"
-#include "session_test_support.h"
+#include "support/message_recorder.h"
+#include "support/wait.h"
 #include "terminal/terminal_session.h"
 
 #include <atomic>
@@ -7,6 +8,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using test_support::message_recorder;
+using test_support::wait_until;
 
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
@@ -132,7 +136,7 @@ TEST(ProtocolStop, AStreamingTerminalStopsAtOnceRoundAfterRound) {
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(transport.start(), 1);
-        ASSERT_TRUE(eventually([&] { return window.updates > round; }));
+        ASSERT_TRUE(wait_until([&] { return window.updates > round; }));
         const auto begun = steady_clock::now();
         EXPECT_EQ(transport.stop(), 1);
         EXPECT_LT(steady_clock::now() - begun, std::chrono::seconds(3));
@@ -149,10 +153,10 @@ struct request_argument_path : request_argument {
 class ProtocolLifecycle : public ::testing::Test {
   protected:
     bool connected(const protocol& p) {
-        return eventually([&] { return p.state() == state_connected; });
+        return wait_until([&] { return p.state() == state_connected; });
     }
 
-    recording_target window;
+    message_recorder window;
 };
 
 TEST_F(ProtocolLifecycle, StopOnAClosedTransportDoesNothing) {
@@ -200,7 +204,7 @@ TEST_F(ProtocolLifecycle, FailedOpenEndsClosedAtOnce) {
     transport.open_result = 0;
     transport.set_owner(&window);
     ASSERT_EQ(transport.start(), 1);
-    ASSERT_TRUE(eventually([&] { return window.states().size() == 2; }));
+    ASSERT_TRUE(wait_until([&] { return window.states().size() == 2; }));
     EXPECT_EQ(window.states(), (std::vector<int>{1, 0}));
     EXPECT_EQ(transport.closes, 1);
     EXPECT_EQ(transport.state(), state_closed);
@@ -244,14 +248,14 @@ TEST(RequestSlot, OneRequestAtATimeUntilCollected) {
 }
 
 TEST(RequestSlot, ExplorerWorkerExecutesAndReportsDone) {
-    recording_target window;
+    message_recorder window;
     fake_transport transport(view_explorer);
     transport.set_owner(&window);
     ASSERT_EQ(transport.start(), 1);
-    ASSERT_TRUE(eventually([&] { return transport.state() == state_connected; }));
+    ASSERT_TRUE(wait_until([&] { return transport.state() == state_connected; }));
 
     ASSERT_EQ(transport.submit_request(1, std::make_unique<request_argument_path>()), 0);
-    ASSERT_TRUE(eventually([&] { return window.count(WM_REQUEST_DONE) == 1; }));
+    ASSERT_TRUE(wait_until([&] { return window.count(WM_REQUEST_DONE) == 1; }));
     {
         request_slot& slot = transport.request();
         std::lock_guard lock(slot.lock);
@@ -268,12 +272,12 @@ TEST(RequestSlot, ExplorerWorkerExecutesAndReportsDone) {
         EXPECT_TRUE(slot.message.empty());
     }
     EXPECT_EQ(transport.submit_request(3, std::make_unique<request_argument_path>()), 0);
-    ASSERT_TRUE(eventually([&] { return window.count(WM_REQUEST_DONE) == 2; }));
+    ASSERT_TRUE(wait_until([&] { return window.count(WM_REQUEST_DONE) == 2; }));
     EXPECT_EQ(transport.executed, 2);
 
     // A reconnect drops the result nobody collected, so the slot takes requests again.
     ASSERT_EQ(transport.restart(), 1);
-    ASSERT_TRUE(eventually([&] { return transport.state() == state_connected; }));
+    ASSERT_TRUE(wait_until([&] { return transport.state() == state_connected; }));
     EXPECT_EQ(transport.submit_request(4, std::make_unique<request_argument_path>()), 0);
 }
 
@@ -312,10 +316,10 @@ TEST(CreateProtocol, BuildsTheTransportOfEachKind) {
         EXPECT_EQ(copy.title(), block.title());
 
         // None of them can connect here: each session ends closed at once.
-        recording_target window;
+        message_recorder window;
         transport->set_owner(&window);
         ASSERT_EQ(transport->start(), 1);
-        ASSERT_TRUE(eventually([&] { return window.states().size() == 2; }));
+        ASSERT_TRUE(wait_until([&] { return window.states().size() == 2; }));
         EXPECT_EQ(window.states(), (std::vector<int>{1, 0}));
     }
     block.kind = kind_unknown;

@@ -2,11 +2,12 @@
 // the tab, the status bar and the tracer show. Every peer is on the
 // loopback address or is a name no resolver is ever asked about.
 
-#include "../integration/integration_support.h"
 #include "capture_file.h"
 #include "platform/code_page.h"
 #include "session/create_protocol.h"
-#include "session_test_support.h"
+#include "support/local_port.h"
+#include "support/message_recorder.h"
+#include "support/wait.h"
 #include "terminal/terminal_session.h"
 
 #include <gtest/gtest.h>
@@ -54,18 +55,19 @@ protocol_param serial_on(unsigned com_port) {
 }
 
 session_end run_to_its_end(const protocol_param& block) {
-    recording_target window;
+    test_support::message_recorder window;
     terminal_session terminal(&window, platform::cp_utf8);
     const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "xterm");
     transport->set_owner(&window, &terminal);
     EXPECT_EQ(transport->start(), 1);
-    EXPECT_TRUE(eventually([&] { return window.states().size() == 2; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(test_support::wait_until([&] { return window.states().size() == 2; },
+                                         std::chrono::seconds(20)));
     return transport->end_reason();
 }
 
 TEST(SessionEnd, EachTransportTellsWhyItFailed) {
     using cause = session_end::cause;
-    const std::uint16_t port = integration::free_local_port();
+    const std::uint16_t port = test_support::free_local_port();
     const end_case cases[] = {
         {"telnet, refused",
          telnet_to("127.0.0.1", port),
@@ -97,19 +99,19 @@ TEST(SessionEnd, EachTransportTellsWhyItFailed) {
 // A stop the user asked for is no failure, and a new run forgets the last one's reason.
 TEST(SessionEnd, AStopOrARestartLeavesNoReason) {
     const capture_file file(std::string(capture_marker) + "hello\r\n");
-    recording_target window;
+    test_support::message_recorder window;
     terminal_session terminal(&window, platform::cp_utf8);
     const std::unique_ptr<protocol> transport =
         create_protocol(echo_of(file.path() + ".missing"), view_terminal, "", "xterm");
     transport->set_owner(&window, &terminal);
     ASSERT_EQ(transport->start(), 1);
-    ASSERT_TRUE(eventually([&] { return window.states().size() == 2; }));
+    ASSERT_TRUE(test_support::wait_until([&] { return window.states().size() == 2; }));
     ASSERT_EQ(transport->end_reason().what, session_end::cause::open_failed);
 
     transport->set_param(echo_of(file.path()));
     ASSERT_EQ(transport->start(), 1);
     EXPECT_FALSE(transport->end_reason()) << "a new run starts without the old reason";
-    ASSERT_TRUE(eventually([&] { return transport->state() == state_connected; }));
+    ASSERT_TRUE(test_support::wait_until([&] { return transport->state() == state_connected; }));
     transport->stop();
     EXPECT_FALSE(transport->end_reason());
 }

@@ -1,3 +1,4 @@
+#include "support/temp_folder.h"
 #include "terminal/file_logger.h"
 
 #include <filesystem>
@@ -15,11 +16,9 @@ namespace {
 class FileLogger : public testing::Test {
   protected:
     void SetUp() override {
-        char name[] = "/tmp/vantrel-logger-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir_ = name;
+        ASSERT_TRUE(temp_.made());
+        dir_ = temp_.string();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::string path(const char* name) const { return dir_ + "/" + name; }
     static std::string contents(const std::string& path) {
@@ -28,6 +27,8 @@ class FileLogger : public testing::Test {
         text << in.rdbuf();
         return text.str();
     }
+
+    test_support::temp_folder temp_{"vantrel-logger"};
 
     std::string dir_;
 };

@@ -3,7 +3,6 @@
 // status bar's message pane, the tracer with the time), and a tab whose
 // output streams can be disconnected and closed any number of times.
 
-#include "../integration/integration_support.h"
 #include "app/new_host_record.h"
 #include "app/param_store.h"
 #include "app/ui/command_ids.h"
@@ -11,6 +10,8 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/output/log_ctrl.h"
 #include "app/ui/vantrel_app.h"
+#include "support/child_process.h"
+#include "support/local_port.h"
 #include "terminal/ui/terminal_view.h"
 
 #include <QFile>
@@ -98,7 +99,7 @@ void session_tab_test::failures_say_why_data() {
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("line");
-    const int port = integration::free_local_port();
+    const int port = test_support::free_local_port();
     // A label longer than DNS allows fails before any query leaves the machine.
     const QString unknown = QString(64, u'a') + QStringLiteral(".test");
     QTest::newRow("telnet, refused port")
@@ -133,8 +134,8 @@ void session_tab_test::failures_say_why() {
 void session_tab_test::a_vanished_serial_device_is_named() {
     const fs::path folder = dir_->path().toStdString();
     const fs::path end = folder / "end";
-    integration::child_process socat({"socat", "pty,raw,echo=0,link=" + end.string(),
-                                      "pty,raw,echo=0,link=" + (folder / "peer").string()});
+    test_support::child_process socat({"socat", "pty,raw,echo=0,link=" + end.string(),
+                                       "pty,raw,echo=0,link=" + (folder / "peer").string()});
     if (!socat.started()) QSKIP("socat is not installed");
     QTRY_VERIFY_WITH_TIMEOUT(fs::exists(end) && fs::exists(folder / "peer"), 10000);
     fs::create_directory(folder / "comports");
@@ -156,8 +157,8 @@ void session_tab_test::a_vanished_serial_device_is_named() {
 // with the machine loaded (make test-stress) to find a wait that can close
 // into a circle.
 void session_tab_test::streaming_tabs_disconnect_and_close_without_hanging() {
-    const std::uint16_t port = integration::free_local_port();
-    integration::child_process host(
+    const std::uint16_t port = test_support::free_local_port();
+    test_support::child_process host(
         {"socat", "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork",
          "EXEC:yes streaming output"});
     if (!host.started()) QSKIP("socat is not installed");

@@ -1,16 +1,17 @@
 #pragma once
-// A window that records what the transports post to it, and a bounded wait.
+// A window that records what the core posts to it and answers every send
+// with 0.
 
 #include "platform/message_target.h"
 #include "platform/messages.h"
 
-#include <chrono>
 #include <cstdint>
 #include <mutex>
-#include <thread>
 #include <vector>
 
-class recording_target final : public message_target {
+namespace test_support {
+
+class message_recorder final : public message_target {
   public:
     struct message {
         unsigned msg;
@@ -33,6 +34,11 @@ class recording_target final : public message_target {
         return posted_;
     }
 
+    void clear() {
+        std::lock_guard lock(mutex_);
+        posted_.clear();
+    }
+
     // The states of every WM_PROTOCOL_STATE so far, in order.
     std::vector<int> states() const { return wparams_of(WM_PROTOCOL_STATE); }
 
@@ -50,13 +56,4 @@ class recording_target final : public message_target {
     std::vector<message> posted_;
 };
 
-// Polls `condition` until it holds or `limit` has passed.
-template <class Condition>
-bool eventually(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+} // namespace test_support
