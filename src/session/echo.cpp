@@ -88,10 +88,9 @@ int echo::replay(std::span<char> buffer) {
         mode_ = echo_mode; // played to the end
         return 0;
     }
-    // The search treats the bytes as text and stops at a zero byte.
+    // Received chunks hold zero bytes (a Telnet CR NUL): the whole window is searched.
     const char* window = ahead_.data() + skip;
-    const std::string_view text(window, std::find(window, window + got, '\0') - window);
-    const std::size_t at = text.find(marker);
+    const std::size_t at = std::string_view(window, got).find(marker);
     const std::size_t count = at != std::string_view::npos ? at : std::min(buffer.size(), got);
     std::copy_n(window, count, buffer.data());
     offset_ += static_cast<long>(count + (at != std::string_view::npos ? marker.size() : 0));

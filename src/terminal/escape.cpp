@@ -5,6 +5,7 @@
 #include "terminal_screen.h"
 #include "vt_parser.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -123,10 +124,16 @@ std::size_t vt_parser::parse_escape(const char* p, const char* end) {
 
 // Titles are not set, so the string is only skipped, up to BEL; ST does not
 // end it.
+// An OSC string ends at BEL or at ST (ESC \); any other ESC breaks it off
+// and begins the next sequence, as in xterm, so an unfinished string never
+// swallows the output after it.
 std::size_t vt_parser::parse_osc(const char* p, const char* end) {
-    const auto* bel =
-        static_cast<const char*>(std::memchr(p + 2, '\a', static_cast<std::size_t>(end - p - 2)));
-    return bel ? static_cast<std::size_t>(bel + 1 - p) : incomplete;
+    const char* const stop =
+        std::find_if(p + 2, end, [](char c) { return c == '\a' || c == '\x1b'; });
+    if (stop == end) return incomplete;
+    if (*stop == '\a') return static_cast<std::size_t>(stop + 1 - p);
+    if (stop + 1 == end) return incomplete;
+    return static_cast<std::size_t>(stop - p) + (stop[1] == '\\' ? 2 : 0);
 }
 
 void vt_parser::designate(int slot, char final_byte) {

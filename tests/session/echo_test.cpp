@@ -57,7 +57,10 @@ TEST(EchoReplay, ReturnsTheRecordedChunksOnePerRead) {
         {"marker inside the read", "ab" + M + "cdef", 4, {"ab", "cdef"}},
         {"marker at the last byte of the read", "abc" + M + "x", 4, {"abc", "x"}},
         {"marker just past the read", "abcd" + M + "x", 4, {"abcd", "", "x"}},
-        {"zero byte ends the search", "a\0b"s + M + "c", 8192, {"a\0b"s + M + "c"}},
+        {"a zero byte is data, the marker after it still splits",
+         "a\0b"s + M + "c",
+         8192,
+         {"a\0b"s, "c"}},
         {"empty file", "", 8192, {}},
     };
     for (const row& r : rows) {

@@ -122,14 +122,9 @@ TEST(vt_parser, osc_strings) {
     const std::string long_osc = "\033]0;" + std::string(200, 't');
     check({
         {"ended by BEL", {"\033]0;title\aabc"}, "abc", {0, 3}},
-        {"ST does not end it: the text after it waits for a BEL",
-         {"\033]0;title\033\\abc"},
-         "",
-         {0, 0}},
-        {"that text is gone once a BEL comes",
-         {"\033]0;title\033\\abc", "def\aghi"},
-         "ghi",
-         {0, 3}},
+        {"ended by ST", {"\033]0;title\033\\abc"}, "abc", {0, 3}},
+        {"ST split across chunks", {"\033]0;title\033", "\\abc"}, "abc", {0, 3}},
+        {"another ESC breaks it off and acts", {"\033]0;title\033[2Cabc"}, "  abc", {0, 5}},
         {"split across chunks", {"\033]0;ti", "tle\aok"}, "ok", {0, 2}},
         {"too long to carry: its rest is text", {long_osc, "tail\a after"}, "tail after", {0, 10}},
     });
