@@ -653,6 +653,17 @@ class terminal_view_test : public QObject {
         dialog.content().setText(QStringLiteral("gamma"));
         QVERIFY(!dialog.search());
         QCOMPARE(missed, QStringList{QStringLiteral("gamma")});
+
+        // Each Find begins at the top again, not where the last one ended.
+        dialog.down().setChecked(true);
+        dialog.content().setText(QStringLiteral("beta"));
+        QVERIFY(dialog.search());
+        QCOMPARE(selected_row(f.view), 1); // going on down would meet row 2 next
+        CFindDlg again(f.view);
+        again.content().setText(QStringLiteral("alpha"));
+        again.down().setChecked(true);
+        QVERIFY(again.search());
+        QCOMPARE(selected_row(f.view), 0);
     }
 
     void log_lines_carry_the_chosen_time_stamp() {

@@ -16,6 +16,7 @@ CFindDlg::CFindDlg(CTerminalView& view, QWidget* parent)
       down_(new QCheckBox(tr_id(ids::find_down), this)),
       whole_word_(new QCheckBox(tr_id(ids::find_whole_word), this)),
       match_case_(new QCheckBox(tr_id(ids::find_case), this)) {
+    view_.restart_find(); // each Find begins afresh, not where the last one ended
     setWindowTitle(tr_id(ids::find_title));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

@@ -88,6 +88,8 @@ class CTerminalView : public CBaseView {
     // Finds the next hit from where the last search ended, selects it and
     // scrolls it half a page below the top; false when nothing was found.
     bool find(const QString& text, bool up, bool whole_word, bool match_case);
+    // The next find starts from the top (down) or the bottom (up) again.
+    void restart_find() { find_line_ = find_col_ = -1; }
     // The session log: every line left by a line feed goes to `path`,
     // stamped with `time_format` (strftime, "%L" milliseconds; empty for none).
     bool start_log(const std::string& path, const std::string& time_format);
