@@ -39,6 +39,7 @@ void set_dec_mode(terminal_screen& screen, unsigned mode, bool set) {
     case 5: m.reverse_video = set ? 1 : 0; break;
     case 6: screen.set_origin_mode(set); break;
     case 7: m.autowrap = set; break;
+    case 25: m.cursor_visible = set; break;
     case 9: m.mouse_mode = mouse_value(set, 1); break;
     case 1000: m.mouse_mode = mouse_value(set, 2); break;
     case 1002: m.mouse_mode = mouse_value(set, 4); break;

@@ -48,6 +48,7 @@ struct terminal_modes {
     bool keypad_app = false;      // DECKPAM / DECKPNM
     bool vt52_mode = false;       // DECANM reset
     bool alt_allowed = true;      // mode 1046
+    bool cursor_visible = true;   // DECTCEM
     int mouse_mode = 0;           // 0 off, 1 X10, 2 normal, 4 button-event, 5 any-event
     int mouse_encoding = 0;       // 0 default, 1 UTF-8, 2 SGR, 3 urxvt
 };

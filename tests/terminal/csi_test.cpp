@@ -184,6 +184,11 @@ TEST(csi, dec_mode_switches) {
     h.feed("\033[?1l\033[?1046l");
     EXPECT_FALSE(h.screen.modes.cursor_keys_app);
     EXPECT_FALSE(h.screen.modes.alt_allowed);
+    EXPECT_TRUE(h.screen.modes.cursor_visible);
+    h.feed("\033[?25l"); // full-screen programs hide the caret while they draw
+    EXPECT_FALSE(h.screen.modes.cursor_visible);
+    h.feed("\033[?25h");
+    EXPECT_TRUE(h.screen.modes.cursor_visible);
 }
 
 TEST(csi, column_mode) {

@@ -276,6 +276,7 @@ void CTerminalView::take_snapshot() {
     rows.reserve(static_cast<std::size_t>(view_rows_));
     int cursor_row = -1;
     int cursor_col = 0;
+    bool caret_visible = true;
     int reverse = -1;
     terminal_screen& screen = session_.screen();
     {
@@ -288,6 +289,7 @@ void CTerminalView::take_snapshot() {
         if (cursor_line >= first && cursor_line < first + static_cast<int>(rows.size()))
             cursor_row = cursor_line - first;
         cursor_col = std::min(screen.cursor_col(), screen.cols() - 1);
+        caret_visible = screen.modes.cursor_visible;
         reverse = screen.modes.reverse_video;
     }
     if (reverse != reverse_video_) {
@@ -308,6 +310,10 @@ void CTerminalView::take_snapshot() {
     rows_ = std::move(rows);
     cursor_row_ = cursor_row;
     cursor_col_ = cursor_col;
+    if (caret_visible != caret_visible_) {
+        caret_visible_ = caret_visible;
+        dirty += caret_rect();
+    }
     if (old_caret != caret_rect()) {
         dirty += old_caret;
         dirty += caret_rect();
@@ -371,7 +377,7 @@ void CTerminalView::paintEvent(QPaintEvent* event) {
             painter.setPen(palette_.foreground);
             painter.drawText(caret.left(), caret.top() + QFontMetrics(font_).ascent(), preedit_);
             painter.drawLine(caret.left(), caret.bottom(), caret.left() + w, caret.bottom());
-        } else if (caret_on_) {
+        } else if (caret_on_ && caret_visible_) {
             painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             painter.fillRect(caret, Qt::white);
         }

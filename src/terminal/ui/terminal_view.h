@@ -169,7 +169,8 @@ class CTerminalView : public CBaseView {
     std::vector<painted_row> rows_;
     int cursor_row_ = -1; // -1: the cursor line is not among the painted rows
     int cursor_col_ = 0;
-    QTimer refresh_; // folds a burst of updates into one snapshot
+    bool caret_visible_ = true; // the host may hide the caret (DECTCEM)
+    QTimer refresh_;            // folds a burst of updates into one snapshot
     QTimer blink_;
     int blink_phase_ = -1; // -1: no blinking text, the timer is off
     QTimer caret_blink_;
