@@ -14,12 +14,15 @@
 #include "support/local_port.h"
 #include "terminal/ui/terminal_view.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -64,6 +67,7 @@ class session_tab_test : public QObject {
     void failures_say_why();
     void a_vanished_serial_device_is_named();
     void streaming_tabs_disconnect_and_close_without_hanging();
+    void tab_questions_are_answered_yes_or_no();
 
   private:
     CMainFrame& frame() { return *app_.main_frame(); }
@@ -188,6 +192,40 @@ void session_tab_test::streaming_tabs_disconnect_and_close_without_hanging() {
         frame().mdi().closeActiveSubWindow(); // while it streams again
         QTRY_COMPARE_WITH_TIMEOUT(frame().mdi().subWindowList().size(), 0, 20000);
     }
+}
+
+// Disconnect, Reconnect and Close ask whether to go on: Yes or No.
+void session_tab_test::tab_questions_are_answered_yes_or_no() {
+    param_store& store = param_store::instance();
+    store.common_options().disconnect_confirm = store.common_options().reconnect_confirm =
+        store.common_options().close_confirm = true;
+    host_record record = host_named("echo");
+    record.connection.kind = kind_echo;
+    record.connection.echo.file = VANTREL_FIXTURES "/replay_small.cap";
+    CTerminalView* view = open(record);
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->connected(), 10000);
+    frame_commands& commands = frame().commands();
+    QTRY_VERIFY_WITH_TIMEOUT(commands[ID_SESSION_DISCONNECT].isEnabled(), 10000);
+
+    // Each question is read off the box and answered No.
+    QList<QMessageBox::StandardButtons> offered;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        offered << box->standardButtons();
+        box->button(QMessageBox::No)->click();
+    });
+    answer.start(10);
+    commands[ID_SESSION_DISCONNECT].trigger();
+    commands[ID_SESSION_RECONNECT].trigger();
+    frame().mdi().closeActiveSubWindow();
+    const QMessageBox::StandardButtons yes_no = QMessageBox::Yes | QMessageBox::No;
+    QCOMPARE(offered, (QList<QMessageBox::StandardButtons>{yes_no, yes_no, yes_no}));
+    QVERIFY(view->connected());
+    QCOMPARE(frame().mdi().subWindowList().size(), 1);
+    store.common_options().close_confirm = false; // for the clean-up
 }
 
 int main(int argc, char** argv) {

@@ -515,6 +515,12 @@ class terminal_view_test : public QObject {
         QCOMPARE(asked.size(), 2);
         QVERIFY2(QTest::qWaitFor([&] { return row_text(f.view, 3) == "      threeA"; }),
                  row_text(f.view, 3).c_str());
+
+        // Disconnected, a paste goes nowhere, as typed keys do.
+        f.view.transport()->stop();
+        QGuiApplication::clipboard()->setText(QStringLiteral("late"));
+        f.view.paste();
+        QCOMPARE(drain(f.view), std::string());
     }
 
     // A reversed bold red run paints its cells red; reverse video turns

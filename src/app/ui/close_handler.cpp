@@ -11,6 +11,11 @@ bool ask_ok_cancel(const QString& text, const QString& caption) {
                                  QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
+bool ask_yes_no(const QString& text, const QString& caption) {
+    return QMessageBox::question(QApplication::activeWindow(), caption, text,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
 bool confirm_close(param_store& store, std::vector<host_record> open_sessions,
                    const ask_function& ask) {
     if (!open_sessions.empty() && !ask(tr_id(ids::confirm_close_all), tr_id(ids::caption_confirm)))

@@ -15,6 +15,8 @@ using ask_function = std::function<bool(const QString& text, const QString& capt
 
 // The message box that ask_function stands for in the program.
 bool ask_ok_cancel(const QString& text, const QString& caption);
+// The same for a question the user answers Yes or No.
+bool ask_yes_no(const QString& text, const QString& caption);
 
 // `open_sessions` are copies of the open sessions' host records in tab
 // order; when they are not to be reopened, only whether there is one

@@ -69,7 +69,7 @@ void CVantrelApp::init_instance(const launch_options& options) {
     const auto attach = [this](CBaseView& view) {
         view.set_prompt_window(&frame_->messages());
         QObject::connect(&view, &CBaseView::notice, frame_.get(), &CMainFrame::report_notice);
-        guard_close(view, *frame_, param_store::instance(), ask_ok_cancel);
+        guard_close(view, *frame_, param_store::instance(), ask_yes_no);
     };
     templates_.add(view_terminal, [this, attach](const host_record& host) {
         auto* view = new CTerminalView(host, *logger_, view_options(param_store::instance()));
@@ -89,7 +89,7 @@ void CVantrelApp::init_instance(const launch_options& options) {
     server::set_log_sink(
         [&tracer = frame_->docks().tracer()](std::string_view line) { tracer.append(line); });
     frame_->commands().bind(ID_APP_ABOUT, [this] { show_about(); });
-    bind_session_commands(*frame_, store, ask_ok_cancel);
+    bind_session_commands(*frame_, store, ask_yes_no);
     bind_terminal_commands(*frame_, ask_ok_cancel);
     bind_explorer_commands(*frame_);
     bind_print_commands(*frame_);

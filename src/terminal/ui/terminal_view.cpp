@@ -658,7 +658,10 @@ bool CTerminalView::can_paste() const {
     return connected() && !QGuiApplication::clipboard()->text().isEmpty();
 }
 
+// Like typed keys, a paste into a closed session is dropped, not kept for
+// the next connection.
 void CTerminalView::paste() {
+    if (!connected()) return;
     QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) return;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
