@@ -7,7 +7,7 @@
 #include <utility>
 
 terminal_session::terminal_session(message_target* window, unsigned code_page)
-    : window_(window), parser_(screen_, send_queue_, code_page) {}
+    : window_(window), parser_(screen_, send_queue_, code_page), code_page_(code_page) {}
 
 terminal_session::~terminal_session() {
     if (capture_) logger_->close(std::move(capture_));
@@ -15,6 +15,8 @@ terminal_session::~terminal_session() {
 
 void terminal_session::set_code_page(unsigned code_page) {
     std::lock_guard lock(screen_.screen_lock);
+    if (code_page == code_page_) return;
+    code_page_ = code_page;
     parser_.set_code_page(code_page);
 }
 

@@ -41,6 +41,8 @@ class terminal_session {
 
     terminal_screen& screen() { return screen_; }
     send_queue& input() { return send_queue_; }
+    // A new encoding applies to the bytes that follow; setting the current
+    // one keeps a character cut between two chunks.
     void set_code_page(unsigned code_page);
 
     // Records every received chunk, marker first, into `path` through `logger`.
@@ -77,6 +79,7 @@ class terminal_session {
     send_queue send_queue_;
     receive_queue receive_queue_;
     vt_parser parser_;
+    unsigned code_page_; // guarded by the screen lock
     file_logger* logger_ = nullptr;
     file_logger::handle capture_;
     // Both guarded by the screen lock.

@@ -316,6 +316,17 @@ class terminal_view_test : public QObject {
         QCOMPARE(row_text(f.view, 1), std::string("ls -l"));
     }
 
+    // Session Options on an open tab: the new encoding reads what follows.
+    void a_new_encoding_applies_to_an_open_tab() {
+        view_fixture f({"x"});
+        f.view.document().host().terminal.code_page = 936; // GBK
+        f.view.set_options({});
+        receive(f.view, "\r\n\xd6\xd0\xce\xc4");
+        terminal_screen& screen = f.view.session().screen();
+        std::lock_guard lock(screen.screen_lock);
+        QCOMPARE(screen.screen_text(1).substr(0, 2), std::u16string(u"\u4e2d\u6587"));
+    }
+
     // No transport runs here: what the view queues stays in the queue.
     void mouse_reports_go_to_the_host_that_asked_for_them() {
         view_fixture f({"x"});

@@ -107,7 +107,6 @@ CTerminalView::CTerminalView(const host_record& host, file_logger& logger,
     connect(&refresh_, &QTimer::timeout, this, &CTerminalView::take_snapshot);
     blink_.setInterval(blink_interval_ms);
     connect(&blink_, &QTimer::timeout, this, &CTerminalView::blink_tick);
-    caret_blink_.setInterval(std::max(100, host.terminal.cursor_interval));
     connect(&caret_blink_, &QTimer::timeout, this, [this] {
         caret_on_ = !caret_on_;
         update(caret_rect());
@@ -225,6 +224,9 @@ void CTerminalView::apply_appearance() {
     reverse_video_ = reverse;
     palette_ = make_palette(settings, reverse);
     session_.screen().set_capacity(settings.scrollback);
+    // Session Options may change these on an open tab.
+    session_.set_code_page(static_cast<unsigned>(settings.code_page));
+    caret_blink_.setInterval(std::max(100, settings.cursor_interval));
     relayout();
 }
 
