@@ -535,7 +535,7 @@ class terminal_view_test : public QObject {
     }
 
     // A reversed bold red run paints its cells red; reverse video turns
-    // the whole screen, SGR colours included, black on white.
+    // the whole screen, SGR colours included, black on white, and back.
     void pixels_of_a_coloured_bold_reversed_line() {
         view_fixture f({"\x1b[1;31;7mREVERSED\x1b[0m plain\r\n"});
         QVERIFY(f.view.start());
@@ -558,6 +558,12 @@ class terminal_view_test : public QObject {
         }));
         image = f.view.grab().toImage();
         QCOMPARE(image.pixelColor(inside), QColor(0, 0, 0)); // reversed black on white
+        f.view.session().input().push("\x1b[?5l");           // the scheme and the red are back
+        QVERIFY(QTest::qWaitFor([&] {
+            f.view.refresh_now();
+            return f.view.grab().toImage().pixelColor(inside) == QColor(255, 0, 0);
+        }));
+        QCOMPARE(f.view.grab().toImage().pixelColor(f.cell(5, 30)), QColor(0, 0, 0));
 
         // Printing paints the same screen onto the page.
         QPrinter printer;

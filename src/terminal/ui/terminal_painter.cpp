@@ -14,11 +14,11 @@ terminal_palette make_palette(const terminal_settings& settings, int reverse_vid
     terminal_palette colors;
     colors.ansi_colors = settings.ansi_colors;
     colors.palette = settings.palette;
-    colors.override_colors = reverse_video >= 0;
-    if (reverse_video == 0) {
-        colors.foreground = Qt::white;
-        colors.background = Qt::black;
-    } else if (reverse_video == 1) {
+    // Reset after a set (a visual bell flashes so) is the scheme again, with
+    // the host's colours: forcing white on black would lose them for the
+    // rest of the session.
+    colors.override_colors = reverse_video == 1;
+    if (reverse_video == 1) {
         colors.foreground = Qt::black;
         colors.background = Qt::white;
     } else {

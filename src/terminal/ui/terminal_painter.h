@@ -15,7 +15,7 @@ class QPainter;
 struct terminal_palette {
     QColor foreground;
     QColor background;
-    bool override_colors = false; // DECSCNM set or reset: SGR colours are ignored
+    bool override_colors = false; // DECSCNM set: SGR colours are ignored
     bool ansi_colors = true;
     ansi_palette palette{};
 };
@@ -31,8 +31,8 @@ using painted_row = std::vector<text_run>;
 
 QColor qcolor_of(colorref value);
 
-// The palette a session paints with: its scheme colours, or white on black
-// (reverse_video 0) and black on white (reverse_video 1) when the host chose.
+// The palette a session paints with: its scheme colours, or black on white
+// while the host has reverse video set (reverse_video 1).
 terminal_palette make_palette(const terminal_settings& settings, int reverse_video);
 
 // Paints `rows` (row 0 at the top) with the text runs laid out one after
