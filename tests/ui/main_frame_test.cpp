@@ -16,6 +16,7 @@
 #include "app/ui/string_table.h"
 #include "app/ui/translator.h"
 #include "app/ui/windows_dlg.h"
+#include "support/terminal_frame.h"
 #include "terminal/file_logger.h"
 #include "terminal/ui/terminal_view.h"
 
@@ -48,21 +49,15 @@ host_record echo_host(const QString& name) {
 
 // A frame on a configuration and profile of its own, whose message boxes
 // are answered by the test.
-struct frame_fixture {
+struct frame_fixture : test_support::terminal_frame {
     frame_fixture() {
-        qputenv("APPDATA", dir.path().toUtf8());
-        profile::use_folder(dir.path().toStdString());
-        templates.add(view_terminal,
-                      [this](const host_record& host) { return new CTerminalView(host, logger); });
-        frame = std::make_unique<CMainFrame>(store, templates, translator);
+        start({1000, 700});
         frame->set_message_boxes(
             [this](const QString& text, const QString& caption) {
                 questions << text + '|' + caption;
                 return answer;
             },
             [this](const QString& text, const QString&) { notes << text; });
-        frame->show();
-        frame->resize(1000, 700);
     }
 
     void open(std::initializer_list<const char*> names) {
@@ -78,13 +73,6 @@ struct frame_fixture {
         return titles;
     }
 
-    QTemporaryDir dir;
-    qt_save_timer timer;
-    param_store store{dir.path().toStdString(), timer};
-    file_logger logger;
-    document_templates templates;
-    ui_translator translator;
-    std::unique_ptr<CMainFrame> frame;
     QStringList questions;
     QStringList notes;
     bool answer = true;

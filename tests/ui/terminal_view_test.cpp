@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "session/echo.h"
 #include "session/ui/session_commands.h"
+#include "support/terminal_frame.h"
 #include "terminal/file_logger.h"
 #include "terminal/receive_queue.h"
 #include "terminal/terminal_session.h"
@@ -50,6 +51,8 @@
 #include <memory>
 
 namespace {
+
+using test_support::receive;
 
 constexpr colorref red = 0x0000FF;
 
@@ -110,16 +113,6 @@ std::string drain(CTerminalView& view) {
     while (const std::size_t n = view.session().input().GetSendData(buffer))
         sent.append(buffer.data(), n);
     return sent;
-}
-
-// Feeds `bytes` to the session as if the host had sent them, and lets the
-// view take the update this posts.
-void receive(CTerminalView& view, std::string bytes) {
-    std::string chunk(receive_queue::headroom, '\0');
-    chunk += bytes;
-    view.session().OnReceiveData(chunk.data() + receive_queue::headroom, bytes.size(),
-                                 receive_queue::headroom);
-    QCoreApplication::sendPostedEvents(&view);
 }
 
 // A view shown on screen with its echo session played to the end.
@@ -227,41 +220,22 @@ template <typename Dialog> class modal_answer {
 
 // A frame with the print commands, on a configuration and home folder of
 // its own whose Documents folder takes the PDF files.
-struct print_fixture {
+struct print_fixture : test_support::terminal_frame {
     print_fixture() {
         QDir(dir.path()).mkpath(QStringLiteral("Documents"));
-        profile::use_folder(dir.path().toStdString());
-        templates.add(view_terminal,
-                      [this](const host_record& host) { return new CTerminalView(host, logger); });
-        frame = std::make_unique<CMainFrame>(store, templates, translator);
+        start({900, 600});
         bind_print_commands(*frame);
-        frame->resize(900, 600);
-        frame->show();
     }
     // A tab replaying `file` to its end.
     CTerminalView* open(const capture& file) {
-        if (!frame->open_session(echo_host(file.path()))) return nullptr;
-        CTerminalView* view = active_terminal(*frame);
-        const auto played_to_the_end = [view] {
-            const auto* replay = dynamic_cast<const echo*>(view->transport());
-            return view->connected() && replay && !replay->replaying();
-        };
-        const bool played = view && QTest::qWaitFor(played_to_the_end);
-        if (played) view->refresh_now();
-        return played ? view : nullptr;
+        CTerminalView* view = open_played(echo_host(file.path()));
+        if (view) view->refresh_now();
+        return view;
     }
-    void trigger(int id) { frame->commands()[id].trigger(); }
 
-    QTemporaryDir dir;
     scoped_env appdata{"APPDATA", dir.path()};
     scoped_env home{"HOME", dir.path()};
     scoped_env config_home{"XDG_CONFIG_HOME", dir.path()}; // no user-dirs.dirs of the user's
-    qt_save_timer timer;
-    param_store store{dir.path().toStdString(), timer};
-    file_logger logger;
-    document_templates templates;
-    ui_translator translator;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 // The bounding box of the pixels of `image` that `wanted` picks.

@@ -12,6 +12,7 @@
 #include "app/ui/qt_save_timer.h"
 #include "app/ui/translator.h"
 #include "session/echo.h"
+#include "support/terminal_frame.h"
 #include "terminal/file_logger.h"
 #include "terminal/receive_queue.h"
 #include "terminal/ui/terminal_commands.h"
@@ -28,22 +29,14 @@
 
 namespace {
 
+using test_support::receive;
+
 host_record echo_host() {
     host_record host = make_host_record();
     host.name = "echo";
     host.connection.kind = kind_echo;
     host.connection.echo.file = VANTREL_FIXTURES "/replay_small.cap";
     return host;
-}
-
-// Feeds `bytes` to the session as if the host had sent them, and lets the
-// view take the update this posts.
-void receive(CTerminalView& view, std::string bytes) {
-    std::string chunk(receive_queue::headroom, '\0');
-    chunk += bytes;
-    view.session().OnReceiveData(chunk.data() + receive_queue::headroom, bytes.size(),
-                                 receive_queue::headroom);
-    QCoreApplication::sendPostedEvents(&view);
 }
 
 // Whether a painted row of `view` holds `text` on one line.
@@ -93,39 +86,13 @@ QSize cells_of(const CTerminalView& view) {
 }
 
 // A frame in its tabbed mode on a configuration of its own.
-struct frame_fixture {
-    frame_fixture() {
-        qputenv("APPDATA", dir.path().toUtf8());
-        profile::use_folder(dir.path().toStdString());
-        templates.add(view_terminal,
-                      [this](const host_record& host) { return new CTerminalView(host, logger); });
-        frame = std::make_unique<CMainFrame>(store, templates, translator);
-        frame->resize(1000, 700);
-        frame->show();
-    }
+struct frame_fixture : test_support::terminal_frame {
+    frame_fixture() { start({1000, 700}); }
     // A tab in front, its capture played to the end.
-    CTerminalView* open() {
-        if (!frame->open_session(echo_host())) return nullptr;
-        CTerminalView* view = active_terminal(*frame);
-        if (!view) return nullptr;
-        const auto played_to_the_end = [view] {
-            const auto* replay = dynamic_cast<const echo*>(view->transport());
-            return view->connected() && replay && !replay->replaying();
-        };
-        return QTest::qWaitFor(played_to_the_end, 10000) ? view : nullptr;
-    }
+    CTerminalView* open() { return open_played(echo_host()); }
     static QMdiSubWindow& window_of(CTerminalView& view) {
         return *qobject_cast<QMdiSubWindow*>(view.parentWidget());
     }
-    void trigger(int id) { frame->commands()[id].trigger(); }
-
-    QTemporaryDir dir;
-    qt_save_timer timer;
-    param_store store{dir.path().toStdString(), timer};
-    file_logger logger;
-    document_templates templates;
-    ui_translator translator;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 // Wider than the narrowest readable window, narrower than a tab of the frame.
