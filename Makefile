@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check bench bench-view bench-tftp bench-http bench-sftp fuzz install package package-check clean
+.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check check-layers bench bench-view bench-tftp bench-http bench-sftp fuzz install package package-check clean
 
 all: build
 
@@ -57,6 +57,10 @@ format: deps
 
 format-check: deps
 	$(CLANG_FORMAT) --dry-run -Werror $(FORMATTED)
+
+# No room includes the main frame, and the libraries link one way only.
+check-layers: deps
+	scripts/check-layers
 
 # The ui and integration tests with both cores kept busy by two loops of
 # our own, stopped by their PIDs however the tests end: waits that only

@@ -2,8 +2,8 @@
 // links in its notices, and the two views of the contribution page.
 
 #include "app/ui/about_dlg.h"
-#include "app/ui/string_table.h"
-#include "app/ui/translator.h"
+#include "base/ui/string_table.h"
+#include "base/ui/translator.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "app/ui/hosts/host_tree_item.h"
 #include "app/ui/hosts/host_view.h"
 #include "app/ui/hosts/protocol_combo_box.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "options_fixture.h"
 #include "session/ui/com_port_combo_box.h"
 

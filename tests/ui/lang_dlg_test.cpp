@@ -2,8 +2,8 @@
 // interface language while windows are open.
 
 #include "app/ui/lang_dlg.h"
-#include "app/ui/string_table.h"
-#include "app/ui/translator.h"
+#include "base/ui/string_table.h"
+#include "base/ui/translator.h"
 
 #include <QComboBox>
 #include <QPushButton>

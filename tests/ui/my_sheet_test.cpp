@@ -1,8 +1,8 @@
 // The page sheet: which buttons it shows and where, and how Apply and OK
 // carry the pages' changes.
 
-#include "app/ui/my_sheet.h"
-#include "app/ui/string_ids.h"
+#include "base/ui/my_sheet.h"
+#include "base/ui/string_ids.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -10,7 +10,7 @@
 #include "app/ui/options/options_commands.h"
 #include "app/ui/options/options_dlg.h"
 #include "app/ui/options/terminal_appearance_dlg.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "options_fixture.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "app/ui/main_frame.h"
 #include "app/ui/profile.h"
 #include "app/ui/qt_save_timer.h"
-#include "app/ui/translator.h"
+#include "base/ui/translator.h"
 #include "terminal/file_logger.h"
 #include "terminal/ui/terminal_view.h"
 

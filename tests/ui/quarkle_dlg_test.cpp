@@ -3,7 +3,7 @@
 // written, the custom setting saved, exported and imported, a board
 // unplugged and plugged in again, and a dialog that finds no board.
 
-#include "app/ui/string_ids.h"
+#include "base/ui/string_ids.h"
 #include "quarkle/quarkle_family.h"
 #include "quarkle/quarkle_simulator.h"
 #include "quarkle/ui/quarkle_dlg.h"

@@ -8,7 +8,7 @@
 #include "app/ui/options/options_commands.h"
 #include "app/ui/options/session_options_dlg.h"
 #include "app/ui/options/session_terminal_dlg.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "options_fixture.h"
 #include "session/protocol.h"
 

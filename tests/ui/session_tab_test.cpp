@@ -5,11 +5,11 @@
 
 #include "app/new_host_record.h"
 #include "app/param_store.h"
-#include "app/ui/command_ids.h"
 #include "app/ui/frame_docks.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/output/log_ctrl.h"
 #include "app/ui/vantrel_app.h"
+#include "base/ui/command_ids.h"
 #include "support/child_process.h"
 #include "support/local_port.h"
 #include "terminal/ui/terminal_view.h"

@@ -4,11 +4,11 @@
 // commands that follow the first tab however it was opened.
 
 #include "app/param_store.h"
-#include "app/ui/command_ids.h"
 #include "app/ui/lang_dlg.h"
 #include "app/ui/main_frame.h"
-#include "app/ui/string_table.h"
 #include "app/ui/vantrel_app.h"
+#include "base/ui/command_ids.h"
+#include "base/ui/string_table.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // in Chinese, a translation never changes what its format expects, and the
 // texts users know stay exactly as they are.
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -4,12 +4,12 @@
 // up the page on a machine without a printer.
 
 #include "app/param_store.h"
-#include "app/ui/command_ids.h"
 #include "app/ui/document_templates.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/profile.h"
 #include "app/ui/qt_save_timer.h"
-#include "app/ui/translator.h"
+#include "base/ui/command_ids.h"
+#include "base/ui/translator.h"
 #include "platform/messages.h"
 #include "session/echo.h"
 #include "session/ui/session_commands.h"

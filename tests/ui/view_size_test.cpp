@@ -4,13 +4,13 @@
 // the size the tab had when it comes back.
 
 #include "app/param_store.h"
-#include "app/ui/command_ids.h"
 #include "app/ui/document_templates.h"
 #include "app/ui/main_frame.h"
 #include "app/ui/mdi_arranger.h"
 #include "app/ui/profile.h"
 #include "app/ui/qt_save_timer.h"
-#include "app/ui/translator.h"
+#include "base/ui/command_ids.h"
+#include "base/ui/translator.h"
 #include "session/echo.h"
 #include "support/terminal_frame.h"
 #include "terminal/file_logger.h"

@@ -2,7 +2,7 @@
 // window's thread, sends wait for the window's answer, and a window that
 // closes, or a sender's stop token, lets a waiting sender go at once.
 
-#include "app/ui/window_target.h"
+#include "base/ui/window_target.h"
 
 #include <QTest>
 #include <QThread>

@@ -1,7 +1,7 @@
 #include "about_dlg.h"
 
-#include "string_table.h"
-#include "translator.h"
+#include "base/ui/string_table.h"
+#include "base/ui/translator.h"
 
 #include <QApplication>
 #include <QEvent>

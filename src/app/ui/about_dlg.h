@@ -3,7 +3,7 @@
 // notices of the libraries it is built on, its change list, and the page
 // that thanks its contributors.
 
-#include "my_sheet.h"
+#include "base/ui/my_sheet.h"
 
 class QGroupBox;
 class QLabel;

@@ -2,7 +2,7 @@
 // The application looks of the View menu. Each look id stands for a Qt
 // style with a palette of its own; the id is what the profile keeps.
 
-#include "command_ids.h"
+#include "base/ui/command_ids.h"
 
 namespace app_looks {
 

@@ -1,20 +1,7 @@
 #include "close_handler.h"
 
 #include "app/param_store.h"
-#include "string_table.h"
-
-#include <QApplication>
-#include <QMessageBox>
-
-bool ask_ok_cancel(const QString& text, const QString& caption) {
-    return QMessageBox::question(QApplication::activeWindow(), caption, text,
-                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-}
-
-bool ask_yes_no(const QString& text, const QString& caption) {
-    return QMessageBox::question(QApplication::activeWindow(), caption, text,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
+#include "base/ui/string_table.h"
 
 bool confirm_close(param_store& store, std::vector<host_record> open_sessions,
                    const ask_function& ask) {

@@ -2,7 +2,7 @@
 // Which view a host record opens in, by the record's view kind (0 terminal,
 // 1 explorer). The application registers one template per kind.
 
-#include "session_view.h"
+#include "base/ui/session_view.h"
 
 #include <functional>
 #include <map>

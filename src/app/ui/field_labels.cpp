@@ -1,6 +1,6 @@
 #include "field_labels.h"
 
-#include "my_sheet.h"
+#include "base/ui/my_sheet.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -1,10 +1,10 @@
 #include "frame_docks.h"
 
 #include "app/param_store.h"
+#include "base/ui/string_table.h"
 #include "button_bar/button_bar.h"
 #include "hosts/host_view.h"
 #include "output/output_wnd.h"
-#include "string_table.h"
 
 #include <QDockWidget>
 #include <QHBoxLayout>

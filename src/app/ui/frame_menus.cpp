@@ -1,7 +1,7 @@
 #include "frame_menus.h"
 
-#include "frame_commands.h"
-#include "string_table.h"
+#include "base/ui/frame_commands.h"
+#include "base/ui/string_table.h"
 
 #include <QAction>
 #include <QDockWidget>

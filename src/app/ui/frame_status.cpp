@@ -1,7 +1,7 @@
 #include "frame_status.h"
 
 #include "app/terminal_appearance_param.h"
-#include "string_table.h"
+#include "base/ui/string_table.h"
 #include "terminal/ui/terminal_view.h"
 
 #include <QLabel>

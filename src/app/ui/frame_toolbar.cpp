@@ -1,8 +1,8 @@
 #include "frame_toolbar.h"
 
-#include "command_ids.h"
-#include "frame_commands.h"
-#include "string_table.h"
+#include "base/ui/command_ids.h"
+#include "base/ui/frame_commands.h"
+#include "base/ui/string_table.h"
 
 #include <QAction>
 #include <QMainWindow>

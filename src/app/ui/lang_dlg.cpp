@@ -1,8 +1,8 @@
 #include "lang_dlg.h"
 
 #include "app/language_table.h"
-#include "string_table.h"
-#include "translator.h"
+#include "base/ui/string_table.h"
+#include "base/ui/translator.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

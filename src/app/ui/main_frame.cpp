@@ -1,6 +1,7 @@
 #include "main_frame.h"
 
 #include "app/param_store.h"
+#include "base/ui/string_table.h"
 #include "document_templates.h"
 #include "explorer/ui/progress_dlg.h"
 #include "hosts/host_view.h"
@@ -9,16 +10,13 @@
 #include "platform/messages.h"
 #include "platform/time_text.h"
 #include "session/ui/ssh2_prompts.h"
-#include "string_table.h"
 #include "terminal/apply_scheme.h"
 #include "terminal/ui/terminal_view.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -28,10 +26,6 @@ namespace {
 
 constexpr const char* geometry_key = "MainFrame/Geometry";
 constexpr const char* state_key = "MainFrame/State";
-
-void inform_ok(const QString& text, const QString& caption) {
-    QMessageBox::information(QApplication::activeWindow(), caption, text);
-}
 
 } // namespace
 
@@ -95,6 +89,10 @@ bool CMainFrame::open_session(const host_record& host) {
     view->start();
     view->messages().post(WM_FOCUS_VIEW, 0, 0);
     return true;
+}
+
+void CMainFrame::keep_host(const host_record& host) {
+    docks_.host_view().add_host(host);
 }
 
 // The SSH2 login prompts and host-key question answer here, and the

@@ -5,14 +5,15 @@
 // session workers ask the user something.
 
 #include "app/session_opener.h"
+#include "base/ui/frame_commands.h"
+#include "base/ui/session_frame.h"
+#include "base/ui/window_target.h"
 #include "close_handler.h"
-#include "frame_commands.h"
 #include "frame_docks.h"
 #include "frame_menus.h"
 #include "frame_status.h"
 #include "frame_toolbar.h"
 #include "mdi_arranger.h"
-#include "window_target.h"
 
 #include <QMainWindow>
 
@@ -25,18 +26,15 @@ class param_store;
 class send_queue;
 class ui_translator;
 
-// Shows `text` with `caption` and an OK button.
-using inform_function = std::function<void(const QString& text, const QString& caption)>;
-
-class CMainFrame : public QMainWindow {
+class CMainFrame : public QMainWindow, public session_frame {
     Q_OBJECT
   public:
     // Every argument outlives the frame.
     CMainFrame(param_store& store, const document_templates& templates, ui_translator& translator);
     ~CMainFrame() override;
 
-    // Opens a tab for a copy of `host`; false when no view serves its kind.
-    bool open_session(const host_record& host);
+    bool open_session(const host_record& host) override;
+    void keep_host(const host_record& host) override;
     // File Open: replays `path` in an echo session and lists it as a recent file.
     bool open_file(const QString& path);
     // The same open_session, for the start-up sessions of the configuration.
@@ -48,8 +46,7 @@ class CMainFrame : public QMainWindow {
     void report_size(int rows, int cols) { status_.report_size(rows, cols); }
     // Why a session failed or ended: in the status bar, and with the time in the tracer.
     void report_notice(const QString& source, const QString& text);
-    // Set once the user has agreed to close: the sessions then close without asking.
-    bool app_closing() const { return app_closing_; }
+    bool app_closing() const override { return app_closing_; }
     int window_mode() const { return arranger_.mode(); }
 
     // Closes as if the user had confirmed the close: for a termination signal.
@@ -61,9 +58,10 @@ class CMainFrame : public QMainWindow {
     // The session window in front: the active one, or while none is (the
     // frame is inactive, or its tab was opened while the frame was hidden),
     // the one active last. Null without sessions.
-    QMdiSubWindow* current_child() const;
+    QMdiSubWindow* current_child() const override;
+    QWidget& dialog_parent() override { return *this; }
 
-    frame_commands& commands() { return commands_; }
+    frame_commands& commands() override { return commands_; }
     QMdiArea& mdi() { return *mdi_; }
     frame_docks& docks() { return docks_; }
     const frame_status& status() const { return status_; }

@@ -5,6 +5,8 @@
 #include "app/new_host_record.h"
 #include "app/param_store.h"
 #include "app_looks.h"
+#include "base/ui/string_table.h"
+#include "base/ui/translator.h"
 #include "button_bar/button_bar.h"
 #include "isp/ui/stm32_isp_dlg.h"
 #include "main_frame.h"
@@ -12,9 +14,7 @@
 #include "quarkle/ui/quarkle_dlg.h"
 #include "recent_files.h"
 #include "server/ui/server_property_sheet.h"
-#include "string_table.h"
 #include "toolbar_customize_dlg.h"
-#include "translator.h"
 #include "windows_dlg.h"
 
 #include <QAction>

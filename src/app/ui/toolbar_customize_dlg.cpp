@@ -1,8 +1,8 @@
 #include "toolbar_customize_dlg.h"
 
-#include "frame_commands.h"
+#include "base/ui/frame_commands.h"
+#include "base/ui/string_table.h"
 #include "frame_toolbar.h"
-#include "string_table.h"
 
 #include <QAction>
 #include <QDialogButtonBox>

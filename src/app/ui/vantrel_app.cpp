@@ -3,11 +3,12 @@
 #include "about_dlg.h"
 #include "app/language_table.h"
 #include "app/param_store.h"
-#include "command_ids.h"
+#include "base/ui/command_ids.h"
 #include "explorer/ui/explorer_commands.h"
 #include "explorer/ui/explorer_view.h"
 #include "lang_dlg.h"
 #include "main_frame.h"
+#include "options/view_options.h"
 #include "output/log_ctrl.h"
 #include "platform/config_folder.h"
 #include "profile.h"
@@ -20,7 +21,6 @@
 #include "terminal/ui/terminal_commands.h"
 #include "terminal/ui/terminal_print.h"
 #include "terminal/ui/terminal_view.h"
-#include "terminal/ui/view_options.h"
 
 #include <QDialog>
 #include <QIcon>

@@ -3,13 +3,13 @@
 // documents, the writer of session logs, the main frame, and at exit the
 // configuration's pending save.
 
+#include "base/ui/translator.h"
 #include "command_line.h"
 #include "document_templates.h"
 #include "field_labels.h"
 #include "keyboard_context_menu.h"
 #include "qt_save_timer.h"
 #include "signal_close.h"
-#include "translator.h"
 
 #include <QApplication>
 #include <memory>

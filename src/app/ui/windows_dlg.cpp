@@ -1,6 +1,6 @@
 #include "windows_dlg.h"
 
-#include "string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

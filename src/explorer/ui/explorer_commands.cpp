@@ -1,14 +1,14 @@
 #include "explorer_commands.h"
 
-#include "app/ui/main_frame.h"
+#include "base/ui/frame_commands.h"
+#include "base/ui/session_frame.h"
 #include "explorer_view.h"
 
 #include <QAction>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
 
-CExplorerView* active_explorer(CMainFrame& frame) {
+CExplorerView* active_explorer(session_frame& frame) {
     QMdiSubWindow* child = frame.current_child();
     return child ? qobject_cast<CExplorerView*>(child->widget()) : nullptr;
 }
@@ -30,7 +30,7 @@ constexpr explorer_command commands[] = {
     {ID_EXPLORER_DELETE, &CExplorerView::remove, true, false},
 };
 
-void refresh_states(CMainFrame& frame) {
+void refresh_states(session_frame& frame) {
     CExplorerView* view = active_explorer(frame);
     const bool selected = view && view->has_selection();
     for (const explorer_command& command : commands)
@@ -40,16 +40,17 @@ void refresh_states(CMainFrame& frame) {
 
 } // namespace
 
-void bind_explorer_commands(CMainFrame& frame) {
+void bind_explorer_commands(session_frame& frame) {
     for (const explorer_command& command : commands)
         frame.commands().bind(command.id, [&frame, act = command.act] {
             if (CExplorerView* view = active_explorer(frame)) (view->*act)();
         });
     // Like the terminal's commands, the states follow the active tab and
     // its selection on a short timer.
-    auto* states = new QTimer(&frame);
+    auto* states = new QTimer(&frame.dialog_parent());
     states->setInterval(100);
-    QObject::connect(states, &QTimer::timeout, &frame, [&frame] { refresh_states(frame); });
+    QObject::connect(states, &QTimer::timeout, &frame.dialog_parent(),
+                     [&frame] { refresh_states(frame); });
     states->start();
     refresh_states(frame);
 }

@@ -3,9 +3,9 @@
 // the active explorer tab and is enabled as that tab's selection allows.
 
 class CExplorerView;
-class CMainFrame;
+class session_frame;
 
 // The explorer in the active tab; null when the tab shows something else.
-CExplorerView* active_explorer(CMainFrame& frame);
+CExplorerView* active_explorer(session_frame& frame);
 
-void bind_explorer_commands(CMainFrame& frame);
+void bind_explorer_commands(session_frame& frame);

@@ -1,7 +1,7 @@
 #include "explorer_view.h"
 
-#include "app/ui/command_ids.h"
-#include "app/ui/string_table.h"
+#include "base/ui/command_ids.h"
+#include "base/ui/string_table.h"
 #include "file_modify_dlg.h"
 #include "path_bar.h"
 #include "platform/messages.h"

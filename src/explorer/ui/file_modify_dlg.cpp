@@ -1,6 +1,6 @@
 #include "file_modify_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

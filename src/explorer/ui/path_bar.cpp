@@ -1,6 +1,6 @@
 #include "path_bar.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "remote_path.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "progress_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "platform/messages.h"
 #include "session/transfer_progress.h"
 

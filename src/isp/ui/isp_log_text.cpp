@@ -1,6 +1,6 @@
 #include "isp_log_text.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 namespace {
 

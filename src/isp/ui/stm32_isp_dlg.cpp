@@ -1,6 +1,6 @@
 #include "stm32_isp_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "isp/isp_worker.h"
 #include "isp/parse_number.h"
 #include "isp_log_box.h"

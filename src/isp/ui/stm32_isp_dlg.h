@@ -4,7 +4,7 @@
 // into a file. One job at a time runs on a worker thread and reports into
 // the coloured, time-stamped log box; Start waits until it has ended.
 
-#include "app/ui/window_target.h"
+#include "base/ui/window_target.h"
 #include "isp/isp_job.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "quarkle_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "quarkle/quarkle_refresh.h"
 #include "quarkle/quarkle_requests.h"
 #include "quarkle/quarkle_xml.h"

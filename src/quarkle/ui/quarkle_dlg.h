@@ -5,7 +5,7 @@
 // changed registers as the board's custom setting, directly or through an
 // exported and imported file.
 
-#include "app/ui/window_target.h"
+#include "base/ui/window_target.h"
 #include "quarkle/quarkle_device_list.h"
 #include "quarkle/register_map.h"
 

@@ -1,6 +1,6 @@
 #include "dhcp_pool_dialog.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "platform/parameter.h"
 #include "server/net_socket.h"
 

@@ -1,6 +1,6 @@
 #include "dhcp_property_page.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "dhcp_pool_dialog.h"
 #include "interface_combo_box.h"
 #include "log_level_combo_box.h"

@@ -1,6 +1,6 @@
 #include "folder_combo.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,6 +1,6 @@
 #include "log_level_combo_box.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 CLogLevelComboBox::CLogLevelComboBox(QWidget* parent) : QComboBox(parent) {
     for (const int text :

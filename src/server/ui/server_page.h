@@ -3,7 +3,7 @@
 // deferred save, and an Apply that restarts the server with the edited
 // settings and keeps them only when it started.
 
-#include "app/ui/my_sheet.h"
+#include "base/ui/my_sheet.h"
 
 #include <functional>
 

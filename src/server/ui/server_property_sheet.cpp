@@ -1,7 +1,7 @@
 #include "server_property_sheet.h"
 
 #include "app/param_store.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "dhcp_property_page.h"
 #include "http_property_page.h"
 #include "server/dhcpd.h"

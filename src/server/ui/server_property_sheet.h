@@ -1,7 +1,7 @@
 #pragma once
 // "Tiny Server": the settings sheet of the built-in servers, one page each.
 
-#include "app/ui/my_sheet.h"
+#include "base/ui/my_sheet.h"
 
 class param_store;
 class CDhcpPropertyPage;

@@ -1,6 +1,6 @@
 #include "tftp_property_page.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "folder_combo.h"
 #include "interface_combo_box.h"
 #include "log_level_combo_box.h"

@@ -4,8 +4,8 @@
 // state icon on the tab, taking the focus when the frame asks, and the
 // close confirmation.
 
-#include "app/ui/session_view.h"
-#include "app/ui/window_target.h"
+#include "base/ui/session_view.h"
+#include "base/ui/window_target.h"
 #include "base_doc.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "quick_connect_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "baudrate_combo_box.h"
 #include "com_port_combo_box.h"
 #include "serial_line_combo_boxes.h"

@@ -1,17 +1,17 @@
 #include "session_commands.h"
 
 #include "app/param_store.h"
-#include "app/ui/main_frame.h"
-#include "app/ui/string_table.h"
+#include "base/ui/frame_commands.h"
+#include "base/ui/session_frame.h"
+#include "base/ui/string_table.h"
 #include "base_view.h"
 #include "session/protocol.h"
 
 #include <QAction>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
 
-CBaseView* active_session(CMainFrame& frame) {
+CBaseView* active_session(session_frame& frame) {
     QMdiSubWindow* child = frame.current_child();
     return child ? qobject_cast<CBaseView*>(child->widget()) : nullptr;
 }
@@ -19,13 +19,13 @@ CBaseView* active_session(CMainFrame& frame) {
 namespace {
 
 // Binds `id` to `act` on the active session tab; nothing happens without one.
-template <typename Action> void bind_view(CMainFrame& frame, int id, Action act) {
+template <typename Action> void bind_view(session_frame& frame, int id, Action act) {
     frame.commands().bind(id, [&frame, act] {
         if (CBaseView* view = active_session(frame)) act(*view);
     });
 }
 
-void clone(CMainFrame& frame, const CBaseView& view, int kind) {
+void clone(session_frame& frame, const CBaseView& view, int kind) {
     // The copy keeps the uuid, so changes written back reach the same catalogue host.
     host_record copy = view.host();
     copy.view_kind = kind;
@@ -34,7 +34,7 @@ void clone(CMainFrame& frame, const CBaseView& view, int kind) {
 
 } // namespace
 
-void refresh_session_commands(CMainFrame& frame) {
+void refresh_session_commands(session_frame& frame) {
     CBaseView* view = active_session(frame);
     frame_commands& commands = frame.commands();
     for (int id : {ID_SESSION_RECONNECT, ID_SESSION_CLONE_TERMINAL})
@@ -44,7 +44,7 @@ void refresh_session_commands(CMainFrame& frame) {
                                                    view->host().connection.kind == kind_ssh2);
 }
 
-void bind_session_commands(CMainFrame& frame, param_store& store, ask_function ask) {
+void bind_session_commands(session_frame& frame, param_store& store, ask_function ask) {
     bind_view(frame, ID_SESSION_DISCONNECT, [&store, ask](CBaseView& view) {
         protocol* transport = view.transport();
         if (!transport || transport->state() == state_closed) return;
@@ -71,15 +71,15 @@ void bind_session_commands(CMainFrame& frame, param_store& store, ask_function a
     });
     // The commands follow the active tab and its connection; a short timer
     // is cheaper than wiring every change of each.
-    auto* states = new QTimer(&frame);
+    auto* states = new QTimer(&frame.dialog_parent());
     states->setInterval(100);
-    QObject::connect(states, &QTimer::timeout, &frame,
+    QObject::connect(states, &QTimer::timeout, &frame.dialog_parent(),
                      [&frame] { refresh_session_commands(frame); });
     states->start();
     refresh_session_commands(frame);
 }
 
-void guard_close(CBaseView& view, CMainFrame& frame, param_store& store, ask_function ask) {
+void guard_close(CBaseView& view, session_frame& frame, param_store& store, ask_function ask) {
     view.set_close_question([&frame, &store, ask] {
         if (frame.app_closing() || !store.common_options().close_confirm) return true;
         return ask(tr_id(ids::confirm_close_session), tr_id(ids::caption_confirm));

@@ -1,6 +1,6 @@
 #include "session_end_text.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 QString session_end_text(const session_end& end) {
     using cause = session_end::cause;

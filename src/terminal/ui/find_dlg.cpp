@@ -1,6 +1,6 @@
 #include "find_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "terminal_view.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "log_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "platform/time_text.h"
 #include "session_logging.h"
 

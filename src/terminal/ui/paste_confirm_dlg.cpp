@@ -1,6 +1,6 @@
 #include "paste_confirm_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

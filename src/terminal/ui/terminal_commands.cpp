@@ -1,8 +1,8 @@
 #include "terminal_commands.h"
 
-#include "app/ui/hosts/host_view.h"
-#include "app/ui/main_frame.h"
-#include "app/ui/string_table.h"
+#include "base/ui/frame_commands.h"
+#include "base/ui/session_frame.h"
+#include "base/ui/string_table.h"
 #include "find_dlg.h"
 #include "log_dlg.h"
 #include "session/ui/quick_connect_dlg.h"
@@ -11,12 +11,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTimer>
 
-CTerminalView* active_terminal(CMainFrame& frame) {
+CTerminalView* active_terminal(session_frame& frame) {
     QMdiSubWindow* child = frame.current_child();
     return child ? qobject_cast<CTerminalView*>(child->widget()) : nullptr;
 }
@@ -24,7 +23,7 @@ CTerminalView* active_terminal(CMainFrame& frame) {
 namespace {
 
 // Binds `id` to `act` on the active terminal tab; nothing happens without one.
-template <typename Action> void bind_view(CMainFrame& frame, int id, Action act) {
+template <typename Action> void bind_view(session_frame& frame, int id, Action act) {
     frame.commands().bind(id, [&frame, act] {
         if (CTerminalView* view = active_terminal(frame)) act(*view);
     });
@@ -32,7 +31,7 @@ template <typename Action> void bind_view(CMainFrame& frame, int id, Action act)
 
 } // namespace
 
-void toggle_log(CMainFrame& frame, CTerminalView& view, const ask_function& ask,
+void toggle_log(session_frame& frame, CTerminalView& view, const ask_function& ask,
                 const std::function<bool(CLogDlg&)>& run_dialog) {
     QAction& command = frame.commands()[ID_EDIT_LOG];
     command.setCheckable(true);
@@ -47,14 +46,14 @@ void toggle_log(CMainFrame& frame, CTerminalView& view, const ask_function& ask,
     command.setChecked(view.logging());
 }
 
-void quick_connect(CMainFrame& frame, const std::function<bool(CQuickConnectDlg&)>& run_dialog) {
-    CQuickConnectDlg dialog(&frame);
+void quick_connect(session_frame& frame, const std::function<bool(CQuickConnectDlg&)>& run_dialog) {
+    CQuickConnectDlg dialog(&frame.dialog_parent());
     if (!(run_dialog ? run_dialog(dialog) : dialog.exec() == QDialog::Accepted)) return;
-    if (dialog.save_session()) frame.docks().host_view().add_host(dialog.host());
+    if (dialog.save_session()) frame.keep_host(dialog.host());
     frame.open_session(dialog.host());
 }
 
-void refresh_command_states(CMainFrame& frame, bool clipboard_text) {
+void refresh_command_states(session_frame& frame, bool clipboard_text) {
     CTerminalView* view = active_terminal(frame);
     frame_commands& commands = frame.commands();
     const bool connected = view && view->connected();
@@ -68,16 +67,16 @@ void refresh_command_states(CMainFrame& frame, bool clipboard_text) {
     log.setChecked(view && view->logging());
 }
 
-void bind_terminal_commands(CMainFrame& frame, ask_function ask) {
+void bind_terminal_commands(session_frame& frame, ask_function ask) {
     // The commands follow the active tab, its selection and its connection;
     // a short timer is cheaper than wiring every change of each.
-    auto* states = new QTimer(&frame);
+    auto* states = new QTimer(&frame.dialog_parent());
     states->setInterval(100);
     auto clipboard_text = std::make_shared<bool>(!QGuiApplication::clipboard()->text().isEmpty());
     QObject::connect(
         QGuiApplication::clipboard(), &QClipboard::dataChanged, states,
         [clipboard_text] { *clipboard_text = !QGuiApplication::clipboard()->text().isEmpty(); });
-    QObject::connect(states, &QTimer::timeout, &frame,
+    QObject::connect(states, &QTimer::timeout, &frame.dialog_parent(),
                      [&frame, clipboard_text] { refresh_command_states(frame, *clipboard_text); });
     states->start();
     refresh_command_states(frame, *clipboard_text);

@@ -3,31 +3,31 @@
 // commands with the confirmation the common options ask for, the log, and
 // the New command.
 
-#include "app/ui/close_handler.h"
+#include "base/ui/ask.h"
 
 #include <functional>
 
 class CLogDlg;
 class CQuickConnectDlg;
-class CMainFrame;
+class session_frame;
 class CTerminalView;
 
 // The terminal view of the frame's current tab, if it is one.
-CTerminalView* active_terminal(CMainFrame& frame);
+CTerminalView* active_terminal(session_frame& frame);
 
 // `ask` puts the confirmations to the user; every argument outlives the frame.
-void bind_terminal_commands(CMainFrame& frame, ask_function ask);
+void bind_terminal_commands(session_frame& frame, ask_function ask);
 
 // The log command: stops a running log after asking, else asks where to log
 // (`run_dialog` stands in for the dialog's exec, for tests) and starts it.
-void toggle_log(CMainFrame& frame, CTerminalView& view, const ask_function& ask,
+void toggle_log(session_frame& frame, CTerminalView& view, const ask_function& ask,
                 const std::function<bool(CLogDlg&)>& run_dialog = {});
 
 // The New command: a quick-connect dialog, then the session it describes,
 // kept in the Host View when the user asked to save it.
-void quick_connect(CMainFrame& frame,
+void quick_connect(session_frame& frame,
                    const std::function<bool(CQuickConnectDlg&)>& run_dialog = {});
 
 // Enables the commands that the active tab serves; `clipboard_text` tells
 // whether the clipboard holds text to paste.
-void refresh_command_states(CMainFrame& frame, bool clipboard_text);
+void refresh_command_states(session_frame& frame, bool clipboard_text);

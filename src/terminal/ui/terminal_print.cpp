@@ -1,6 +1,7 @@
 #include "terminal_print.h"
 
-#include "app/ui/main_frame.h"
+#include "base/ui/frame_commands.h"
+#include "base/ui/session_frame.h"
 #include "terminal_commands.h"
 #include "terminal_view.h"
 
@@ -80,26 +81,26 @@ void print_screen(CTerminalView& view, QPrinter& printer) {
     page.drawImage(QRect(area.topLeft(), fitted), image);
 }
 
-void bind_print_commands(CMainFrame& frame) {
+void bind_print_commands(session_frame& frame) {
     const auto setup = std::make_shared<print_setup>();
     frame.commands().bind(ID_FILE_PRINT, [&frame, setup] {
         CTerminalView* view = active_terminal(frame);
         if (!view) return;
         QPrinter& printer = setup->printer_for(*view);
-        QPrintDialog dialog(&printer, &frame);
+        QPrintDialog dialog(&printer, &frame.dialog_parent());
         if (dialog.exec() == QDialog::Accepted) print_screen(*view, printer);
     });
     frame.commands().bind(ID_FILE_PRINT_PREVIEW, [&frame, setup] {
         CTerminalView* view = active_terminal(frame);
         if (!view) return;
-        QPrintPreviewDialog preview(&setup->printer_for(*view), &frame);
+        QPrintPreviewDialog preview(&setup->printer_for(*view), &frame.dialog_parent());
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [view](QPrinter* printer) { print_screen(*view, *printer); });
         preview.exec();
     });
     // Also without a tab: the page is set up before there is anything to print.
     frame.commands().bind(ID_FILE_PRINT_SETUP, [&frame, setup] {
-        QPageSetupDialog dialog(&setup->printer(), &frame);
+        QPageSetupDialog dialog(&setup->printer(), &frame.dialog_parent());
         dialog.exec();
     });
 }

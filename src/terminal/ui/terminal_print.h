@@ -4,7 +4,7 @@
 // the page set up once is the page printed on; on a machine without a
 // printer that printer writes a PDF file named after the session.
 
-class CMainFrame;
+class session_frame;
 class CTerminalView;
 class QPrinter;
 
@@ -12,4 +12,4 @@ class QPrinter;
 void print_screen(CTerminalView& view, QPrinter& printer);
 
 // Print (57607), Print Preview (57609) and Print Setup (57606).
-void bind_print_commands(CMainFrame& frame);
+void bind_print_commands(session_frame& frame);

@@ -1,6 +1,6 @@
 // The Button Bar's context menu and its commands, all on the shown category.
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "button_bar.h"
 #include "icon_button.h"
 #include "new_button_dlg.h"

@@ -1,6 +1,6 @@
 #include "icon_button.h"
 
-#include "app/ui/command_ids.h"
+#include "base/ui/command_ids.h"
 
 #include <QApplication>
 #include <QKeyEvent>

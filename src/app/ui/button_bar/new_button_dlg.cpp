@@ -3,7 +3,7 @@
 #include "app/script_engine.h"
 #include "app/script_samples.h"
 #include "app/ui/output/terminal_input.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "icon_button.h"
 #include "script_form_dlg.h"
 

@@ -1,6 +1,6 @@
 #include "new_category_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "session/ui/ok_when_filled.h"
 
 #include <QDialogButtonBox>

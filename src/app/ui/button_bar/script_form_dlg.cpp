@@ -1,7 +1,7 @@
 #include "script_form_dlg.h"
 
 #include "app/script_form_layout.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QApplication>
 #include <QComboBox>

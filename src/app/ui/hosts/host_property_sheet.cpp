@@ -1,6 +1,6 @@
 #include "host_property_sheet.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "protocol_combo_box.h"
 #include "session/ui/baudrate_combo_box.h"
 #include "session/ui/com_port_combo_box.h"

@@ -4,7 +4,7 @@
 #include "app/param_store.h"
 #include "app/session_opener.h"
 #include "app/ui/options/session_options_dlg.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "host_property_sheet.h"
 #include "host_tree_item.h"
 

@@ -1,6 +1,6 @@
 #include "protocol_combo_box.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "session/protocol_param.h"
 
 CProtocolComboBox::CProtocolComboBox(QWidget* parent) : QComboBox(parent) {

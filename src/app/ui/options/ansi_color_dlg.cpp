@@ -1,6 +1,6 @@
 #include "ansi_color_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "color_name_dlgs.h"
 #include "color_swatch.h"
 #include "terminal/ansi_color_param.h"

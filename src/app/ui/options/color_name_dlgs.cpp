@@ -1,6 +1,6 @@
 #include "color_name_dlgs.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

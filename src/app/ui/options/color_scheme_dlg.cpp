@@ -1,6 +1,6 @@
 #include "color_scheme_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "color_name_dlgs.h"
 #include "color_scheme_editor.h"
 #include "terminal/builtin_colors.h"

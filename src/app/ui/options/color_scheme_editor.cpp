@@ -1,6 +1,6 @@
 #include "color_scheme_editor.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "color_swatch.h"
 #include "terminal/named_entries.h"
 

@@ -1,6 +1,6 @@
 #include "common_options_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

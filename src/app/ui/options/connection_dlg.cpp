@@ -1,7 +1,7 @@
 #include "connection_dlg.h"
 
 #include "app/ui/hosts/protocol_combo_box.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "session/ui/baudrate_combo_box.h"
 #include "session/ui/com_port_combo_box.h"
 #include "session/ui/serial_line_combo_boxes.h"

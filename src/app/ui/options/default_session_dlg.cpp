@@ -2,7 +2,7 @@
 
 #include "app/default_session_param.h"
 #include "app/ui/hosts/host_select_dlg.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "session/host_param.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "opt_page.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QMessageBox>
 

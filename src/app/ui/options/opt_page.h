@@ -3,7 +3,7 @@
 // record, so that Cancel leaves the record as it was; OK asks every page
 // to validate, then writes the pages that were changed.
 
-#include "app/ui/my_sheet.h"
+#include "base/ui/my_sheet.h"
 
 #include <functional>
 

@@ -11,7 +11,7 @@
 #include "session_options_dlg.h"
 #include "terminal/apply_scheme.h"
 #include "terminal/ui/terminal_view.h"
-#include "terminal/ui/view_options.h"
+#include "view_options.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

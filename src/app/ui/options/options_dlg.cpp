@@ -2,7 +2,7 @@
 
 #include "ansi_color_dlg.h"
 #include "app/param_store.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "color_scheme_dlg.h"
 #include "common_options_dlg.h"
 #include "default_session_dlg.h"

@@ -1,7 +1,7 @@
 #include "session_appearance_dlg.h"
 
 #include "app/param_store.h"
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "color_name_dlgs.h"
 #include "color_scheme_editor.h"
 #include "color_swatch.h"

@@ -1,6 +1,6 @@
 #include "session_options_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "connection_dlg.h"
 #include "session_appearance_dlg.h"
 #include "session_terminal_dlg.h"

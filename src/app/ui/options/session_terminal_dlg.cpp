@@ -1,6 +1,6 @@
 #include "session_terminal_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "terminal_appearance_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "cursor_sample.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "terminal_opt_dlg.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

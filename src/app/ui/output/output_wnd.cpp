@@ -1,6 +1,6 @@
 #include "output_wnd.h"
 
-#include "app/ui/string_table.h"
+#include "base/ui/string_table.h"
 #include "chat_window.h"
 #include "log_ctrl.h"
 

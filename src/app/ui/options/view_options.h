@@ -1,7 +1,7 @@
 #pragma once
 // The terminal view's options as the configuration keeps them.
 
-#include "terminal_view.h"
+#include "terminal/ui/terminal_view.h"
 
 class param_store;
 
