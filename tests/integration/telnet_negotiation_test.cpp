@@ -169,6 +169,40 @@ TEST_F(TelnetNegotiation, DoublesIacAndKeepsDataAroundCommandsInOrder) {
     EXPECT_TRUE(wait_until([&] { return client_->read(idle) < 0; }));
 }
 
+// Driven alone, the transport tells why the peer ended the connection, and
+// an open forgets the last run's reason.
+TEST_F(TelnetNegotiation, TellsWhyThePeerEndedTheConnection) {
+    const struct {
+        const char* what;
+        bool reset;
+        session_end::cause why;
+        const char* system; // a part of the system's words
+    } cases[] = {
+        {"closed", false, session_end::cause::closed_by_peer, ""},
+        {"reset", true, session_end::cause::connection_lost, "reset"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.reset) {
+            const linger abort{1, 0}; // the close sends RST
+            setsockopt(server_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        }
+        close(server_);
+        server_ = -1;
+        char idle[64];
+        EXPECT_TRUE(wait_until([&] { return client_->read(idle) < 0; }));
+        const session_end end = client_->failure();
+        EXPECT_EQ(end.what, c.why);
+        EXPECT_EQ(end.subject, "127.0.0.1");
+        EXPECT_NE(end.system.find(c.system), std::string::npos) << end.system;
+
+        client_->close();
+        connect_client();
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(client_->failure()) << "the reason of the last run is gone";
+    }
+}
+
 TEST(TelnetConnect, ARefusedConnectionEndsTheSessionClosed) {
     protocol_param block;
     block.kind = kind_telnet;

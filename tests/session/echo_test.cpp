@@ -99,6 +99,25 @@ TEST(EchoReplay, MissingFileDoesNotOpen) {
     EXPECT_EQ(transport.open(), transport_failed);
 }
 
+// The reason belongs to one run: a transport opened again tells none until
+// it fails anew.
+TEST(EchoReplay, AnOpenForgetsWhyTheLastOneFailed) {
+    const capture_file file("ab");
+    echo transport;
+    protocol_param p;
+    p.echo.file = file.path() + ".missing";
+    transport.set_param(p);
+    ASSERT_EQ(transport.open(), transport_failed);
+    EXPECT_EQ(transport.failure().what, session_end::cause::open_failed);
+    EXPECT_EQ(transport.failure().subject, p.echo.file);
+
+    p.echo.file = file.path();
+    transport.set_param(p);
+    ASSERT_EQ(transport.open(), 0);
+    EXPECT_FALSE(transport.failure());
+    transport.close();
+}
+
 TEST(EchoLoopBack, TypedBlocksComeBackOnePerReadAfterTheReplay) {
     opened_echo e("hello");
     e.write("typed during the replay");

@@ -319,6 +319,22 @@ TEST(RequestSlot, ExplorerWorkerExecutesAndReportsDone) {
     EXPECT_EQ(worker.submit_request(4, std::make_unique<request_argument_path>()), 1);
 }
 
+// An explorer on a transport that serves no files connects, and every
+// request to it comes back failed.
+TEST(RequestSlot, ATransportWithoutFilesFailsEveryRequest) {
+    message_recorder window;
+    fake_session session(view_explorer);
+    session.worker.set_owner(&window);
+    ASSERT_EQ(session.worker.start(), 1);
+    ASSERT_TRUE(wait_until([&] { return session.worker.state() == state_connected; }));
+    ASSERT_EQ(session.worker.submit_request(1, std::make_unique<request_argument_path>()), 1);
+    ASSERT_TRUE(wait_until([&] { return window.count(WM_REQUEST_DONE) == 1; }));
+    request_slot& slot = session.worker.request();
+    std::lock_guard lock(slot.lock);
+    EXPECT_EQ(slot.status, request_done);
+    EXPECT_EQ(slot.result, 0);
+}
+
 TEST(CreateProtocol, BuildsTheTransportOfEachKind) {
     struct row {
         int kind;
