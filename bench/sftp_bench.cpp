@@ -8,8 +8,8 @@
 #include "../tests/integration/sshd_fixture.h"
 #include "platform/message_target.h"
 #include "platform/messages.h"
+#include "session/create_protocol.h"
 #include "session/sftp_request.h"
-#include "session/ssh2.h"
 #include "session/ssh2_host_key.h"
 
 #include <algorithm>
@@ -63,14 +63,14 @@ bool vantrel_transfer(const sshd_fixture& server, const std::function<int(protoc
     block.ssh2.port = server.port();
     block.ssh2.username = server.user();
     block.ssh2.password = std::string(sshd_fixture::password);
-    ssh2 transport(protocol_setup{view_explorer, "", "xterm", &prompts});
-    transport.set_param(block);
-    if (transport.start() != 1) return false;
+    const std::unique_ptr<protocol> session =
+        create_protocol(block, view_explorer, "", "xterm", &prompts);
+    if (session->start() != 1) return false;
     const auto deadline = clock_type::now() + std::chrono::minutes(2);
-    while (transport.state() != state_connected && clock_type::now() < deadline)
+    while (session->state() != state_connected && clock_type::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (submit(transport) != 0) return false;
-    request_slot& slot = transport.request();
+    if (submit(*session) != 1) return false;
+    request_slot& slot = session->request();
     for (;;) {
         {
             std::lock_guard lock(slot.lock);
@@ -79,7 +79,7 @@ bool vantrel_transfer(const sshd_fixture& server, const std::function<int(protoc
         if (clock_type::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    transport.stop();
+    session->stop();
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "session/echo.h"
 #include "session/host_record.h"
+#include "session/protocol.h"
 #include "terminal/file_logger.h"
 #include "terminal/receive_queue.h"
 #include "terminal/ui/terminal_view.h"
@@ -112,7 +113,9 @@ int main(int argc, char** argv) {
         if (direct) {
             if (!fed) return;
         } else {
-            const auto* replay = dynamic_cast<const echo*>(view.transport());
+            const protocol* session = view.transport();
+            const auto* replay =
+                session ? dynamic_cast<const echo*>(&session->get_transport()) : nullptr;
             if (!replay || replay->replaying() || !view.connected()) return;
         }
         view.refresh_now();

@@ -5,6 +5,7 @@
 #include "platform/message_target.h"
 #include "platform/messages.h"
 #include "platform/utf16.h"
+#include "session/create_protocol.h"
 #include "session/echo.h"
 #include "terminal/terminal_session.h"
 
@@ -114,16 +115,16 @@ void replay(terminal_session& session, const std::string& file) {
     param.kind = kind_echo;
     param.echo.file = file;
     state_watch watch;
-    echo transport(protocol_setup{});
-    transport.set_param(param);
-    transport.set_owner(&watch, &session);
-    transport.start();
+    const std::unique_ptr<protocol> worker = create_protocol(param, view_terminal, "", "");
+    const auto& replayer = static_cast<const echo&>(worker->get_transport());
+    worker->set_owner(&watch, &session);
+    worker->start();
     // The echo transport leaves replay mode on the read after the last
     // chunk, so every chunk has been interpreted by then.
     using namespace std::chrono_literals;
-    while (transport.replaying() && !watch.closed)
+    while (replayer.replaying() && !watch.closed)
         std::this_thread::sleep_for(1ms);
-    transport.release();
+    worker->release();
 }
 
 void print_screen(terminal_screen& screen) {

@@ -7,12 +7,26 @@
 
 namespace {
 
-std::unique_ptr<protocol> make_transport(int kind, protocol_setup setup) {
+using maker = std::unique_ptr<transport> (*)(const protocol_setup& setup);
+
+maker maker_of(int kind) {
     switch (kind) {
-    case kind_ssh2: return std::make_unique<ssh2>(std::move(setup));
-    case kind_telnet: return std::make_unique<telnet>(std::move(setup));
-    case kind_serial: return std::make_unique<serial>(std::move(setup));
-    case kind_echo: return std::make_unique<echo>(std::move(setup));
+    case kind_ssh2:
+        return [](const protocol_setup& setup) -> std::unique_ptr<transport> {
+            return std::make_unique<ssh2>(setup);
+        };
+    case kind_telnet:
+        return [](const protocol_setup& setup) -> std::unique_ptr<transport> {
+            return std::make_unique<telnet>(setup.terminal_type);
+        };
+    case kind_serial:
+        return [](const protocol_setup&) -> std::unique_ptr<transport> {
+            return std::make_unique<serial>();
+        };
+    case kind_echo:
+        return [](const protocol_setup&) -> std::unique_ptr<transport> {
+            return std::make_unique<echo>();
+        };
     default: return nullptr;
     }
 }
@@ -22,8 +36,10 @@ std::unique_ptr<protocol> make_transport(int kind, protocol_setup setup) {
 std::unique_ptr<protocol> create_protocol(const protocol_param& param, int view_kind,
                                           std::string host_id, std::string terminal_type,
                                           message_target* prompts) {
-    std::unique_ptr<protocol> transport = make_transport(
-        param.kind, {view_kind, std::move(host_id), std::move(terminal_type), prompts});
-    if (transport) transport->set_param(param);
-    return transport;
+    const maker make = maker_of(param.kind);
+    if (!make) return nullptr;
+    auto session = std::make_unique<protocol>(
+        protocol_setup{view_kind, std::move(host_id), std::move(terminal_type), prompts}, make);
+    session->set_param(param);
+    return session;
 }

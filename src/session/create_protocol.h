@@ -1,5 +1,6 @@
 #pragma once
-// Makes the transport of a session from its host record's connection block.
+// Makes the worker and the transport of a session from its host record's
+// connection block.
 
 #include "protocol.h"
 
@@ -7,7 +8,7 @@
 #include <string>
 
 // Null for a kind without a transport. The caller sets the owner and starts it.
-// `prompts` asks the user on the worker's behalf (see protocol_setup).
+// `prompts` asks the user on the transport's behalf (see protocol_setup).
 std::unique_ptr<protocol> create_protocol(const protocol_param& param, int view_kind,
                                           std::string host_id, std::string terminal_type,
                                           message_target* prompts = nullptr);

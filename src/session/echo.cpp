@@ -17,33 +17,23 @@ constexpr std::size_t read_block = 64 * 1024;
 
 } // namespace
 
-// Only SSH2 is ever told apart by the base kind; an echo session shares
-// the serial line's.
-echo::echo(protocol_setup setup) : protocol(kind_serial, std::move(setup)) {}
-
-echo::~echo() {
-    stop();
-}
-
-int echo::get_param(protocol_param& param) const {
+void echo::get_param(protocol_param& param) const {
     param.echo = param_;
     param.kind = kind_echo;
-    return 1;
 }
 
-int echo::set_param(const protocol_param& param) {
+void echo::set_param(const protocol_param& param) {
     param_ = param.echo;
-    return 1;
 }
 
-int echo::open() {
+int echo::do_open() {
     file_.reset(std::fopen(param_.file.c_str(), "rb"));
-    if (file_) return 1;
+    if (file_) return 0;
     end_with(session_end::cause::open_failed, param_.file, 0, std::strerror(errno));
-    return 0;
+    return transport_failed;
 }
 
-int echo::close() {
+void echo::close() {
     file_.reset();
     std::lock_guard lock(lock_);
     blocks_.clear();
@@ -53,7 +43,6 @@ int echo::close() {
     offset_ = 0;
     ahead_.clear();
     ahead_offset_ = 0;
-    return 1;
 }
 
 int echo::read(std::span<char> buffer) {
@@ -75,7 +64,7 @@ int echo::write(std::span<const char> bytes) {
 // as they arrived in the recorded session. The look-ahead of marker length
 // - 1 bytes finds every marker that starts within the caller's size.
 int echo::replay(std::span<char> buffer) {
-    if (!file_) return -1;
+    if (!file_) return transport_failed;
     const std::size_t wanted = buffer.size() + marker.size() - 1;
     // Read again whenever the window runs past what is at hand, so bytes
     // added to the file meanwhile are replayed too.

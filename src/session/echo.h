@@ -3,7 +3,7 @@
 // chunk per read, and once the file is played sends typed input straight
 // back. It lets the whole receive path run without any network.
 
-#include "protocol.h"
+#include "transport.h"
 
 #include <atomic>
 #include <cstdio>
@@ -13,23 +13,23 @@
 #include <semaphore>
 #include <vector>
 
-class echo final : public protocol {
+class echo final : public transport {
   public:
-    explicit echo(protocol_setup setup);
-    ~echo() override;
+    // Only SSH2 is ever told apart by the base kind; an echo session shares
+    // the serial line's.
+    echo() : transport(kind_serial) {}
 
     std::string get_title() const override { return "Echo"; }
-    int get_param(protocol_param& param) const override;
-    int set_param(const protocol_param& param) override;
-    int open() override;
+    void get_param(protocol_param& param) const override;
+    void set_param(const protocol_param& param) override;
     // Also rewinds, so the next open replays the file from its start.
-    int close() override;
-    int execute(std::string&) override { return 0; }
+    void close() override;
     int read(std::span<char> buffer) override;
     int write(std::span<const char> bytes) override;
     int set_size(std::uint16_t, std::uint16_t) override { return 0; }
 
-    // False once the capture has been played to its end.
+    // False once the capture has been played to its end; safe to ask from
+    // any thread.
     bool replaying() const { return mode_ == replay_mode; }
 
   private:
@@ -38,6 +38,7 @@ class echo final : public protocol {
         void operator()(std::FILE* file) const { std::fclose(file); }
     };
 
+    int do_open() override;
     int replay(std::span<char> buffer);
     // Reads `size` bytes of the file from offset_ on into ahead_.
     void read_ahead(std::size_t size);

@@ -6,9 +6,25 @@
 #include <chrono>
 #include <system_error>
 
-protocol::protocol(int kind, protocol_setup setup)
-    : kind_(kind), view_kind_(setup.view_kind), host_id_(std::move(setup.host_id)),
-      terminal_type_(std::move(setup.terminal_type)), prompts_(setup.prompts, stop_) {}
+protocol::protocol(protocol_setup setup, const transport_maker& make)
+    : view_kind_(setup.view_kind), host_id_(std::move(setup.host_id)),
+      terminal_type_(std::move(setup.terminal_type)), prompts_(setup.prompts, stop_),
+      transport_(
+          make({view_kind_, host_id_, terminal_type_, setup.prompts ? &prompts_ : nullptr})) {}
+
+protocol::~protocol() {
+    stop();
+}
+
+int protocol::get_param(protocol_param& param) const {
+    transport_->get_param(param);
+    return 1;
+}
+
+int protocol::set_param(const protocol_param& param) {
+    transport_->set_param(param);
+    return 1;
+}
 
 void protocol::set_owner(message_target* window, terminal_session* session) {
     std::lock_guard lock(owner_lock_);
@@ -42,7 +58,7 @@ int protocol::start() {
 int protocol::stop() {
     if (!worker_.joinable()) return 0;
     stop_.request_stop();
-    if (!wait_for_worker()) interrupt();
+    if (!wait_for_worker()) transport_->interrupt();
     worker_.join();
     return 1;
 }
@@ -74,19 +90,14 @@ session_end protocol::end_reason() const {
     return end_;
 }
 
-void protocol::end_with(session_end::cause what, std::string subject, std::uint16_t port,
-                        std::string system) {
-    std::lock_guard lock(end_lock_);
-    if (!end_) end_ = {what, std::move(subject), port, std::move(system)};
-}
-
 int protocol::submit_request(int code, std::unique_ptr<request_argument> argument) {
+    if (!argument) return 0;
     std::lock_guard lock(request_.lock);
-    if (request_.status != request_idle) return -1;
+    if (request_.status != request_idle) return 0;
     request_.code = code;
     request_.argument = std::move(argument);
     request_.status = request_pending;
-    return 0;
+    return 1;
 }
 
 int protocol::collect_request() {

@@ -1,91 +1,76 @@
 #pragma once
-// A session's connection. A worker thread opens it, then either moves bytes
-// between it and the session's terminal or executes the explorer's file
-// requests, and closes it again; every state change is posted to the owner
-// window as WM_PROTOCOL_STATE.
+// A session's worker: for every run a thread opens the session's transport
+// (transport.h), then either moves bytes between it and the session's
+// terminal or carries out the explorer's file requests, and closes it
+// again. Every state change is posted to the owner window as
+// WM_PROTOCOL_STATE. The worker owns the thread, the owner window, the
+// request slot, the stop of the run and the window that asks the user;
+// the transport knows none of them.
+//
+// Results: an operation returns 1 when it did what was asked and 0 when it
+// did not (nothing to start or stop, a request slot that is busy).
 
 #include "platform/message_target.h"
 #include "protocol_param.h"
 #include "request_slot.h"
 #include "session_end.h"
+#include "transport.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <stop_token>
 #include <string>
 #include <thread>
 
+class file_requests;
 class terminal_session;
-
-enum view_kind : int { view_terminal = 0, view_explorer = 1 };
 
 enum protocol_state : int { state_closed = 0, state_connecting = 1, state_connected = 2 };
 
-// What a transport takes from its host record beside the connection block.
-struct protocol_setup {
-    int view_kind = view_terminal;
-    std::string host_id;       // the Uuid of the host record
-    std::string terminal_type; // "xterm", "vt100" or "linux"
-    // The window that asks the user on the worker's behalf (login, host
-    // keys); without one every question is declined, as it must be for
-    // transports nobody watches.
-    message_target* prompts = nullptr;
-};
-
-// Concrete transports call stop() in their own destructors: the worker calls
-// their operations, so it has to end while their members still exist.
-class protocol {
+class protocol final {
   public:
     static constexpr std::size_t read_size = 8192;
 
-    virtual ~protocol() = default;
+    // Makes the transport from the setup as the transport is to see it:
+    // its prompts window gives up on a question once the worker is asked
+    // to stop. Never null.
+    using transport_maker = std::function<std::unique_ptr<transport>(const protocol_setup& setup)>;
+
+    protocol(protocol_setup setup, const transport_maker& make);
+    ~protocol(); // stops the worker, which uses the transport
     protocol(const protocol&) = delete;
     protocol& operator=(const protocol&) = delete;
 
-    virtual std::string get_title() const = 0;
+    std::string get_title() const { return transport_->get_title(); }
     // Writes the transport's record and kind into `param`; 1.
-    virtual int get_param(protocol_param& param) const = 0;
-    // Loads the transport's record from `param` (the kind stays); 1.
-    virtual int set_param(const protocol_param& param) = 0;
-    // Begins a worker unless one runs: 1 when it did, else 0. A terminal
-    // session needs its terminal_session set as owner first.
-    virtual int start();
+    int get_param(protocol_param& param) const;
+    // Loads the transport's record from `param` (the kind stays); 1. Only
+    // while no worker runs.
+    int set_param(const protocol_param& param);
+    // Begins a worker unless one runs. A terminal session needs its
+    // terminal_session set as owner first.
+    int start();
     // Ends the worker: after it returns no worker runs, the transport is
-    // closed and the state is 0. 0 when there was nothing to stop. A
-    // question the worker waits on is abandoned (answered 0), so the caller
-    // may be the thread that would answer it.
-    virtual int stop();
-    virtual int restart();
+    // closed and the state is 0. A question the worker waits on is
+    // abandoned (answered 0), so the caller may be the thread that would
+    // answer it. 0 when there was nothing to stop.
+    int stop();
+    int restart();
     // Detaches the owner (nothing is posted to it any more) and stops.
-    virtual void release();
-
-    // The worker's side: 1 success, 0 failure.
-    virtual int open() = 0;
-    virtual int close() = 0;
-    // Runs the pending request; `message` receives the error text. Returns the result.
-    virtual int execute(std::string& message) = 0;
-    // Bytes placed, 0 when nothing arrived, negative when the connection is gone.
-    virtual int read(std::span<char> buffer) = 0;
-    // Bytes accepted; below 1 ends the session.
-    virtual int write(std::span<const char> bytes) = 0;
-    virtual int set_size(std::uint16_t rows, std::uint16_t cols) = 0;
-    // Called by stop when the worker has not noticed within about a second
-    // that it should end. Transports shut down whatever the worker may be
-    // blocked on (a socket, a port) so it ends by itself; threads are never
-    // killed, because a killed worker would leave locks and handles behind.
-    virtual void interrupt() {}
+    void release();
 
     // `session` is the terminal that a terminal session feeds; null for explorers.
     void set_owner(message_target* window, terminal_session* session = nullptr);
 
-    // The explorer's side: 0 when the slot took the request, -1 (the
-    // argument is dropped) while another one is pending or uncollected.
+    // The explorer's side: 1 when the slot took the request; 0 (the
+    // argument is dropped) while another one is pending or uncollected,
+    // and for a request without an argument.
     int submit_request(int code, std::unique_ptr<request_argument> argument);
-    // 1 and the slot is idle again when a result was waiting, else 0.
+    // 1 and the slot is idle again when a result was waiting.
     int collect_request();
     // Read code, result, listing and message under its lock after WM_REQUEST_DONE.
     request_slot& request() { return request_; }
@@ -94,27 +79,16 @@ class protocol {
     // runs and when the user stopped it. Read it after WM_PROTOCOL_STATE 0.
     session_end end_reason() const;
 
-    int kind() const { return kind_; }
+    int kind() const { return transport_->kind(); }
     int view_kind() const { return view_kind_; }
     const std::string& host_id() const { return host_id_; }
     const std::string& terminal_type() const { return terminal_type_; }
     int state() const { return state_; }
 
-  protected:
-    protocol(int kind, protocol_setup setup);
-    // The window that asks the user for the worker; its sends give up with
-    // 0 once the worker is asked to stop. Null without one.
-    message_target* prompts() { return prompts_.window ? &prompts_ : nullptr; }
-    // Waits for the owner window's answer; 0 when there is no owner or the
-    // worker is asked to stop. The owner lock is not held while waiting:
-    // the answer may need the UI thread, which may itself be waiting for
-    // that lock in release.
-    std::intptr_t send_to_owner(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
-    bool stop_requested() const { return stop_.stop_requested(); }
-    // The worker's side: the first reason of a run is kept, being the
-    // nearest to the cause.
-    void end_with(session_end::cause what, std::string subject, std::uint16_t port = 0,
-                  std::string system = {});
+    // The transport this worker drives. While a worker runs, another thread
+    // may call only what the transport says is safe to call meanwhile.
+    transport& get_transport() { return *transport_; }
+    const transport& get_transport() const { return *transport_; }
 
   private:
     struct owner_view {
@@ -145,12 +119,18 @@ class protocol {
     void terminal_worker(terminal_session& session);
     void exchange(terminal_session& session);
     void explorer_worker();
-    bool execute_pending();
+    void announce_files(const file_requests& files);
+    bool execute_pending(file_requests* files);
     void set_state(int state);
     void notify(unsigned msg, std::uintptr_t wparam);
+    // Waits for the owner window's answer; 0 when there is no owner or the
+    // worker is asked to stop. The owner lock is not held while waiting:
+    // the answer may need the UI thread, which may itself be waiting for
+    // that lock in release.
+    std::intptr_t send_to_owner(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
+    bool stop_requested() const { return stop_.stop_requested(); }
     bool wait_for_worker();
 
-    const int kind_;
     const int view_kind_;
     const std::string host_id_;
     const std::string terminal_type_;
@@ -158,6 +138,7 @@ class protocol {
     // replaced only while no worker runs.
     std::stop_source stop_;
     worker_window prompts_;
+    const std::unique_ptr<transport> transport_;
     std::mutex owner_lock_; // held while posting, so release never races a notification
     owner_view owner_;
     std::atomic<int> state_{state_closed};

@@ -1,7 +1,8 @@
 // The two thread bodies of a session: a terminal session alternates sending
-// typed input and reading received bytes; an explorer session executes one
-// file request at a time.
+// typed input and reading received bytes; an explorer session hands one
+// file request at a time to the transport that serves files.
 
+#include "file_requests.h"
 #include "platform/messages.h"
 #include "protocol.h"
 #include "terminal/receive_queue.h"
@@ -16,11 +17,11 @@ void protocol::run_worker(terminal_session* session) {
         explorer_worker();
     else
         terminal_worker(*session);
-    close();
-    if (stop_requested()) {
+    transport_->close();
+    {
         // Whatever the stop broke off is no failure the user needs to hear of.
         std::lock_guard lock(end_lock_);
-        end_ = {};
+        end_ = stop_requested() ? session_end{} : transport_->failure();
     }
     set_state(state_closed);
     active_ = false; // the last touch of this object
@@ -28,7 +29,7 @@ void protocol::run_worker(terminal_session* session) {
 
 void protocol::terminal_worker(terminal_session& session) {
     set_state(state_connecting);
-    if (!open()) return;
+    if (transport_->open() < 0) return;
     set_state(state_connected);
     exchange(session);
 }
@@ -37,7 +38,9 @@ void protocol::terminal_worker(terminal_session& session) {
 // to 10 ms for input only while the host is quiet, so output shows within a
 // pass and a paste of any length goes out 64 bytes at a time between reads.
 // While data keeps arriving nobody waits: a 10 ms pause per 8 KiB read
-// would cap any session at well under 1 MB/s.
+// would cap any session at well under 1 MB/s. A write that took nothing
+// ends the session as one that failed; a size the transport could not
+// send shows as a failed read or write.
 void protocol::exchange(terminal_session& session) {
     std::array<char, 128> outgoing;
     // Free room in front of the received bytes lets the parser put an
@@ -47,11 +50,11 @@ void protocol::exchange(terminal_session& session) {
     bool receiving = false;
     while (!stop_requested()) {
         const screen_size size = session.size();
-        set_size(size.rows, size.cols);
+        transport_->set_size(size.rows, size.cols);
         const auto wait = receiving ? std::chrono::milliseconds(0) : send_queue::idle_wait;
         const std::size_t typed = session.GetSendData(outgoing, wait);
-        if (typed > 0 && write({outgoing.data(), typed}) < 1) return;
-        const int count = read({received, read_size});
+        if (typed > 0 && transport_->write({outgoing.data(), typed}) < 1) return;
+        const int count = transport_->read({received, read_size});
         if (count < 0) return;
         receiving = count > 0;
         if (receiving)
@@ -62,29 +65,47 @@ void protocol::exchange(terminal_session& session) {
 
 void protocol::explorer_worker() {
     set_state(state_connecting);
-    if (!open()) return;
+    if (transport_->open() < 0) return;
+    file_requests* const files = dynamic_cast<file_requests*>(transport_.get());
+    if (files) announce_files(*files);
     collect_request(); // a result left from an earlier connection is stale
     set_state(state_connected);
     while (!stop_requested()) {
-        if (!execute_pending()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!execute_pending(files)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
+// Tells the owner where the explorer starts, while the session still
+// counts as connecting: its first listing is taken and waits until then.
+void protocol::announce_files(const file_requests& files) {
+    const std::string title = transport_->get_title();
+    send_to_owner(WM_SFTP_READY, reinterpret_cast<std::uintptr_t>(title.c_str()),
+                  reinterpret_cast<std::intptr_t>(files.remote_folder().c_str()));
+}
+
 // Runs the submitted request outside the slot's lock, so the view stays
-// responsive during a long transfer; false when none was pending.
-bool protocol::execute_pending() {
+// responsive during a long transfer; false when none was pending. The slot
+// keeps the argument while the request runs: only collect_request frees
+// it, once the result is in.
+bool protocol::execute_pending(file_requests* files) {
+    int code;
+    const request_argument* argument;
     {
         std::lock_guard lock(request_.lock);
         if (request_.status != request_pending) return false;
         request_.status = request_running;
+        code = request_.code;
+        argument = request_.argument.get();
     }
+    std::unique_ptr<request_listing> listing;
     std::string message;
-    const int result = execute(message);
+    const int result = files ? files->execute(code, *argument, listing, message) : 0;
     {
         std::lock_guard lock(request_.lock);
         if (request_.status == request_running) {
             request_.result = result;
             request_.status = request_done;
+            request_.listing = std::move(listing);
             request_.message = std::move(message);
         }
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The one remote file operation an explorer session has in flight. The
 // status hands the slot back and forth: the view submits (idle -> pending),
-// the worker executes (pending -> running -> done) outside the lock, and the
-// view collects the result (done -> idle).
+// the worker has the transport execute it (pending -> running -> done)
+// outside the lock, and the view collects the result (done -> idle).
 
 #include <memory>
 #include <mutex>
@@ -30,6 +30,6 @@ struct request_slot {
     std::unique_ptr<request_argument> argument;
     std::unique_ptr<request_listing> listing; // the result of a listing request
     int status = request_idle;
-    int result = 0;      // non-zero for success
+    int result = 0;      // 1 done, 0 failed
     std::string message; // why a request failed
 };

@@ -7,46 +7,44 @@ std::string serial::get_title() const {
     return "COM" + std::to_string(param_.com_port);
 }
 
-int serial::get_param(protocol_param& param) const {
+void serial::get_param(protocol_param& param) const {
     param.serial = param_;
     param.kind = kind_serial;
-    return 1;
 }
 
-int serial::set_param(const protocol_param& param) {
+void serial::set_param(const protocol_param& param) {
     param_ = param.serial;
-    return 1;
 }
 
-int serial::open() {
+int serial::do_open() {
     const std::string title = get_title();
     device_ = platform::serial_device(param_.com_port);
     if (device_.empty()) {
         platform::debug_log(title + ": no such port\n");
         end_with(session_end::cause::no_device, title);
-        return 0;
+        return transport_failed;
     }
     const platform::serial_line line{param_.baudrate, param_.databits, param_.parity,
                                      param_.stopbits};
     if (!port_.open(device_, line)) {
         platform::debug_log(title + ": " + port_.error() + "\n");
         end_with(session_end::cause::open_failed, title, 0, port_.error()); // names the device
-        return 0;
+        return transport_failed;
     }
-    return 1;
+    return 0;
 }
 
-int serial::close() {
+void serial::close() {
     port_.close();
-    return 1;
 }
 
 // A port that fails once it was open has gone: unplugged, or the other
 // end of a pty closed.
 int serial::read(std::span<char> buffer) {
     const int count = port_.read(buffer);
-    if (count < 0) end_with(session_end::cause::device_removed, device_);
-    return count;
+    if (count >= 0) return count;
+    end_with(session_end::cause::device_removed, device_);
+    return transport_failed;
 }
 
 // 10 ms a byte and 100 ms more: enough at 1200 baud and above, and a port
@@ -54,6 +52,7 @@ int serial::read(std::span<char> buffer) {
 int serial::write(std::span<const char> bytes) {
     const auto limit = std::chrono::milliseconds(100 + 10 * bytes.size());
     const int count = port_.write(bytes, limit);
-    if (count < 0) end_with(session_end::cause::device_removed, device_);
-    return count;
+    if (count >= 0) return count;
+    end_with(session_end::cause::device_removed, device_);
+    return transport_failed;
 }

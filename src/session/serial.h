@@ -4,26 +4,25 @@
 // within a time limit that grows with the number of bytes.
 
 #include "platform/serial_port.h"
-#include "protocol.h"
+#include "transport.h"
 
-class serial final : public protocol {
+// Nothing here blocks longer than one write's time limit, well under the
+// worker's wait at a stop, so no interrupt is needed.
+class serial final : public transport {
   public:
-    explicit serial(protocol_setup setup) : protocol(kind_serial, std::move(setup)) {}
-    // Nothing the worker calls blocks longer than one write's time limit,
-    // well under stop's wait, so no interrupt is needed.
-    ~serial() override { stop(); }
+    serial() : transport(kind_serial) {}
 
     std::string get_title() const override;
-    int get_param(protocol_param& param) const override;
-    int set_param(const protocol_param& param) override;
-    int open() override;
-    int close() override;
-    int execute(std::string&) override { return 0; }
+    void get_param(protocol_param& param) const override;
+    void set_param(const protocol_param& param) override;
+    void close() override;
     int read(std::span<char> buffer) override;
     int write(std::span<const char> bytes) override;
     int set_size(std::uint16_t, std::uint16_t) override { return 0; }
 
   private:
+    int do_open() override;
+
     serial_param param_;
     std::string device_; // of the last open
     platform::serial_port port_;

@@ -28,7 +28,7 @@ std::optional<std::string> counted_up(const std::string& name) {
 } // namespace
 
 int submit_list(protocol& transport, std::string path) {
-    if (path.empty()) return -1;
+    if (path.empty()) return 0;
     list_argument argument;
     argument.path = std::move(path);
     return submit(transport, request_list, std::move(argument));
@@ -36,7 +36,7 @@ int submit_list(protocol& transport, std::string path) {
 
 int submit_download(protocol& transport, std::vector<std::string> remote_paths,
                     std::filesystem::path local_folder) {
-    if (remote_paths.empty() || local_folder.empty()) return -1;
+    if (remote_paths.empty() || local_folder.empty()) return 0;
     download_argument argument;
     argument.remote_paths = std::move(remote_paths);
     argument.local_folder = std::move(local_folder);
@@ -45,7 +45,7 @@ int submit_download(protocol& transport, std::vector<std::string> remote_paths,
 
 int submit_upload(protocol& transport, std::vector<std::filesystem::path> local_paths,
                   std::string remote_folder) {
-    if (local_paths.empty() || remote_folder.empty()) return -1;
+    if (local_paths.empty() || remote_folder.empty()) return 0;
     upload_argument argument;
     argument.local_paths = std::move(local_paths);
     argument.remote_folder = std::move(remote_folder);
@@ -53,7 +53,7 @@ int submit_upload(protocol& transport, std::vector<std::filesystem::path> local_
 }
 
 int submit_delete(protocol& transport, std::vector<std::string> remote_paths) {
-    if (remote_paths.empty()) return -1;
+    if (remote_paths.empty()) return 0;
     delete_argument argument;
     argument.remote_paths = std::move(remote_paths);
     return submit(transport, request_delete, std::move(argument));
@@ -61,7 +61,7 @@ int submit_delete(protocol& transport, std::vector<std::string> remote_paths) {
 
 int submit_modify(protocol& transport, std::string old_path, std::string new_path,
                   int permissions) {
-    if (old_path.empty() || new_path.empty()) return -1;
+    if (old_path.empty() || new_path.empty()) return 0;
     modify_argument argument;
     argument.old_path = std::move(old_path);
     argument.new_path = std::move(new_path);
@@ -70,7 +70,7 @@ int submit_modify(protocol& transport, std::string old_path, std::string new_pat
 }
 
 int submit_new_folder(protocol& transport, std::string path, int permissions) {
-    if (path.empty()) return -1;
+    if (path.empty()) return 0;
     new_folder_argument argument;
     argument.path = std::move(path);
     argument.permissions = permissions;

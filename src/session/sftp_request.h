@@ -1,7 +1,7 @@
 #pragma once
 // The explorer's remote file requests: their codes, the records they carry
-// into the transport's request slot and the listing they bring back, and
-// the submitting helpers the explorer view calls on the UI thread.
+// into the worker's request slot and the listing they bring back, and the
+// submitting helpers the explorer view calls on the UI thread.
 
 #include "request_slot.h"
 
@@ -71,7 +71,7 @@ struct new_folder_argument final : request_argument {
     int permissions = 0755;
 };
 
-// Each returns what submit_request returns (0 taken, -1 dropped), and -1
+// Each returns what submit_request returns (1 taken, 0 dropped), and 0
 // without submitting when a path or the list is empty.
 int submit_list(protocol& transport, std::string path);
 int submit_download(protocol& transport, std::vector<std::string> remote_paths,

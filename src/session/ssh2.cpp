@@ -46,24 +46,22 @@ std::string ssh2::get_title() const {
     return param_.hostname;
 }
 
-int ssh2::get_param(protocol_param& param) const {
+void ssh2::get_param(protocol_param& param) const {
     param.ssh2 = param_;
     param.kind = kind_ssh2;
-    return 1;
 }
 
-int ssh2::set_param(const protocol_param& param) {
+void ssh2::set_param(const protocol_param& param) {
     param_ = param.ssh2;
-    return 1;
 }
 
-int ssh2::open() {
+int ssh2::do_open() {
     remote_folder_.clear();
     const bool ready = connect() && accept_host_key() && log_in() &&
-                       (view_kind() == view_explorer ? open_sftp() : open_shell());
-    if (ready) return 1;
+                       (setup_.view_kind == view_explorer ? open_sftp() : open_shell());
+    if (ready) return 0;
     close();
-    return 0;
+    return transport_failed;
 }
 
 bool ssh2::connect() {
@@ -141,7 +139,7 @@ bool ssh2::log_in() {
 bool ssh2::open_shell() {
     channel_ = open_channel(session_.get());
     if (!channel_) return false;
-    const std::string& type = terminal_type();
+    const std::string& type = setup_.terminal_type;
     return libssh2_channel_request_pty_ex(channel_.get(), type.data(),
                                           static_cast<unsigned>(type.size()), nullptr, 0, 80, 24, 0,
                                           0) == 0 &&
@@ -155,17 +153,13 @@ bool ssh2::open_sftp() {
         pwd && libssh2_channel_process_startup(pwd.get(), "exec", 4, "pwd\n", 4) == 0)
         remote_folder_ = read_first_line(pwd.get(), milliseconds(explorer_timeout_ms));
     sftp_.reset(libssh2_sftp_init(session_.get()));
-    if (!sftp_) {
-        std::cerr << "Unable to init SFTP session\n";
-        return false;
-    }
-    send_to_owner(WM_SFTP_READY, reinterpret_cast<std::uintptr_t>(param_.hostname.c_str()),
-                  reinterpret_cast<std::intptr_t>(remote_folder_.c_str()));
-    return true;
+    if (sftp_) return true;
+    std::cerr << "Unable to init SFTP session\n";
+    return false;
 }
 
 std::intptr_t ssh2::ask(unsigned msg, std::intptr_t lparam) {
-    message_target* window = prompts();
+    message_target* window = setup_.prompts;
     return window ? window->send(msg, reinterpret_cast<std::uintptr_t>(this), lparam) : 0;
 }
 
@@ -173,7 +167,7 @@ std::intptr_t ssh2::ask(unsigned msg, std::intptr_t lparam) {
 // server. Received data is handed out before an end of file is reported,
 // so the last output of a closing shell still shows.
 int ssh2::read(std::span<char> buffer) {
-    if (!channel_) return -1;
+    if (!channel_) return transport_failed;
     libssh2_session_set_blocking(session_.get(), 0);
     const ssize_t count = libssh2_channel_read(channel_.get(), buffer.data(), buffer.size());
     libssh2_session_set_blocking(session_.get(), 1);
@@ -184,15 +178,15 @@ int ssh2::read(std::span<char> buffer) {
         end_with(session_end::cause::closed_by_peer, param_.hostname);
     else
         end_with(session_end::cause::connection_lost, param_.hostname, 0, last_error());
-    return -1;
+    return transport_failed;
 }
 
 int ssh2::write(std::span<const char> bytes) {
-    if (!channel_) return -1;
+    if (!channel_) return transport_failed;
     const ssize_t written = libssh2_channel_write(channel_.get(), bytes.data(), bytes.size());
-    if (written < 0)
-        end_with(session_end::cause::connection_lost, param_.hostname, 0, last_error());
-    return static_cast<int>(written);
+    if (written >= 0) return static_cast<int>(written);
+    end_with(session_end::cause::connection_lost, param_.hostname, 0, last_error());
+    return transport_failed;
 }
 
 // Called on every pass of the worker. A repeated window change at the same
@@ -218,12 +212,11 @@ void ssh2::send_size(std::uint16_t rows, std::uint16_t cols) {
     last_size_time_ = std::time(nullptr);
 }
 
-int ssh2::close() {
+void ssh2::close() {
     sftp_.reset();
     channel_.reset();
     session_.reset();
     socket_.reset();
     last_rows_ = -1;
     last_cols_ = -1;
-    return 1;
 }

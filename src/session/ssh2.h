@@ -1,16 +1,17 @@
 #pragma once
 // An SSH2 session over libssh2: a shell on a pseudo-terminal for a terminal
-// view, SFTP for an explorer. The login prompts and the host-key question
-// are sent from the worker to the prompt window, which answers on the UI
-// thread while the worker waits.
+// view, SFTP for an explorer, whose file requests it serves. The login
+// prompts and the host-key question are sent to the prompts window, which
+// answers on the UI thread while the caller of open waits.
 
-#include "protocol.h"
+#include "file_requests.h"
 #include "ssh2_handles.h"
+#include "transport.h"
 
 #include <cstdint>
 #include <ctime>
 
-class ssh2 final : public protocol {
+class ssh2 final : public transport, public file_requests {
   public:
     // The receive window and packet size every channel is opened with.
     static constexpr unsigned channel_window = 0x200000;
@@ -18,31 +19,35 @@ class ssh2 final : public protocol {
     // How long the explorer waits for each answer of the server, and for "pwd".
     static constexpr long explorer_timeout_ms = 3000;
 
-    explicit ssh2(protocol_setup setup) : protocol(kind_ssh2, std::move(setup)) {}
-    ~ssh2() override { stop(); }
+    // An explorer's view kind opens SFTP, any other a shell on a pty of
+    // the setup's terminal type.
+    explicit ssh2(protocol_setup setup) : transport(kind_ssh2), setup_(std::move(setup)) {}
 
     std::string get_title() const override;
-    int get_param(protocol_param& param) const override;
-    int set_param(const protocol_param& param) override;
-    int open() override;
-    int close() override;
-    // The explorer's request in the slot (ssh2_execute.cpp).
-    int execute(std::string& message) override;
+    void get_param(protocol_param& param) const override;
+    void set_param(const protocol_param& param) override;
+    void close() override;
     int read(std::span<char> buffer) override;
     int write(std::span<const char> bytes) override;
     int set_size(std::uint16_t rows, std::uint16_t cols) override;
     void interrupt() override { socket_.shut_down(); }
 
-    // The prompts' answers, given on the UI thread while the worker waits in send.
+    // An explorer's request, carried out with the SFTP session (ssh2_execute.cpp).
+    int execute(int code, const request_argument& argument,
+                std::unique_ptr<request_listing>& listing, std::string& message) override;
+    // The first line "pwd" printed at the last open of an explorer; may be empty.
+    const std::string& remote_folder() const override { return remote_folder_; }
+
+    // The prompts' answers, given on the UI thread while open waits in send.
     void set_username(std::string username) { param_.username = std::move(username); }
     void set_password(std::string password) { param_.password = std::move(password); }
     const std::string& hostname() const { return param_.hostname; }
     const std::string& username() const { return param_.username; }
-
-    // The first line "pwd" printed at the last open of an explorer; may be empty.
-    const std::string& remote_folder() const { return remote_folder_; }
+    // The host record whose login "Save username" and "Save password" update.
+    const std::string& host_id() const { return setup_.host_id; }
 
   private:
+    int do_open() override;
     bool connect();
     // libssh2's words for the last failure of the session; empty without one.
     std::string last_error() const;
@@ -53,6 +58,7 @@ class ssh2 final : public protocol {
     std::intptr_t ask(unsigned msg, std::intptr_t lparam = 0);
     void send_size(std::uint16_t rows, std::uint16_t cols);
 
+    const protocol_setup setup_;
     ssh2_param param_;
     // Declared first, so the session and channel are freed before it closes.
     shared_socket socket_;

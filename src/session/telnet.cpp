@@ -39,28 +39,22 @@ std::string telnet::get_title() const {
     return param_.hostname;
 }
 
-int telnet::get_param(protocol_param& param) const {
+void telnet::get_param(protocol_param& param) const {
     param.telnet = param_;
     param.kind = kind_telnet;
-    return 1;
 }
 
-int telnet::set_param(const protocol_param& param) {
+void telnet::set_param(const protocol_param& param) {
     param_ = param.telnet;
-    return 1;
 }
 
-int telnet::open() {
-    if (!connect_socket()) {
-        close();
-        return 0;
+int telnet::do_open() {
+    if (connect_socket()) {
+        state_.reset(telnet_init(options, &telnet::on_event, 0, this));
+        if (state_) return 0;
     }
-    state_.reset(telnet_init(options, &telnet::on_event, 0, this));
-    if (!state_) {
-        close();
-        return 0;
-    }
-    return 1;
+    close();
+    return transport_failed;
 }
 
 // IPv4, first address only. The socket is published before connect, so a
@@ -102,7 +96,7 @@ bool telnet::connect_socket() {
     return true;
 }
 
-int telnet::close() {
+void telnet::close() {
     state_.reset();
     {
         std::lock_guard lock(socket_lock_);
@@ -113,7 +107,6 @@ int telnet::close() {
     failed_ = false;
     naws_agreed_ = false;
     sent_size_ = {};
-    return 1;
 }
 
 void telnet::interrupt() {
@@ -122,25 +115,25 @@ void telnet::interrupt() {
 }
 
 int telnet::read(std::span<char> buffer) {
-    if (failed_) return -1;
+    if (failed_) return transport_failed;
     output_ = buffer;
     placed_ = 0;
     if (!pending_.empty()) return take_pending();
     pollfd p{socket_.get(), POLLIN, 0};
     const int ready = poll(&p, 1, 0);
-    if (ready <= 0) return ready == 0 || errno == EINTR ? 0 : -1;
+    if (ready <= 0) return ready == 0 || errno == EINTR ? 0 : transport_failed;
     received_.resize(buffer.size());
     const ssize_t got = recv(socket_.get(), received_.data(), received_.size(), 0);
     if (got == 0) {
         end_with(session_end::cause::closed_by_peer, param_.hostname);
-        return -1;
+        return transport_failed;
     }
     if (got < 0) {
         if (errno == EINTR || errno == EAGAIN) return 0;
         const std::string why = error_text(errno);
         platform::debug_log("recv(client) failed: " + why + "\n");
         end_with(session_end::cause::connection_lost, param_.hostname, 0, why);
-        return -1;
+        return transport_failed;
     }
     telnet_recv(state_.get(), received_.data(), static_cast<std::size_t>(got));
     flush(); // our answers to what the server negotiated
@@ -164,17 +157,17 @@ int telnet::take_pending() {
 }
 
 int telnet::write(std::span<const char> bytes) {
-    if (failed_) return -1;
+    if (failed_) return transport_failed;
     telnet_send(state_.get(), bytes.data(), bytes.size());
     flush();
-    return failed_ ? -1 : static_cast<int>(bytes.size());
+    return failed_ ? transport_failed : static_cast<int>(bytes.size());
 }
 
 int telnet::set_size(std::uint16_t rows, std::uint16_t cols) {
     size_ = {rows, cols};
     if (naws_agreed_ && size_ != sent_size_) send_window_size();
     flush();
-    return 0;
+    return failed_ ? transport_failed : 0;
 }
 
 // The server asked for our window size by agreeing to NAWS: it gets the
@@ -191,7 +184,7 @@ void telnet::send_window_size() {
 // desktop often has none, then the host's console type stands in.
 std::string telnet::terminal_name() const {
     const char* term = std::getenv("TERM");
-    return term && *term ? term : terminal_type();
+    return term && *term ? term : terminal_type_;
 }
 
 void telnet::on_event(telnet_t*, telnet_event_t* event, void* self) {

@@ -1,28 +1,28 @@
 #pragma once
 // A Telnet session over one TCP connection. libtelnet does the protocol
 // (negotiation, subnegotiation, 0xFF escaping); this transport moves bytes
-// between the socket, libtelnet and the worker, answers the terminal-type
+// between the socket, libtelnet and its caller, answers the terminal-type
 // request and reports the window size once the server asked for it.
 
 #include "platform/unique_fd.h"
-#include "protocol.h"
+#include "transport.h"
 
 #include <libtelnet.h>
 #include <memory>
 #include <mutex>
 #include <vector>
 
-class telnet final : public protocol {
+class telnet final : public transport {
   public:
-    explicit telnet(protocol_setup setup) : protocol(kind_telnet, std::move(setup)) {}
-    ~telnet() override { stop(); }
+    // `terminal_type` is the host's console type, named to the server when
+    // TERM is not set.
+    explicit telnet(std::string terminal_type)
+        : transport(kind_telnet), terminal_type_(std::move(terminal_type)) {}
 
     std::string get_title() const override;
-    int get_param(protocol_param& param) const override;
-    int set_param(const protocol_param& param) override;
-    int open() override;
-    int close() override;
-    int execute(std::string&) override { return 0; }
+    void get_param(protocol_param& param) const override;
+    void set_param(const protocol_param& param) override;
+    void close() override;
     int read(std::span<char> buffer) override;
     int write(std::span<const char> bytes) override;
     // Sends the new size when NAWS is agreed and the size changed.
@@ -40,6 +40,7 @@ class telnet final : public protocol {
         bool operator==(const window_size&) const = default;
     };
 
+    int do_open() override;
     static void on_event(telnet_t* state, telnet_event_t* event, void* self);
     void handle(const telnet_event_t& event);
     bool connect_socket();
@@ -50,6 +51,7 @@ class telnet final : public protocol {
     void send_window_size();
     std::string terminal_name() const;
 
+    const std::string terminal_type_;
     telnet_param param_;
     std::mutex socket_lock_; // the worker swaps the socket, interrupt uses it
     platform::unique_fd socket_;

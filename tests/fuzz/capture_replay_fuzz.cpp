@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     protocol_param param;
     param.kind = kind_echo;
     param.echo.file = path;
-    echo transport(protocol_setup{});
+    echo transport;
     transport.set_param(param);
     terminal_session session(nullptr, 65001);
-    if (!transport.open()) return 0;
+    if (transport.open() < 0) return 0;
     std::vector<char> buffer(receive_queue::headroom + protocol::read_size);
     char* const received = buffer.data() + receive_queue::headroom;
     // Every read advances by at least one byte or a marker, so this ends.

@@ -6,6 +6,7 @@
 #include "platform/messages.h"
 #include "platform/serial_port.h"
 #include "session/create_protocol.h"
+#include "session/serial.h"
 #include "support/child_process.h"
 #include "support/message_recorder.h"
 #include "support/temp_folder.h"
@@ -41,7 +42,7 @@ class SerialSession : public testing::Test {
         fs::create_symlink(a, appdata_.folder() / "comports" / ("COM" + std::to_string(com_port)));
     }
 
-    std::unique_ptr<protocol> make_serial() const {
+    static protocol_param serial_block() {
         protocol_param block;
         block.kind = kind_serial;
         block.serial.com_port = com_port;
@@ -49,7 +50,17 @@ class SerialSession : public testing::Test {
         block.serial.databits = 8;
         block.serial.parity = 2; // even
         block.serial.stopbits = 0;
-        return create_protocol(block, view_terminal, "", "xterm");
+        return block;
+    }
+    // A session with its worker.
+    static std::unique_ptr<protocol> make_serial() {
+        return create_protocol(serial_block(), view_terminal, "", "xterm");
+    }
+    // The transport alone, driven by the test.
+    static std::unique_ptr<serial> make_line() {
+        auto line = std::make_unique<serial>();
+        line->set_param(serial_block());
+        return line;
     }
 
     // The test's end of the line, raw like the session's.
@@ -90,8 +101,8 @@ const std::string every_byte = [] {
 }();
 
 TEST_F(SerialSession, ExchangesEveryByteValueBothWaysAt115200_8E1) {
-    const std::unique_ptr<protocol> line = make_serial();
-    ASSERT_EQ(line->open(), 1);
+    const std::unique_ptr<serial> line = make_line();
+    ASSERT_EQ(line->open(), 0);
     const int peer = open_peer();
     ASSERT_GE(peer, 0);
 
@@ -107,7 +118,7 @@ TEST_F(SerialSession, ExchangesEveryByteValueBothWaysAt115200_8E1) {
     char idle[16];
     EXPECT_EQ(line->read(idle), 0);
     ::close(peer);
-    EXPECT_EQ(line->close(), 1);
+    line->close();
 }
 
 TEST_F(SerialSession, EndsInTheClosedStateWhenThePortVanishes) {
@@ -130,8 +141,8 @@ TEST_F(SerialSession, EndsInTheClosedStateWhenThePortVanishes) {
 }
 
 TEST_F(SerialSession, ABusyPortDoesNotOpen) {
-    const std::unique_ptr<protocol> first = make_serial();
-    ASSERT_EQ(first->open(), 1);
+    const std::unique_ptr<serial> first = make_line();
+    ASSERT_EQ(first->open(), 0);
 
     const std::unique_ptr<protocol> second = make_serial();
     message_recorder window;
@@ -143,8 +154,8 @@ TEST_F(SerialSession, ABusyPortDoesNotOpen) {
     EXPECT_EQ(window.states(), (std::vector<int>{state_connecting, state_closed}));
 
     first->close();
-    EXPECT_EQ(second->open(), 1) << "the port is free again";
-    second->close();
+    EXPECT_EQ(second->get_transport().open(), 0) << "the port is free again";
+    second->get_transport().close();
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 // from the server that must not lead out of the local folder. The server
 // runs on this machine, so both sides are checked on the local disk.
 
+#include "session/create_protocol.h"
 #include "session/sftp_request.h"
-#include "session/ssh2.h"
 #include "session/transfer_progress.h"
 #include "sshd_fixture.h"
 #include "support/message_recorder.h"
@@ -151,8 +151,7 @@ class SftpExplorer : public testing::Test {
         block.ssh2.port = server_->port();
         block.ssh2.username = server_->user();
         block.ssh2.password = std::string(sshd_fixture::password);
-        transport_ = std::make_unique<ssh2>(protocol_setup{view_explorer, "", "xterm", &frame_});
-        transport_->set_param(block);
+        transport_ = create_protocol(block, view_explorer, "", "xterm", &frame_);
         transport_->set_owner(&owner_);
         ASSERT_EQ(transport_->start(), 1);
         ASSERT_TRUE(wait_until([&] { return transport_->state() == state_connected; }, 10s));
@@ -169,7 +168,7 @@ class SftpExplorer : public testing::Test {
     // Waits for the request that `submit` placed, then collects it.
     template <class Submit> outcome run(Submit submit) {
         outcome done;
-        if (submit(*transport_) != 0) return done;
+        if (submit(*transport_) != 1) return done;
         request_slot& slot = transport_->request();
         const bool finished = wait_until(
             [&] {
@@ -196,7 +195,7 @@ class SftpExplorer : public testing::Test {
     fs::path local_;
     transfer_frame frame_;
     message_recorder owner_;
-    std::unique_ptr<ssh2> transport_;
+    std::unique_ptr<protocol> transport_;
 };
 
 TEST_F(SftpExplorer, ListsAFolderWithItsDetailsAndTellsWhyAMissingOneFailed) {

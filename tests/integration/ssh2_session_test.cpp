@@ -5,6 +5,7 @@
 #include "platform/base64.h"
 #include "platform/code_page.h"
 #include "platform/messages.h"
+#include "session/create_protocol.h"
 #include "session/ssh2.h"
 #include "session/ssh2_host_key.h"
 #include "sshd_fixture.h"
@@ -101,18 +102,28 @@ class Ssh2Session : public testing::Test {
         setenv("HOME", config_.c_str(), 1);
     }
 
-    std::unique_ptr<ssh2> make(std::string user, std::string password,
-                               int view = view_terminal) const {
+    static protocol_param block_for(std::string user, std::string password) {
         protocol_param block;
         block.kind = kind_ssh2;
         block.ssh2.hostname = "127.0.0.1";
         block.ssh2.port = server_->port();
         block.ssh2.username = std::move(user);
         block.ssh2.password = std::move(password);
+        return block;
+    }
+    // The transport alone, driven by the test.
+    std::unique_ptr<ssh2> make(std::string user, std::string password,
+                               int view = view_terminal) const {
         auto transport =
             std::make_unique<ssh2>(protocol_setup{view, "host-uuid", "xterm", &prompts_});
-        transport->set_param(block);
+        transport->set_param(block_for(std::move(user), std::move(password)));
         return transport;
+    }
+    // A session with its worker.
+    std::unique_ptr<protocol> make_session(std::string user, std::string password,
+                                           int view = view_terminal) const {
+        return create_protocol(block_for(std::move(user), std::move(password)), view, "host-uuid",
+                               "xterm", &prompts_);
     }
     std::unique_ptr<ssh2> make_logged_in() const {
         return make(server_->user(), std::string(sshd_fixture::password));
@@ -165,7 +176,7 @@ void keep_sizing(ssh2& transport, std::uint16_t rows, std::uint16_t cols,
 
 TEST_F(Ssh2Session, StoredCredentialsLogInWithoutAnyPrompt) {
     const auto transport = make_logged_in();
-    ASSERT_EQ(transport->open(), 1);
+    ASSERT_EQ(transport->open(), 0);
     EXPECT_TRUE(prompts_.asked().empty());
     ASSERT_TRUE(send_text(*transport, "echo answer-$((6*7))\n"));
     EXPECT_NE(read_until(*transport, "answer-42").find("answer-42"), std::string::npos);
@@ -180,14 +191,14 @@ TEST_F(Ssh2Session, PromptsAskOnlyForWhatIsMissingOrWrong) {
                        {WM_SSH2_AUTH_FAILED, 1, ""},
                        {WM_SSH2_PASSWORD, 1, password()}};
     const auto transport = make("", "");
-    ASSERT_EQ(transport->open(), 1);
+    ASSERT_EQ(transport->open(), 0);
     const std::vector<unsigned> expected = {WM_SSH2_USERNAME, WM_SSH2_PASSWORD, WM_SSH2_AUTH_FAILED,
                                             WM_SSH2_PASSWORD};
     EXPECT_EQ(prompts_.asked(), expected);
     EXPECT_EQ(transport->username(), user());
     transport->close();
 
-    ASSERT_EQ(transport->open(), 1);
+    ASSERT_EQ(transport->open(), 0);
     EXPECT_EQ(prompts_.asked(), expected);
     transport->close();
 }
@@ -211,17 +222,16 @@ TEST_F(Ssh2Session, CancellingAnyPromptFailsTheOpen) {
     for (const cancel_case& c : cases) {
         prompts_.script = c.script;
         const auto transport = make(c.user, c.password);
-        EXPECT_EQ(transport->open(), 0) << c.what;
+        EXPECT_EQ(transport->open(), transport_failed) << c.what;
         EXPECT_TRUE(prompts_.script.empty()) << c.what;
-        EXPECT_EQ(transport->state(), state_closed) << c.what;
-        EXPECT_EQ(transport->end_reason().what, c.why) << c.what;
+        EXPECT_EQ(transport->failure().what, c.why) << c.what;
     }
 }
 
 TEST_F(Ssh2Session, AnUnknownHostKeyIsAskedOnceAndRememberedWhenChosen) {
     prompts_.key_answer = host_key_remember;
     const auto transport = make_logged_in();
-    ASSERT_EQ(transport->open(), 1);
+    ASSERT_EQ(transport->open(), 0);
     transport->close();
     ASSERT_EQ(prompts_.key_prompts().size(), 1u);
     const ssh2_host_key_prompt asked = prompts_.key_prompts().front();
@@ -230,7 +240,7 @@ TEST_F(Ssh2Session, AnUnknownHostKeyIsAskedOnceAndRememberedWhenChosen) {
     EXPECT_EQ(asked.key_type, "ssh-ed25519");
     EXPECT_EQ(asked.fingerprint.rfind("SHA256:", 0), 0u);
 
-    ASSERT_EQ(transport->open(), 1);
+    ASSERT_EQ(transport->open(), 0);
     transport->close();
     EXPECT_EQ(prompts_.key_prompts().size(), 1u);
     std::ifstream own(config_ + "/known_hosts");
@@ -241,10 +251,10 @@ TEST_F(Ssh2Session, AnUnknownHostKeyIsAskedOnceAndRememberedWhenChosen) {
 
 TEST_F(Ssh2Session, AHostKeyAcceptedOnceIsAskedAgainAndARefusedOneFails) {
     const auto transport = make_logged_in();
-    ASSERT_EQ(transport->open(), 1);
+    ASSERT_EQ(transport->open(), 0);
     transport->close();
     prompts_.key_answer = host_key_refuse;
-    EXPECT_EQ(transport->open(), 0);
+    EXPECT_EQ(transport->open(), transport_failed);
     EXPECT_EQ(prompts_.key_prompts().size(), 2u);
     EXPECT_FALSE(std::ifstream(config_ + "/known_hosts").good());
 }
@@ -257,14 +267,14 @@ TEST_F(Ssh2Session, AKnownKeyPassesAndAChangedKeyIsRefused) {
     std::ofstream(config_ + "/.ssh/known_hosts") << host << " " << server_->host_key_line() << "\n";
     prompts_.key_answer = host_key_remember;
     const auto transport = make_logged_in();
-    ASSERT_EQ(transport->open(), 1);
+    ASSERT_EQ(transport->open(), 0);
     transport->close();
     EXPECT_TRUE(prompts_.key_prompts().empty());
 
     const std::string other = new_public_key_line(config_, "ed25519");
     ASSERT_FALSE(other.empty());
     std::ofstream(config_ + "/.ssh/known_hosts") << host << " " << other << "\n";
-    EXPECT_EQ(transport->open(), 0);
+    EXPECT_EQ(transport->open(), transport_failed);
     ASSERT_EQ(prompts_.key_prompts().size(), 1u);
     const ssh2_host_key_prompt warning = prompts_.key_prompts().front();
     EXPECT_TRUE(warning.changed());
@@ -278,7 +288,7 @@ TEST_F(Ssh2Session, AKnownKeyPassesAndAChangedKeyIsRefused) {
 // remote shell sees the size, the server's log counts the requests.
 TEST_F(Ssh2Session, EachNewSizeSendsExactlyOneWindowChange) {
     const auto transport = make_logged_in();
-    ASSERT_EQ(transport->open(), 1);
+    ASSERT_EQ(transport->open(), 0);
     const int before = window_changes(0);
     keep_sizing(*transport, 24, 80, 200ms);
     keep_sizing(*transport, 30, 100, 200ms);
@@ -298,7 +308,7 @@ TEST_F(Ssh2Session, KeepAliveRepeatsTheSizeOnAnIdleSessionOnlyWhenOn) {
         block.ssh2.keep_alive = keep_alive;
         block.ssh2.interval = 1;
         transport->set_param(block);
-        ASSERT_EQ(transport->open(), 1);
+        ASSERT_EQ(transport->open(), 0);
         const int before = window_changes(0);
         keep_sizing(*transport, 24, 80, 3500ms);
         const int sent = window_changes(before + (keep_alive ? 2 : 1)) - before;
@@ -316,7 +326,7 @@ TEST_F(Ssh2Session, KeepAliveRepeatsTheSizeOnAnIdleSessionOnlyWhenOn) {
 // session reports its end.
 TEST_F(Ssh2Session, BulkOutputArrivesCompleteThenTheServerEndsTheSession) {
     const auto transport = make_logged_in();
-    ASSERT_EQ(transport->open(), 1);
+    ASSERT_EQ(transport->open(), 0);
     ASSERT_TRUE(send_text(*transport, "stty -onlcr; seq 1 200000; exit\n"));
     std::string received;
     std::array<char, protocol::read_size> buffer;
@@ -347,13 +357,15 @@ TEST_F(Ssh2Session, AnExplorerLearnsTheRemoteFolderAndTellsItsOwner) {
         }
         std::string host, folder;
     } owner;
-    const auto transport = make(user(), password(), view_explorer);
-    transport->set_owner(&owner);
-    ASSERT_EQ(transport->open(), 1);
-    EXPECT_EQ(transport->remote_folder(), server_->home());
+    const auto session = make_session(user(), password(), view_explorer);
+    session->set_owner(&owner);
+    ASSERT_EQ(session->start(), 1);
+    ASSERT_TRUE(wait_until([&] { return session->state() == state_connected; }, 10s));
+    const auto& transport = static_cast<const ssh2&>(session->get_transport());
+    EXPECT_EQ(transport.remote_folder(), server_->home());
     EXPECT_EQ(owner.host, "127.0.0.1");
     EXPECT_EQ(owner.folder, server_->home());
-    transport->close();
+    EXPECT_EQ(session->stop(), 1);
 }
 
 // The whole path of a tab: the worker asks for the user name from its own
@@ -362,7 +374,7 @@ TEST_F(Ssh2Session, ThroughTheWorkerAShellAnswersOnTheTerminal) {
     prompts_.script = {{WM_SSH2_USERNAME, 1, user()}};
     message_recorder window;
     terminal_session session(&window, platform::cp_utf8);
-    const auto transport = make("", password());
+    const auto transport = make_session("", password());
     transport->set_owner(&window, &session);
     ASSERT_EQ(transport->start(), 1);
     ASSERT_TRUE(wait_until([&] { return transport->state() == state_connected; }, 10s));
@@ -402,7 +414,7 @@ TEST_F(Ssh2Session, AnOddPwdReplyGivesAnEmptyRemoteFolderWithoutHanging) {
         ASSERT_TRUE(server_->set_shell(c.script)) << c.what;
         const auto transport = make(user(), password(), view_explorer);
         const auto begun = steady::now();
-        EXPECT_EQ(transport->open(), 1) << c.what;
+        EXPECT_EQ(transport->open(), 0) << c.what;
         EXPECT_LT(steady::now() - begun, 10s) << c.what;
         EXPECT_EQ(transport->remote_folder(), "") << c.what;
         transport->close();
@@ -430,17 +442,16 @@ TEST(Ssh2Stop, StopDuringAStalledHandshakeReturnsWithinAboutASecond) {
     block.ssh2.password = "none";
     message_recorder window;
     terminal_session session(&window, platform::cp_utf8);
-    ssh2 transport(protocol_setup{view_terminal, "", "xterm"});
-    transport.set_param(block);
-    transport.set_owner(&window, &session);
-    ASSERT_EQ(transport.start(), 1);
-    EXPECT_TRUE(wait_until([&] { return transport.state() == state_connecting; }));
+    const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "xterm");
+    transport->set_owner(&window, &session);
+    ASSERT_EQ(transport->start(), 1);
+    EXPECT_TRUE(wait_until([&] { return transport->state() == state_connecting; }));
     std::this_thread::sleep_for(200ms);
 
     const auto begun = steady::now();
-    EXPECT_EQ(transport.stop(), 1);
+    EXPECT_EQ(transport->stop(), 1);
     EXPECT_LT(steady::now() - begun, 2500ms);
-    EXPECT_EQ(transport.state(), state_closed);
+    EXPECT_EQ(transport->state(), state_closed);
     ::close(listener);
 }
 

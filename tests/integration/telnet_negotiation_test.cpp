@@ -3,6 +3,7 @@
 // size, 0xFF escaping and data around commands.
 
 #include "session/create_protocol.h"
+#include "session/telnet.h"
 #include "support/local_port.h"
 #include "support/wait.h"
 
@@ -36,7 +37,8 @@ class term_variable {
 };
 
 // The server side: listens on 127.0.0.1, accepts the transport's connection
-// and then plays its part. The transport is driven on the test's thread.
+// and then plays its part. The transport is driven alone on the test's
+// thread, with no worker and no window.
 class TelnetNegotiation : public testing::Test {
   protected:
     void SetUp() override {
@@ -53,8 +55,12 @@ class TelnetNegotiation : public testing::Test {
         block.kind = kind_telnet;
         block.telnet.hostname = "127.0.0.1";
         block.telnet.port = ntohs(address.sin_port);
-        client_ = create_protocol(block, view_terminal, "", "vt100");
-        ASSERT_EQ(client_->open(), 1); // the backlog takes the connection
+        client_ = std::make_unique<telnet>("vt100");
+        client_->set_param(block);
+        connect_client();
+    }
+    void connect_client() {
+        ASSERT_EQ(client_->open(), 0); // the backlog takes the connection
         pollfd p{listener_, POLLIN, 0};
         ASSERT_EQ(poll(&p, 1, 2000), 1);
         server_ = accept(listener_, nullptr, nullptr);
@@ -96,7 +102,7 @@ class TelnetNegotiation : public testing::Test {
 
     int listener_ = -1;
     int server_ = -1;
-    std::unique_ptr<protocol> client_;
+    std::unique_ptr<telnet> client_;
     std::string data_;
 };
 
@@ -163,16 +169,51 @@ TEST_F(TelnetNegotiation, DoublesIacAndKeepsDataAroundCommandsInOrder) {
     EXPECT_TRUE(wait_until([&] { return client_->read(idle) < 0; }));
 }
 
+// Driven alone, the transport tells why the peer ended the connection, and
+// an open forgets the last run's reason.
+TEST_F(TelnetNegotiation, TellsWhyThePeerEndedTheConnection) {
+    const struct {
+        const char* what;
+        bool reset;
+        session_end::cause why;
+        const char* system; // a part of the system's words
+    } cases[] = {
+        {"closed", false, session_end::cause::closed_by_peer, ""},
+        {"reset", true, session_end::cause::connection_lost, "reset"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.reset) {
+            const linger abort{1, 0}; // the close sends RST
+            setsockopt(server_, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        }
+        close(server_);
+        server_ = -1;
+        char idle[64];
+        EXPECT_TRUE(wait_until([&] { return client_->read(idle) < 0; }));
+        const session_end end = client_->failure();
+        EXPECT_EQ(end.what, c.why);
+        EXPECT_EQ(end.subject, "127.0.0.1");
+        EXPECT_NE(end.system.find(c.system), std::string::npos) << end.system;
+
+        client_->close();
+        connect_client();
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(client_->failure()) << "the reason of the last run is gone";
+    }
+}
+
 TEST(TelnetConnect, ARefusedConnectionEndsTheSessionClosed) {
     protocol_param block;
     block.kind = kind_telnet;
     block.telnet.hostname = "127.0.0.1";
     block.telnet.port = test_support::free_local_port();
     ASSERT_NE(block.telnet.port, 0);
-    const std::unique_ptr<protocol> client = create_protocol(block, view_terminal, "", "xterm");
-    EXPECT_EQ(client->open(), 0);
-    EXPECT_EQ(client->close(), 1);
-    EXPECT_EQ(client->close(), 1) << "a second close does nothing";
+    telnet client("xterm");
+    client.set_param(block);
+    EXPECT_EQ(client.open(), transport_failed);
+    client.close();
+    client.close(); // a second close does nothing
 }
 
 // A listener whose accept queue is full drops further connection requests,

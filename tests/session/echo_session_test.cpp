@@ -38,7 +38,7 @@ TEST(EchoSession, ReplaysTheCaptureThenEchoesTypedInput) {
     block.kind = kind_echo;
     block.echo.file = file.path();
     const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "xterm");
-    const auto* replay = dynamic_cast<const echo*>(transport.get());
+    const auto* replay = dynamic_cast<const echo*>(&transport->get_transport());
     ASSERT_NE(replay, nullptr);
     transport->set_owner(&window, &session);
     ASSERT_EQ(transport->start(), 1);

@@ -39,8 +39,8 @@ struct opened_echo {
     void write(const std::string& bytes) { EXPECT_EQ(transport.write(bytes), int(bytes.size())); }
 
     capture_file file;
-    echo transport{protocol_setup{}};
-    int opened = 0;
+    echo transport;
+    int opened = transport_failed;
 };
 
 TEST(EchoReplay, ReturnsTheRecordedChunksOnePerRead) {
@@ -66,7 +66,7 @@ TEST(EchoReplay, ReturnsTheRecordedChunksOnePerRead) {
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         opened_echo e(r.file);
-        ASSERT_EQ(e.opened, 1);
+        ASSERT_EQ(e.opened, 0);
         EXPECT_EQ(e.replay_all(r.size), r.reads);
         EXPECT_FALSE(e.transport.replaying());
     }
@@ -82,7 +82,7 @@ TEST(EchoReplay, ManySmallChunksComeOutWholeAcrossTheFile) {
         file += chunks.back() + M;
     }
     opened_echo e(file);
-    ASSERT_EQ(e.opened, 1);
+    ASSERT_EQ(e.opened, 0);
     std::vector<std::string> reads;
     for (std::size_t i = 0; i <= chunks.size() && e.transport.replaying(); ++i)
         reads.push_back(e.read(8192));
@@ -92,11 +92,30 @@ TEST(EchoReplay, ManySmallChunksComeOutWholeAcrossTheFile) {
 }
 
 TEST(EchoReplay, MissingFileDoesNotOpen) {
-    echo transport{protocol_setup{}};
+    echo transport;
     protocol_param p;
     p.echo.file = "/nonexistent/vantrel/capture.dat";
     transport.set_param(p);
-    EXPECT_EQ(transport.open(), 0);
+    EXPECT_EQ(transport.open(), transport_failed);
+}
+
+// The reason belongs to one run: a transport opened again tells none until
+// it fails anew.
+TEST(EchoReplay, AnOpenForgetsWhyTheLastOneFailed) {
+    const capture_file file("ab");
+    echo transport;
+    protocol_param p;
+    p.echo.file = file.path() + ".missing";
+    transport.set_param(p);
+    ASSERT_EQ(transport.open(), transport_failed);
+    EXPECT_EQ(transport.failure().what, session_end::cause::open_failed);
+    EXPECT_EQ(transport.failure().subject, p.echo.file);
+
+    p.echo.file = file.path();
+    transport.set_param(p);
+    ASSERT_EQ(transport.open(), 0);
+    EXPECT_FALSE(transport.failure());
+    transport.close();
 }
 
 TEST(EchoLoopBack, TypedBlocksComeBackOnePerReadAfterTheReplay) {
@@ -119,10 +138,10 @@ TEST(EchoLoopBack, CloseRewindsAndDropsWhatWasTyped) {
     opened_echo e("ab" + M + "cd");
     EXPECT_EQ(e.replay_all(8192), (std::vector<std::string>{"ab", "cd"}));
     e.write("pending");
-    EXPECT_EQ(e.transport.close(), 1);
+    e.transport.close();
     EXPECT_TRUE(e.transport.replaying());
 
-    ASSERT_EQ(e.transport.open(), 1);
+    ASSERT_EQ(e.transport.open(), 0);
     EXPECT_EQ(e.replay_all(8192), (std::vector<std::string>{"ab", "cd"}));
     EXPECT_EQ(e.read(8192), "");
 }

@@ -1,4 +1,5 @@
 #include "session/create_protocol.h"
+#include "session/file_requests.h"
 #include "support/message_recorder.h"
 #include "support/wait.h"
 #include "terminal/terminal_session.h"
@@ -17,29 +18,14 @@ using std::chrono::steady_clock;
 
 // A transport whose connection is in the test's hands. Its read can block
 // like a socket read that never returns until the socket is shut down.
-class fake_transport final : public protocol {
+class fake_transport : public transport {
   public:
-    explicit fake_transport(int view_kind, message_target* prompts = nullptr)
-        : protocol(kind_serial, {view_kind, "id", "xterm", prompts}) {}
-    ~fake_transport() override { stop(); }
+    explicit fake_transport(message_target* prompts) : transport(kind_serial), prompts_(prompts) {}
 
     std::string get_title() const override { return "fake"; }
-    int get_param(protocol_param&) const override { return 1; }
-    int set_param(const protocol_param&) override { return 1; }
-    int open() override {
-        ++opens;
-        if (ask_on_open) return prompts() && prompts()->send(WM_SSH2_PASSWORD, 0, 0) == 1;
-        return open_result;
-    }
-    int close() override {
-        ++closes;
-        return 1;
-    }
-    int execute(std::string& message) override {
-        ++executed;
-        message = "no such file";
-        return 7;
-    }
+    void get_param(protocol_param&) const override {}
+    void set_param(const protocol_param&) override {}
+    void close() override { ++closes; }
     int read(std::span<char> buffer) override {
         if (stream_reads) {
             for (std::size_t i = 0; i < buffer.size(); ++i)
@@ -50,7 +36,7 @@ class fake_transport final : public protocol {
         // Bounded, so a stop that never interrupts fails the test instead of hanging it.
         std::unique_lock lock(mutex_);
         shut_down_.wait_for(lock, std::chrono::seconds(10), [&] { return interrupted; });
-        return -1;
+        return transport_failed;
     }
     int write(std::span<const char> bytes) override { return static_cast<int>(bytes.size()); }
     int set_size(std::uint16_t, std::uint16_t) override { return 0; }
@@ -60,18 +46,58 @@ class fake_transport final : public protocol {
         shut_down_.notify_all();
     }
 
-    int open_result = 1;
+    int open_result = 0;
     bool ask_on_open = false; // asks the prompts window and opens when it says 1
     bool block_reads = false;
     bool stream_reads = false; // output that never stops
     std::atomic<int> opens{0};
     std::atomic<int> closes{0};
-    std::atomic<int> executed{0};
     bool interrupted = false; // guarded by mutex_
 
   private:
+    int do_open() override {
+        ++opens;
+        if (ask_on_open)
+            return prompts_ && prompts_->send(WM_SSH2_PASSWORD, 0, 0) == 1 ? 0 : transport_failed;
+        return open_result;
+    }
+
+    message_target* const prompts_;
     std::mutex mutex_;
     std::condition_variable shut_down_;
+};
+
+// A fake that serves files: a request with code 1 fails, any other succeeds.
+class fake_file_server final : public fake_transport, public file_requests {
+  public:
+    using fake_transport::fake_transport;
+
+    int execute(int code, const request_argument&, std::unique_ptr<request_listing>&,
+                std::string& message) override {
+        ++executed;
+        if (code != 1) return 1;
+        message = "no such file";
+        return 0;
+    }
+    const std::string& remote_folder() const override { return folder_; }
+
+    std::atomic<int> executed{0};
+
+  private:
+    const std::string folder_ = "/home/fake";
+};
+
+// A worker driving a fake transport, which the test reaches through `fake`.
+template <class Fake = fake_transport> struct fake_session {
+    explicit fake_session(int view_kind, message_target* prompts = nullptr)
+        : worker({view_kind, "id", "xterm", prompts}, [this](const protocol_setup& setup) {
+              auto made = std::make_unique<Fake>(setup.prompts);
+              fake = made.get();
+              return made;
+          }) {}
+
+    Fake* fake = nullptr;
+    protocol worker; // last, so it stops before the test's view of the fake goes
 };
 
 // A window on a thread of its own, as the UI's is: a message sent to it is
@@ -110,17 +136,17 @@ class busy_window final : public message_target {
 // waits for that thread.
 TEST(ProtocolStop, AbandonsTheQuestionTheWorkerWaitsOn) {
     busy_window window;
-    fake_transport transport(view_explorer, &window);
-    transport.ask_on_open = true;
-    transport.set_owner(&window);
-    ASSERT_EQ(transport.start(), 1);
+    fake_session session(view_explorer, &window);
+    session.fake->ask_on_open = true;
+    session.worker.set_owner(&window);
+    ASSERT_EQ(session.worker.start(), 1);
     ASSERT_TRUE(window.sender_waits());
 
     const auto begun = steady_clock::now();
-    EXPECT_EQ(transport.stop(), 1);
+    EXPECT_EQ(session.worker.stop(), 1);
     EXPECT_LT(steady_clock::now() - begun, std::chrono::seconds(3));
-    EXPECT_EQ(transport.state(), state_closed);
-    EXPECT_EQ(transport.closes, 1);
+    EXPECT_EQ(session.worker.state(), state_closed);
+    EXPECT_EQ(session.fake->closes, 1);
 }
 
 // Output that never stops, stopped and started again from the window's
@@ -128,20 +154,20 @@ TEST(ProtocolStop, AbandonsTheQuestionTheWorkerWaitsOn) {
 // for it, and one event waits for the window however much arrives.
 TEST(ProtocolStop, AStreamingTerminalStopsAtOnceRoundAfterRound) {
     busy_window window;
-    terminal_session session(&window, 65001);
-    fake_transport transport(view_terminal, &window);
-    transport.stream_reads = true;
-    transport.set_owner(&window, &session);
+    terminal_session terminal(&window, 65001);
+    fake_session session(view_terminal, &window);
+    session.fake->stream_reads = true;
+    session.worker.set_owner(&window, &terminal);
     constexpr int rounds = 50;
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
-        ASSERT_EQ(transport.start(), 1);
+        ASSERT_EQ(session.worker.start(), 1);
         ASSERT_TRUE(wait_until([&] { return window.updates > round; }));
         const auto begun = steady_clock::now();
-        EXPECT_EQ(transport.stop(), 1);
+        EXPECT_EQ(session.worker.stop(), 1);
         EXPECT_LT(steady_clock::now() - begun, std::chrono::seconds(3));
         EXPECT_EQ(window.updates, round + 1) << "posted once until the window takes it";
-        session.take_update(); // as the window does when the event arrives
+        terminal.take_update(); // as the window does when the event arrives
     }
     EXPECT_EQ(window.sends, 0);
 }
@@ -160,125 +186,153 @@ class ProtocolLifecycle : public ::testing::Test {
 };
 
 TEST_F(ProtocolLifecycle, StopOnAClosedTransportDoesNothing) {
-    fake_transport transport(view_explorer);
-    transport.set_owner(&window);
-    EXPECT_EQ(transport.stop(), 0);
-    EXPECT_EQ(transport.closes, 0);
+    fake_session session(view_explorer);
+    session.worker.set_owner(&window);
+    EXPECT_EQ(session.worker.stop(), 0);
+    EXPECT_EQ(session.fake->closes, 0);
     EXPECT_TRUE(window.posted().empty());
 
-    ASSERT_EQ(transport.start(), 1);
-    ASSERT_TRUE(connected(transport));
-    transport.stop();
-    transport.stop();
-    EXPECT_EQ(transport.closes, 1);
+    ASSERT_EQ(session.worker.start(), 1);
+    ASSERT_TRUE(connected(session.worker));
+    session.worker.stop();
+    session.worker.stop();
+    EXPECT_EQ(session.fake->closes, 1);
     EXPECT_EQ(window.states(), (std::vector<int>{1, 2, 0}));
 }
 
 TEST_F(ProtocolLifecycle, StartOnARunningTransportDoesNothing) {
-    fake_transport transport(view_explorer);
-    transport.set_owner(&window);
-    ASSERT_EQ(transport.start(), 1);
-    EXPECT_EQ(transport.start(), 0);
-    ASSERT_TRUE(connected(transport));
-    EXPECT_EQ(transport.start(), 0);
-    transport.stop();
-    EXPECT_EQ(transport.opens, 1);
+    fake_session session(view_explorer);
+    protocol& worker = session.worker;
+    worker.set_owner(&window);
+    ASSERT_EQ(worker.start(), 1);
+    EXPECT_EQ(worker.start(), 0);
+    ASSERT_TRUE(connected(worker));
+    EXPECT_EQ(worker.start(), 0);
+    worker.stop();
+    EXPECT_EQ(session.fake->opens, 1);
     EXPECT_EQ(window.states(), (std::vector<int>{1, 2, 0}));
 
-    EXPECT_EQ(transport.restart(), 1); // reconnect on the same object
-    ASSERT_TRUE(connected(transport));
-    transport.stop();
-    EXPECT_EQ(transport.opens, 2);
-    EXPECT_EQ(transport.closes, 2);
+    EXPECT_EQ(worker.restart(), 1); // reconnect on the same object
+    ASSERT_TRUE(connected(worker));
+    worker.stop();
+    EXPECT_EQ(session.fake->opens, 2);
+    EXPECT_EQ(session.fake->closes, 2);
 }
 
 TEST_F(ProtocolLifecycle, TerminalSessionNeedsItsTerminal) {
-    fake_transport transport(view_terminal);
-    transport.set_owner(&window);
-    EXPECT_EQ(transport.start(), 0);
-    EXPECT_EQ(transport.opens, 0);
+    fake_session session(view_terminal);
+    session.worker.set_owner(&window);
+    EXPECT_EQ(session.worker.start(), 0);
+    EXPECT_EQ(session.fake->opens, 0);
 }
 
 TEST_F(ProtocolLifecycle, FailedOpenEndsClosedAtOnce) {
-    fake_transport transport(view_explorer);
-    transport.open_result = 0;
-    transport.set_owner(&window);
-    ASSERT_EQ(transport.start(), 1);
+    fake_session session(view_explorer);
+    session.fake->open_result = transport_failed;
+    session.worker.set_owner(&window);
+    ASSERT_EQ(session.worker.start(), 1);
     ASSERT_TRUE(wait_until([&] { return window.states().size() == 2; }));
     EXPECT_EQ(window.states(), (std::vector<int>{1, 0}));
-    EXPECT_EQ(transport.closes, 1);
-    EXPECT_EQ(transport.state(), state_closed);
+    EXPECT_EQ(session.fake->closes, 1);
+    EXPECT_EQ(session.worker.state(), state_closed);
 }
 
 TEST_F(ProtocolLifecycle, StopShutsDownAWorkerBlockedInRead) {
-    terminal_session session(&window, 65001);
-    fake_transport transport(view_terminal);
-    transport.block_reads = true;
-    transport.set_owner(&window, &session);
-    ASSERT_EQ(transport.start(), 1);
-    ASSERT_TRUE(connected(transport));
+    terminal_session terminal(&window, 65001);
+    fake_session session(view_terminal);
+    session.fake->block_reads = true;
+    session.worker.set_owner(&window, &terminal);
+    ASSERT_EQ(session.worker.start(), 1);
+    ASSERT_TRUE(connected(session.worker));
 
     const auto begun = steady_clock::now();
-    EXPECT_EQ(transport.stop(), 1);
+    EXPECT_EQ(session.worker.stop(), 1);
     EXPECT_GE(steady_clock::now() - begun, milliseconds(900)); // it waited before interrupting
-    EXPECT_TRUE(transport.interrupted);
-    EXPECT_EQ(transport.state(), state_closed);
-    EXPECT_EQ(transport.closes, 1);
+    EXPECT_TRUE(session.fake->interrupted);
+    EXPECT_EQ(session.worker.state(), state_closed);
+    EXPECT_EQ(session.fake->closes, 1);
     EXPECT_EQ(window.states(), (std::vector<int>{1, 2, 0}));
 }
 
 TEST_F(ProtocolLifecycle, ReleasedTransportPostsNothingMore) {
-    fake_transport transport(view_explorer);
-    transport.set_owner(&window);
-    ASSERT_EQ(transport.start(), 1);
-    ASSERT_TRUE(connected(transport));
-    transport.release();
-    EXPECT_EQ(transport.state(), state_closed);
-    EXPECT_EQ(transport.closes, 1);
+    fake_session session(view_explorer);
+    session.worker.set_owner(&window);
+    ASSERT_EQ(session.worker.start(), 1);
+    ASSERT_TRUE(connected(session.worker));
+    session.worker.release();
+    EXPECT_EQ(session.worker.state(), state_closed);
+    EXPECT_EQ(session.fake->closes, 1);
     EXPECT_EQ(window.states(), (std::vector<int>{1, 2}));
 }
 
 TEST(RequestSlot, OneRequestAtATimeUntilCollected) {
-    fake_transport transport(view_explorer);
-    EXPECT_EQ(transport.collect_request(), 0);
-    EXPECT_EQ(transport.submit_request(1, std::make_unique<request_argument_path>()), 0);
-    EXPECT_EQ(transport.submit_request(2, std::make_unique<request_argument_path>()), -1);
-    EXPECT_EQ(transport.request().code, 1);    // the refused one left the slot alone
-    EXPECT_EQ(transport.collect_request(), 0); // not executed yet
+    fake_session<fake_file_server> session(view_explorer);
+    protocol& worker = session.worker;
+    EXPECT_EQ(worker.collect_request(), 0);
+    EXPECT_EQ(worker.submit_request(1, nullptr), 0) << "a request needs its argument";
+    EXPECT_EQ(worker.submit_request(1, std::make_unique<request_argument_path>()), 1);
+    EXPECT_EQ(worker.submit_request(2, std::make_unique<request_argument_path>()), 0);
+    EXPECT_EQ(worker.request().code, 1);    // the refused one left the slot alone
+    EXPECT_EQ(worker.collect_request(), 0); // not executed yet
 }
 
+// The result and the reason of each request reach the slot as the
+// transport gave them.
 TEST(RequestSlot, ExplorerWorkerExecutesAndReportsDone) {
     message_recorder window;
-    fake_transport transport(view_explorer);
-    transport.set_owner(&window);
-    ASSERT_EQ(transport.start(), 1);
-    ASSERT_TRUE(wait_until([&] { return transport.state() == state_connected; }));
+    fake_session<fake_file_server> session(view_explorer);
+    protocol& worker = session.worker;
+    worker.set_owner(&window);
+    ASSERT_EQ(worker.start(), 1);
+    ASSERT_TRUE(wait_until([&] { return worker.state() == state_connected; }));
 
-    ASSERT_EQ(transport.submit_request(1, std::make_unique<request_argument_path>()), 0);
+    ASSERT_EQ(worker.submit_request(1, std::make_unique<request_argument_path>()), 1);
     ASSERT_TRUE(wait_until([&] { return window.count(WM_REQUEST_DONE) == 1; }));
     {
-        request_slot& slot = transport.request();
+        request_slot& slot = worker.request();
         std::lock_guard lock(slot.lock);
         EXPECT_EQ(slot.status, request_done);
-        EXPECT_EQ(slot.result, 7);
+        EXPECT_EQ(slot.result, 0);
         EXPECT_EQ(slot.message, "no such file");
     }
-    EXPECT_EQ(transport.submit_request(2, nullptr), -1); // the result is not collected yet
-    EXPECT_EQ(transport.collect_request(), 1);
+    EXPECT_EQ(worker.submit_request(2, std::make_unique<request_argument_path>()), 0)
+        << "the result is not collected yet";
+    EXPECT_EQ(worker.collect_request(), 1);
     {
-        request_slot& slot = transport.request();
+        request_slot& slot = worker.request();
         std::lock_guard lock(slot.lock);
         EXPECT_EQ(slot.status, request_idle);
         EXPECT_TRUE(slot.message.empty());
     }
-    EXPECT_EQ(transport.submit_request(3, std::make_unique<request_argument_path>()), 0);
+    EXPECT_EQ(worker.submit_request(3, std::make_unique<request_argument_path>()), 1);
     ASSERT_TRUE(wait_until([&] { return window.count(WM_REQUEST_DONE) == 2; }));
-    EXPECT_EQ(transport.executed, 2);
+    {
+        request_slot& slot = worker.request();
+        std::lock_guard lock(slot.lock);
+        EXPECT_EQ(slot.result, 1);
+    }
+    EXPECT_EQ(session.fake->executed, 2);
 
     // A reconnect drops the result nobody collected, so the slot takes requests again.
-    ASSERT_EQ(transport.restart(), 1);
-    ASSERT_TRUE(wait_until([&] { return transport.state() == state_connected; }));
-    EXPECT_EQ(transport.submit_request(4, std::make_unique<request_argument_path>()), 0);
+    ASSERT_EQ(worker.restart(), 1);
+    ASSERT_TRUE(wait_until([&] { return worker.state() == state_connected; }));
+    EXPECT_EQ(worker.submit_request(4, std::make_unique<request_argument_path>()), 1);
+}
+
+// An explorer on a transport that serves no files connects, and every
+// request to it comes back failed.
+TEST(RequestSlot, ATransportWithoutFilesFailsEveryRequest) {
+    message_recorder window;
+    fake_session session(view_explorer);
+    session.worker.set_owner(&window);
+    ASSERT_EQ(session.worker.start(), 1);
+    ASSERT_TRUE(wait_until([&] { return session.worker.state() == state_connected; }));
+    ASSERT_EQ(session.worker.submit_request(1, std::make_unique<request_argument_path>()), 1);
+    ASSERT_TRUE(wait_until([&] { return window.count(WM_REQUEST_DONE) == 1; }));
+    request_slot& slot = session.worker.request();
+    std::lock_guard lock(slot.lock);
+    EXPECT_EQ(slot.status, request_done);
+    EXPECT_EQ(slot.result, 0);
 }
 
 TEST(CreateProtocol, BuildsTheTransportOfEachKind) {

@@ -8,7 +8,7 @@
 #include "app/ui/profile.h"
 #include "app/ui/qt_save_timer.h"
 #include "base/ui/translator.h"
-#include "session/echo.h"
+#include "support/echo_of.h"
 #include "terminal/file_logger.h"
 #include "terminal/receive_queue.h"
 #include "terminal/ui/terminal_commands.h"
@@ -50,7 +50,7 @@ struct terminal_frame {
         if (!frame->open_session(host)) return nullptr;
         CTerminalView* view = active_terminal(*frame);
         const auto played_to_the_end = [view] {
-            const auto* replay = dynamic_cast<const echo*>(view->transport());
+            const auto* replay = test_support::echo_of(*view);
             return view->connected() && replay && !replay->replaying();
         };
         return view && QTest::qWaitFor(played_to_the_end, 10000) ? view : nullptr;

@@ -16,7 +16,7 @@
 #include "app/ui/qt_save_timer.h"
 #include "base/ui/string_table.h"
 #include "base/ui/translator.h"
-#include "session/echo.h"
+#include "support/echo_of.h"
 #include "terminal/file_logger.h"
 #include "terminal/send_queue.h"
 #include "terminal/ui/terminal_view.h"
@@ -159,7 +159,7 @@ class button_bar_test : public QObject {
         QVERIFY(frame.open_session(host));
         auto* view = qobject_cast<CTerminalView*>(frame.mdi().subWindowList().at(0)->widget());
         QVERIFY(QTest::qWaitFor([&] {
-            const auto* replay = dynamic_cast<const echo*>(view->transport());
+            const auto* replay = test_support::echo_of(*view);
             return view->connected() && replay && !replay->replaying();
         }));
 

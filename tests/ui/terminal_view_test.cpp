@@ -11,8 +11,8 @@
 #include "base/ui/command_ids.h"
 #include "base/ui/translator.h"
 #include "platform/messages.h"
-#include "session/echo.h"
 #include "session/ui/session_commands.h"
+#include "support/echo_of.h"
 #include "support/terminal_frame.h"
 #include "terminal/file_logger.h"
 #include "terminal/receive_queue.h"
@@ -126,7 +126,7 @@ struct view_fixture {
         view.activateWindow();
     }
     bool played() {
-        const auto* replay = dynamic_cast<const echo*>(view.transport());
+        const auto* replay = test_support::echo_of(view);
         return QTest::qWaitFor([&] { return view.connected() && replay && !replay->replaying(); });
     }
     // The centre of a cell of the visible screen.

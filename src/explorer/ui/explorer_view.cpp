@@ -166,7 +166,7 @@ bool CExplorerView::has_selection() const {
 }
 
 void CExplorerView::submitted(int result) {
-    if (result == 0) setCursor(Qt::WaitCursor);
+    if (result == 1) setCursor(Qt::WaitCursor);
 }
 
 std::intptr_t CExplorerView::on_view_message(unsigned msg, std::uintptr_t, std::intptr_t lparam) {

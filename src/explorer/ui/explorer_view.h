@@ -1,7 +1,7 @@
 #pragma once
 // A session tab that shows the remote file system of an SSH2 host: the
 // path bar above the list of the current remote folder. Every remote
-// operation goes through the transport's request slot, one at a time;
+// operation goes through the session worker's request slot, one at a time;
 // while one is pending the view shows the wait cursor and drops new ones.
 
 #include "entry_icons.h"
@@ -56,7 +56,7 @@ class CExplorerView : public CBaseView {
     void list_folder(const std::string& path);
     void sftp_ready(const char* folder);
     void finish_request();
-    // Shows the wait cursor when the transport took the request.
+    // Shows the wait cursor when the request slot took the request (1).
     void submitted(int result);
     void fill_list();
     void enter_selected();

@@ -1,8 +1,8 @@
 #pragma once
-// What every session tab's view shares: its document, the transport it owns
-// (created on first start, released when the view goes), the connection
-// state icon on the tab, taking the focus when the frame asks, and the
-// close confirmation.
+// What every session tab's view shares: its document, the session worker
+// and transport it owns (created on first start, released when the view
+// goes), the connection state icon on the tab, taking the focus when the
+// frame asks, and the close confirmation.
 
 #include "base/ui/session_view.h"
 #include "base/ui/window_target.h"

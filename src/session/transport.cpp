@@ -1,0 +1,11 @@
+#include "transport.h"
+
+int transport::open() {
+    failure_ = {};
+    return do_open();
+}
+
+void transport::end_with(session_end::cause what, std::string subject, std::uint16_t port,
+                         std::string system) {
+    if (!failure_) failure_ = {what, std::move(subject), port, std::move(system)};
+}
