@@ -9,8 +9,10 @@
 #include "terminal/terminal_session.h"
 
 #include <array>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -146,6 +148,53 @@ TEST(terminal_session, a_notice_stands_on_its_own_line_in_bold_red) {
     const text_run& after = screen.rows.at(2).at(0);
     EXPECT_EQ(after.text, u"x");
     EXPECT_EQ(after.fg, color_spec::palette(2)) << "the host's green is kept";
+}
+
+// A drag selects the same text whichever way it goes; a double click off
+// the screen's columns selects nothing, not even what was selected before.
+TEST(terminal_session, selections_order_their_ends_and_replace_the_last_one) {
+    terminal_session session(nullptr, platform::cp_utf8);
+    session.resize(3, 20);
+    receive(session, "one two\r\nthree");
+    session.extend_selection(0, 4, 1, 2);
+    EXPECT_EQ(session.selected_text(), u"two\nthr");
+    session.extend_selection(1, 2, 0, 4);
+    EXPECT_EQ(session.selected_text(), u"two\nthr") << "dragged upwards";
+    EXPECT_TRUE(session.select_word(1, 1, double_click::word));
+    EXPECT_EQ(session.selected_text(), u"three");
+    EXPECT_FALSE(session.select_word(1, 20, double_click::word));
+    EXPECT_FALSE(session.has_selection());
+}
+
+// The window copies the screen while the worker writes it: every copy shows
+// one whole frame of the host's output, never rows of two different frames.
+TEST(terminal_session, a_snapshot_taken_during_output_shows_one_whole_frame) {
+    constexpr int rows = 6;
+    constexpr int cols = 20;
+    terminal_session session(nullptr, platform::cp_utf8);
+    session.resize(rows, cols);
+    std::atomic<bool> done{false};
+    std::thread host([&] {
+        for (int frame = 0; frame < 10000; ++frame) {
+            // Home, then every row filled with this frame's letter.
+            std::string bytes = "\x1b[H";
+            for (int row = 0; row < rows; ++row)
+                bytes += std::string(cols, char('a' + frame % 26)) + (row + 1 < rows ? "\r\n" : "");
+            receive(session, bytes);
+        }
+        done = true;
+    });
+    screen_snapshot screen;
+    int mixed = 0;
+    for (int copies = 0; !done || copies == 0; ++copies) {
+        session.snapshot(screen_snapshot::screen_top, rows, screen);
+        const std::u16string first = screen.rows.empty() ? u"" : text_of(screen.rows[0]);
+        for (const painted_row& row : screen.rows)
+            mixed += text_of(row) != first;
+    }
+    host.join();
+    EXPECT_EQ(screen.rows.size(), std::size_t{rows});
+    EXPECT_EQ(mixed, 0);
 }
 
 } // namespace
