@@ -190,13 +190,15 @@ void bench_vantrel(benchmark::State& state, std::size_t kind) {
     const std::size_t bytes = stream(kind).size();
     chunked_stream input = split(stream(kind));
     terminal_session session(nullptr, platform::cp_utf8);
-    session.screen().resize(screen_rows, screen_cols);
-    session.screen().set_capacity(scrollback_lines + screen_rows);
+    session.resize(screen_rows, screen_cols);
+    session.set_scrollback(scrollback_lines + screen_rows);
     for (auto _ : state) {
         for (const auto& [at, length] : input.chunks)
             session.ProcessData(input.storage.data() + at, length, headroom);
     }
-    benchmark::DoNotOptimize(session.screen().cursor_col());
+    screen_snapshot end;
+    session.snapshot(screen_snapshot::screen_top, screen_rows, end);
+    benchmark::DoNotOptimize(end.cursor_col);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 

@@ -127,14 +127,15 @@ void replay(terminal_session& session, const std::string& file) {
     worker->release();
 }
 
-void print_screen(terminal_screen& screen) {
-    std::lock_guard lock(screen.screen_lock);
-    for (int r = 0; r < screen.rows(); ++r) {
-        std::string line = platform::to_utf8(screen.screen_text(r));
+void print_screen(terminal_session& session) {
+    screen_snapshot screen;
+    session.snapshot(screen_snapshot::screen_top, session.size().rows, screen);
+    for (const painted_row& row : screen.rows) {
+        std::string line = platform::to_utf8(text_of(row));
         line.erase(line.find_last_not_of(' ') + 1);
         std::printf("%s\n", line.c_str());
     }
-    std::printf("cursor %d %d\n", screen.cursor_row(), screen.cursor_col());
+    std::printf("cursor %d %d\n", screen.cursor_row, screen.cursor_col);
 }
 
 } // namespace
@@ -143,8 +144,8 @@ int main(int argc, char** argv) {
     options opt;
     if (!parse_options(argc, argv, opt) || !readable(opt.file)) return exit_usage;
     terminal_session session(nullptr, opt.code_page);
-    session.screen().resize(opt.rows, opt.cols);
+    session.resize(opt.rows, opt.cols);
     replay(session, opt.file);
-    print_screen(session.screen());
+    print_screen(session);
     return 0;
 }

@@ -25,9 +25,10 @@ void alternate_screen_with_cursor(terminal_screen& screen, bool set) {
     if (!set) screen.save_cursor_mode(false);
 }
 
-// Resetting any mouse mode switches reporting off, whichever one was active.
-int mouse_value(bool set, int value) {
-    return set ? value : 0;
+// Resetting any mouse mode switches reporting off, whichever one was
+// active; resetting any format brings back the default bytes.
+template <class Mode> Mode mouse_value(bool set, Mode value) {
+    return set ? value : Mode{};
 }
 
 void set_dec_mode(terminal_screen& screen, unsigned mode, bool set) {
@@ -40,13 +41,13 @@ void set_dec_mode(terminal_screen& screen, unsigned mode, bool set) {
     case 6: screen.set_origin_mode(set); break;
     case 7: m.autowrap = set; break;
     case 25: m.cursor_visible = set; break;
-    case 9: m.mouse_mode = mouse_value(set, 1); break;
-    case 1000: m.mouse_mode = mouse_value(set, 2); break;
-    case 1002: m.mouse_mode = mouse_value(set, 4); break;
-    case 1003: m.mouse_mode = mouse_value(set, 5); break;
-    case 1005: m.mouse_encoding = mouse_value(set, 1); break;
-    case 1006: m.mouse_encoding = mouse_value(set, 2); break;
-    case 1015: m.mouse_encoding = mouse_value(set, 3); break;
+    case 9: m.mouse_mode = mouse_value(set, mouse_tracking::x10); break;
+    case 1000: m.mouse_mode = mouse_value(set, mouse_tracking::normal); break;
+    case 1002: m.mouse_mode = mouse_value(set, mouse_tracking::button_event); break;
+    case 1003: m.mouse_mode = mouse_value(set, mouse_tracking::any_event); break;
+    case 1005: m.mouse_encoding = mouse_value(set, mouse_format::utf8); break;
+    case 1006: m.mouse_encoding = mouse_value(set, mouse_format::sgr); break;
+    case 1015: m.mouse_encoding = mouse_value(set, mouse_format::urxvt); break;
     case 1046: m.alt_allowed = set; break;
     case 1048: screen.save_cursor_mode(set); break;
     case 1049: alternate_screen_with_cursor(screen, set); break;

@@ -3,7 +3,7 @@
 // expects. Everything here is a pure function of the key, the screen's modes
 // and the console type, except send_key, which also queues the result.
 
-#include "terminal_screen.h"
+#include "terminal_modes.h"
 
 #include <cstdint>
 #include <string>

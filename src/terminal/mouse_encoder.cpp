@@ -4,12 +4,19 @@
 #include "mouse_encoder.h"
 
 #include "send_queue.h"
+#include "terminal_screen.h"
 
 namespace {
 
-// Mode 3 is reserved and reports nothing.
-bool tracking(int mouse_mode) {
-    return mouse_mode >= 1 && mouse_mode <= 5 && mouse_mode != 3;
+// Only the named modes report; any other number (3 is reserved) reports nothing.
+bool tracking(mouse_tracking mode) {
+    switch (mode) {
+    case mouse_tracking::x10:
+    case mouse_tracking::normal:
+    case mouse_tracking::button_event:
+    case mouse_tracking::any_event: return true;
+    default: return false;
+    }
 }
 
 // The coordinate encodings write a cell position as a character; the wide
@@ -39,9 +46,10 @@ std::string decimal_report(int cb, const mouse_event& event) {
 } // namespace
 
 // Releases carry no press bit, so X10 never wants them and the other modes do.
-bool mouse_wanted(const mouse_event& event, int mouse_mode) {
-    if (!tracking(mouse_mode)) return false;
-    if (mouse_mode == 1) return (event.flags & mouse_press) && event.button <= mouse_right;
+bool mouse_wanted(const mouse_event& event, mouse_tracking mode) {
+    if (!tracking(mode)) return false;
+    if (mode == mouse_tracking::x10)
+        return (event.flags & mouse_press) && event.button <= mouse_right;
     return event.button <= mouse_wheel_down;
 }
 
@@ -60,24 +68,25 @@ int mouse_button_code(const mouse_event& event) {
     return code;
 }
 
-std::optional<std::string> encode_mouse(const mouse_event& event, int mouse_encoding) {
+std::optional<std::string> encode_mouse(const mouse_event& event, mouse_format format) {
     const int cb = mouse_button_code(event);
-    switch (mouse_encoding) {
-    case 0:
+    switch (format) {
+    case mouse_format::bytes:
         return std::string{
             '\x1b', '[', 'M', char(cb + 32), char(event.col + 33), char(event.row + 33)};
-    case 1:
+    case mouse_format::utf8:
         return "\x1b[M" + utf8_unit(cb + 32) + utf8_unit(event.col + 33) +
                utf8_unit(event.row + 33);
-    case 2: return "\x1b[<" + decimal_report(cb, event);
-    case 3: return "\x1b[" + decimal_report(cb + 32, event);
+    case mouse_format::sgr: return "\x1b[<" + decimal_report(cb, event);
+    case mouse_format::urxvt: return "\x1b[" + decimal_report(cb + 32, event);
     default: return std::nullopt;
     }
 }
 
-std::optional<std::string> mouse_report(mouse_event event, int mouse_mode, int mouse_encoding) {
-    if (!tracking(mouse_mode)) return std::nullopt;
-    if (mouse_mode == 1) {
+std::optional<std::string> mouse_report(mouse_event event, mouse_tracking mode,
+                                        mouse_format format) {
+    if (!tracking(mode)) return std::nullopt;
+    if (mode == mouse_tracking::x10) {
         // X10 knows presses only, without modifiers; a drag repeats the press.
         if (!(event.flags & mouse_press) || event.button > mouse_right) return std::nullopt;
         event.flags = mouse_press;
@@ -85,23 +94,17 @@ std::optional<std::string> mouse_report(mouse_event event, int mouse_mode, int m
         if (event.button > mouse_wheel_down) return std::nullopt;
         // Only button-event tracking tells a drag from a click; the others
         // report each step of a drag as another press.
-        if (mouse_mode != 4 || !(event.flags & mouse_press)) event.flags &= ~mouse_motion;
+        if (mode != mouse_tracking::button_event || !(event.flags & mouse_press))
+            event.flags &= ~mouse_motion;
     }
-    return encode_mouse(event, mouse_encoding);
+    return encode_mouse(event, format);
 }
 
 bool report_mouse(terminal_screen& screen, send_queue& queue, const mouse_event& event) {
     mouse_event on_screen = event;
-    int mode = 0;
-    int encoding = 0;
-    {
-        std::lock_guard lock(screen.screen_lock);
-        const int capacity = screen.capacity();
-        const int ring = screen.oldest_line() + event.row - screen.top_line();
-        on_screen.row = ((ring % capacity) + capacity) % capacity;
-        mode = screen.modes.mouse_mode;
-        encoding = screen.modes.mouse_encoding;
-    }
-    auto report = mouse_report(on_screen, mode, encoding);
+    const int capacity = screen.capacity();
+    const int ring = screen.oldest_line() + event.row - screen.top_line();
+    on_screen.row = ((ring % capacity) + capacity) % capacity;
+    auto report = mouse_report(on_screen, screen.modes.mouse_mode, screen.modes.mouse_encoding);
     return report && queue.push(std::move(*report));
 }

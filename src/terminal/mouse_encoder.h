@@ -2,13 +2,14 @@
 // Reports mouse actions to a host that asked for them with one of the mouse
 // tracking modes, in the encoding it chose.
 
-#include "terminal_screen.h"
+#include "terminal_modes.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 class send_queue;
+class terminal_screen;
 
 // Bits of mouse_event::flags.
 inline constexpr std::uint16_t mouse_press = 0x01;
@@ -32,22 +33,23 @@ struct mouse_event {
 };
 
 // True when the host wants this press, release, wheel turn or drag in
-// `mouse_mode`; when false the view keeps the event for selection, paste
-// and scrolling.
-bool mouse_wanted(const mouse_event& event, int mouse_mode);
+// `mode`; when false the view keeps the event for selection, paste and
+// scrolling.
+bool mouse_wanted(const mouse_event& event, mouse_tracking mode);
 
 // The button byte of a report before any encoding offset.
 int mouse_button_code(const mouse_event& event);
 
 // The report text for `event` (row is a screen row); nothing for an unknown
-// encoding.
-std::optional<std::string> encode_mouse(const mouse_event& event, int mouse_encoding);
+// format.
+std::optional<std::string> encode_mouse(const mouse_event& event, mouse_format format);
 
-// What `mouse_mode` and `mouse_encoding` make of `event` (row is a screen
-// row): the report text, or nothing when the mode does not report it.
-std::optional<std::string> mouse_report(mouse_event event, int mouse_mode, int mouse_encoding);
+// What `mode` and `format` make of `event` (row is a screen row): the report
+// text, or nothing when the mode does not report it.
+std::optional<std::string> mouse_report(mouse_event event, mouse_tracking mode,
+                                        mouse_format format);
 
-// Turns the event's line number into a screen row and queues its report.
-// Takes screen_lock itself, so the caller must not hold it. True when a
-// report was queued.
+// Turns the event's line number into a screen row and queues its report in
+// the screen's modes. The caller guards the screen. True when a report was
+// queued.
 bool report_mouse(terminal_screen& screen, send_queue& queue, const mouse_event& event);

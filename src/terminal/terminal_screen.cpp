@@ -109,7 +109,7 @@ void terminal_screen::append_line() {
 void terminal_screen::drop_oldest_line() {
     if (oldest_line_ == sel_first_) {
         if (sel_first_ == sel_last_) {
-            clear_selection_unlocked();
+            clear_selection();
         } else {
             get_line(sel_first_).unselect();
             sel_first_ = wrap(sel_first_ + 1);
@@ -335,7 +335,7 @@ void terminal_screen::set_origin_mode(bool on) {
 
 void terminal_screen::set_columns(int cols) {
     modes.columns_locked = false;
-    resize_unlocked(rows_, cols);
+    resize(rows_, cols);
     modes.columns_locked = true;
     erase_display(2);
     set_cursor(0, 0);
@@ -401,15 +401,10 @@ void terminal_screen::keep_cursor_on_screen() {
 // --- size and capacity ---------------------------------------------------------------
 
 void terminal_screen::resize(int rows, int cols) {
-    std::lock_guard lock(screen_lock);
-    resize_unlocked(rows, cols);
-}
-
-void terminal_screen::resize_unlocked(int rows, int cols) {
     rows = std::max(rows, 1);
     cols = std::max(cols, 1);
     if (rows != rows_) {
-        if (capacity_ < 2 * rows + 1) set_capacity_unlocked(2 * rows + 1);
+        if (capacity_ < 2 * rows + 1) set_capacity(2 * rows + 1);
         rows_ = rows;
         if (on_alternate_screen()) {
             const int height = distance(alt_saved_last_, last_line_);
@@ -437,14 +432,9 @@ void terminal_screen::resize_unlocked(int rows, int cols) {
 }
 
 void terminal_screen::set_capacity(int lines) {
-    std::lock_guard lock(screen_lock);
-    set_capacity_unlocked(lines);
-}
-
-void terminal_screen::set_capacity_unlocked(int lines) {
     lines = std::max(lines, min_capacity());
     if (lines == capacity_) return;
-    clear_selection_unlocked();
+    clear_selection();
     const int stored = stored_lines();
     const int drop = std::max(0, stored - lines);
     const int first = wrap(oldest_line_ + drop);
@@ -472,8 +462,7 @@ void terminal_screen::set_capacity_unlocked(int lines) {
 }
 
 void terminal_screen::clear_scrollback() {
-    std::lock_guard lock(screen_lock);
-    clear_selection_unlocked();
+    clear_selection();
     oldest_line_ = 0;
     cursor_line_ = 0;
     last_line_ = rows_ - 1;

@@ -5,15 +5,16 @@
 //
 // Ring indices are kept in 0..capacity-1; "line numbers" (used by the view
 // for selection, painting and search) count from the oldest stored line.
-// Every operation except those marked "locks" expects the caller to hold
-// screen_lock.
+// The screen does no locking: terminal_session owns it and calls it under
+// its lock, for the parser and for the window alike.
 
+#include "screen_snapshot.h"
 #include "tab_stops.h"
 #include "terminal_cell.h"
 #include "terminal_line.h"
+#include "terminal_modes.h"
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,31 +37,11 @@ struct saved_cursor {
     cell_attributes attributes;
 };
 
-// Modes the host switches; the parser sets most of them directly.
-struct terminal_modes {
-    bool insert_mode = false;     // IRM
-    bool autowrap = true;         // DECAWM
-    bool newline_mode = false;    // LNM
-    bool columns_locked = false;  // DECCOLM was used: window resizes keep `cols`
-    bool origin_mode = false;     // DECOM
-    int reverse_video = -1;       // DECSCNM: -1 never set by the host, 0 reset, 1 set
-    bool cursor_keys_app = false; // DECCKM
-    bool keypad_app = false;      // DECKPAM / DECKPNM
-    bool vt52_mode = false;       // DECANM reset
-    bool alt_allowed = true;      // mode 1046
-    bool cursor_visible = true;   // DECTCEM
-    int mouse_mode = 0;           // 0 off, 1 X10, 2 normal, 4 button-event, 5 any-event
-    int mouse_encoding = 0;       // 0 default, 1 UTF-8, 2 SGR, 3 urxvt
-};
-
-// A piece of a line with one rendition, ready for painting.
-struct text_run {
-    bool blank = false; // only NUL cells with default attributes
-    std::u16string text;
-    int length = 0;
-    std::uint16_t flags = 0; // the reverse bit is inverted for selected runs
-    color_spec fg;
-    color_spec bg;
+// What a double click selects around the clicked cell.
+enum class double_click : int {
+    word = 0,       // letters, digits and "_", or a run of the clicked character
+    expand = 1,     // everything up to white space
+    whole_line = 2, // the whole row
 };
 
 struct find_result {
@@ -84,8 +65,6 @@ class terminal_screen {
     static constexpr int width_step = 128;
 
     terminal_screen();
-
-    std::mutex screen_lock;
 
     // --- sizes and positions -------------------------------------------------
     int rows() const { return rows_; }
@@ -149,23 +128,31 @@ class terminal_screen {
     // Cursor position report: 1-based row and column.
     std::pair<int, int> cursor_report() const;
 
-    // --- size and capacity (lock) ------------------------------------------------
+    // --- size and capacity ---------------------------------------------------------
     void resize(int rows, int cols);
     void set_capacity(int lines);
     void clear_scrollback();
     int min_capacity() const { return 2 * rows_ + 1; } // main screen, alternate screen, one spare
 
     // --- selection (line numbers count from the oldest stored line) -------------
-    void set_selection(int first, int start_col, int last, int end_col); // locks
-    void clear_selection();                                              // locks
-    void select_all();                                                   // locks
-    std::optional<std::u16string> get_selected_text();                   // locks
+    void set_selection(int first, int start_col, int last, int end_col);
+    void clear_selection();
+    void select_all();
+    std::optional<std::u16string> get_selected_text();
     bool has_selection() const { return sel_first_ >= 0; }
-    std::optional<std::pair<int, int>> word_bounds(int line, int col, int mode);
+    // The first and last column to select on `line` around `col`; end -1
+    // for the whole row. Nothing when `col` is off the row.
+    std::optional<std::pair<int, int>> word_bounds(int line, int col, double_click unit);
     logical_text logical_line(bool backward, int line);
     std::optional<find_result> find_text(std::u16string_view pattern, bool up, bool whole_word,
-                                         bool match_case, int line, int col); // locks
-    std::vector<text_run> text_runs(int line);
+                                         bool match_case, int line, int col);
+
+    // --- copies for the window -------------------------------------------------------
+    // The runs of `line`, written over `runs` so their buffers are reused.
+    void text_runs(int line, painted_row& runs);
+    // Up to `count` rows from `first_line` (clamped to the stored lines, or
+    // screen_snapshot::screen_top), with the cursor and modes, into `into`.
+    void snapshot(int first_line, int count, screen_snapshot& into);
 
     // --- state the parser switches ------------------------------------------------
     terminal_modes modes;
@@ -195,11 +182,8 @@ class terminal_screen {
     void append_line();
     void drop_oldest_line();
     void append_blank_lines_to_fill_screen();
-    void resize_unlocked(int rows, int cols);
-    void set_capacity_unlocked(int lines);
     void keep_cursor_on_screen();
     void mark_selection(int first, int start_col, int last, int end_col);
-    void clear_selection_unlocked();
     saved_cursor& saved() { return on_alternate_screen() ? saved_alt_ : saved_main_; }
     template <class Char> void put_run(const Char* chars, std::size_t count);
 

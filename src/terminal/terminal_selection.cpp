@@ -1,4 +1,4 @@
-// Selection, copy text, word bounds, search and paint runs of the screen model.
+// Selection, copy text, word bounds and search of the screen model.
 
 #include "terminal_screen.h"
 
@@ -45,8 +45,7 @@ void terminal_screen::mark_selection(int first, int start_col, int last, int end
 }
 
 void terminal_screen::set_selection(int first, int start_col, int last, int end_col) {
-    std::lock_guard lock(screen_lock);
-    clear_selection_unlocked();
+    clear_selection();
     const int newest = stored_lines() - 1;
     first = std::clamp(first, 0, newest);
     last = std::clamp(last, first, newest);
@@ -54,11 +53,6 @@ void terminal_screen::set_selection(int first, int start_col, int last, int end_
 }
 
 void terminal_screen::clear_selection() {
-    std::lock_guard lock(screen_lock);
-    clear_selection_unlocked();
-}
-
-void terminal_screen::clear_selection_unlocked() {
     if (sel_first_ < 0) return;
     for (int i = 0, n = distance(sel_first_, sel_last_); i <= n; ++i)
         get_line(sel_first_ + i).unselect();
@@ -66,13 +60,11 @@ void terminal_screen::clear_selection_unlocked() {
 }
 
 void terminal_screen::select_all() {
-    std::lock_guard lock(screen_lock);
-    clear_selection_unlocked();
+    clear_selection();
     mark_selection(0, 0, stored_lines() - 1, -1);
 }
 
 std::optional<std::u16string> terminal_screen::get_selected_text() {
-    std::lock_guard lock(screen_lock);
     if (sel_first_ < 0) return std::nullopt;
     std::u16string text;
     const int count = distance(sel_first_, sel_last_) + 1;
@@ -91,14 +83,14 @@ std::optional<std::u16string> terminal_screen::get_selected_text() {
 }
 
 std::optional<std::pair<int, int>> terminal_screen::word_bounds(int line_number, int col,
-                                                                int mode) {
+                                                                double_click unit) {
     if (col < 0 || col >= cols_) return std::nullopt;
-    if (mode == 2) return std::pair{0, -1};
+    if (unit == double_click::whole_line) return std::pair{0, -1};
     const terminal_line& line = get_line(ring_index(line_number));
     const char16_t clicked = line.cells[col].ch;
     auto belongs = [&](char16_t c) {
         if (c == clicked) return true;
-        if (mode == 0) return is_word_char(clicked) && is_word_char(c);
+        if (unit == double_click::word) return is_word_char(clicked) && is_word_char(c);
         return !is_white(clicked) && !is_white(c);
     };
     int start = col, end = col;
@@ -153,7 +145,6 @@ std::size_t find_in(const std::u16string& text, const std::u16string& pattern, b
 std::optional<find_result> terminal_screen::find_text(std::u16string_view pattern_view, bool up,
                                                       bool whole_word, bool match_case, int line,
                                                       int col) {
-    std::lock_guard lock(screen_lock);
     if (pattern_view.empty()) return std::nullopt;
     std::u16string pattern(pattern_view);
     if (!match_case) fold_all(pattern);
@@ -188,7 +179,7 @@ std::optional<find_result> terminal_screen::find_text(std::u16string_view patter
             };
             const auto [first, start_col] = position(hit);
             const auto [last, end_col] = position(hit + pattern.size() - 1);
-            clear_selection_unlocked();
+            clear_selection();
             mark_selection(first, start_col, last, end_col);
             if (up) {
                 if (hit == 0) return find_result{first, logical.first_line - 1, -1};
@@ -207,40 +198,4 @@ std::optional<find_result> terminal_screen::find_text(std::u16string_view patter
         col = up ? -1 : 0;
     }
     return std::nullopt;
-}
-
-// --- painting ------------------------------------------------------------------------
-
-std::vector<text_run> terminal_screen::text_runs(int line_number) {
-    std::vector<text_run> runs;
-    const terminal_line& line = get_line(ring_index(line_number));
-    const int sel_to = line.sel_end < 0 ? cols_ - 1 : line.sel_end;
-    auto selected = [&](int c) {
-        return line.sel_start >= 0 && c >= line.sel_start && c <= sel_to;
-    };
-
-    for (int c = 0; c < cols_;) {
-        const terminal_cell& head = line.cells[c];
-        const bool sel = selected(c);
-        const bool empty = head.ch == 0;
-        int end = c + 1;
-        while (end < cols_ && line.cells[end].attributes == head.attributes &&
-               (line.cells[end].ch == 0) == empty && selected(end) == sel)
-            ++end;
-        text_run run;
-        run.blank = empty && !sel && head.attributes == cell_attributes{};
-        run.length = end - c;
-        run.text.reserve(static_cast<std::size_t>(run.length));
-        for (int k = c; k < end; ++k)
-            run.text += line.cells[k].ch ? line.cells[k].ch : u' ';
-        run.flags = sel ? static_cast<std::uint16_t>(head.attributes.flags ^ flag_reverse)
-                        : head.attributes.flags;
-        run.fg = head.attributes.fg;
-        run.bg = head.attributes.bg;
-        runs.push_back(std::move(run));
-        c = end;
-    }
-    while (!runs.empty() && runs.back().blank)
-        runs.pop_back();
-    return runs;
 }

@@ -1,9 +1,12 @@
 #include "terminal_session.h"
 
+#include "capture_path.h"
+#include "platform/config_folder.h"
 #include "platform/message_target.h"
 #include "platform/messages.h"
 
 #include <algorithm>
+#include <ctime>
 #include <utility>
 
 terminal_session::terminal_session(message_target* window, unsigned code_page)
@@ -14,7 +17,7 @@ terminal_session::~terminal_session() {
 }
 
 void terminal_session::set_code_page(unsigned code_page) {
-    std::lock_guard lock(screen_.screen_lock);
+    std::lock_guard lock(mutex_);
     if (code_page == code_page_) return;
     code_page_ = code_page;
     parser_.set_code_page(code_page);
@@ -24,6 +27,11 @@ bool terminal_session::start_capture(file_logger& logger, const std::string& pat
     capture_ = logger.open(path);
     logger_ = capture_ ? &logger : nullptr;
     return capture_ != nullptr;
+}
+
+bool terminal_session::start_host_capture(file_logger& logger, std::string_view host_name) {
+    const std::string path = capture_path(platform::config_folder(), host_name, std::time(nullptr));
+    return !path.empty() && start_capture(logger, path);
 }
 
 bool terminal_session::note_change(int stored_before, int reverse_before) {
@@ -37,7 +45,7 @@ bool terminal_session::note_change(int stored_before, int reverse_before) {
 void terminal_session::show_notice(std::u16string_view text) {
     bool post = false;
     {
-        std::lock_guard lock(screen_.screen_lock);
+        std::lock_guard lock(mutex_);
         const int stored = screen_.stored_lines();
         const cell_attributes host_rendition = screen_.current_attributes();
         if (screen_.cursor_col() > 0) {
@@ -55,13 +63,13 @@ void terminal_session::show_notice(std::u16string_view text) {
 }
 
 terminal_update terminal_session::take_update() {
-    std::lock_guard lock(screen_.screen_lock);
+    std::lock_guard lock(mutex_);
     update_posted_ = false;
     return std::exchange(pending_, terminal_update{});
 }
 
 screen_size terminal_session::size() {
-    std::lock_guard lock(screen_.screen_lock);
+    std::lock_guard lock(mutex_);
     return {static_cast<std::uint16_t>(screen_.rows()), static_cast<std::uint16_t>(screen_.cols())};
 }
 
@@ -78,7 +86,7 @@ void terminal_session::resume_output() {
 void terminal_session::ProcessData(char* data, std::size_t count, std::size_t headroom) {
     bool post = false;
     {
-        std::lock_guard lock(screen_.screen_lock);
+        std::lock_guard lock(mutex_);
         const int stored = screen_.stored_lines();
         const int reverse = screen_.modes.reverse_video;
         parser_.process(data, count, headroom);
@@ -90,4 +98,95 @@ void terminal_session::ProcessData(char* data, std::size_t count, std::size_t he
         record.append(data, count);
         logger_->write(capture_, std::move(record));
     }
+}
+
+// ---------------------------------------------------------------------------
+// The window's calls into the screen
+
+void terminal_session::snapshot(int first_line, int count, screen_snapshot& into) {
+    std::lock_guard lock(mutex_);
+    screen_.snapshot(first_line, count, into);
+}
+
+terminal_modes terminal_session::modes() {
+    std::lock_guard lock(mutex_);
+    return screen_.modes;
+}
+
+int terminal_session::stored_lines() {
+    std::lock_guard lock(mutex_);
+    return screen_.stored_lines();
+}
+
+bool terminal_session::resize(int rows, int cols) {
+    std::lock_guard lock(mutex_);
+    if (rows == screen_.rows() && cols == screen_.cols()) return false;
+    screen_.resize(rows, cols);
+    return true;
+}
+
+void terminal_session::set_scrollback(int lines) {
+    std::lock_guard lock(mutex_);
+    screen_.set_capacity(lines);
+}
+
+void terminal_session::clear_scrollback() {
+    std::lock_guard lock(mutex_);
+    screen_.clear_scrollback();
+}
+
+void terminal_session::extend_selection(int anchor_line, int anchor_col, int line, int col) {
+    std::lock_guard lock(mutex_);
+    if (anchor_line < line || (anchor_line == line && anchor_col <= col))
+        screen_.set_selection(anchor_line, anchor_col, line, col);
+    else
+        screen_.set_selection(line, col, anchor_line, anchor_col);
+}
+
+bool terminal_session::select_word(int line, int col, double_click unit) {
+    std::lock_guard lock(mutex_);
+    screen_.clear_selection();
+    const auto bounds = screen_.word_bounds(line, col, unit);
+    if (!bounds) return false;
+    screen_.set_selection(line, bounds->first, line, bounds->second);
+    return true;
+}
+
+void terminal_session::select_all() {
+    std::lock_guard lock(mutex_);
+    screen_.select_all();
+}
+
+void terminal_session::clear_selection() {
+    std::lock_guard lock(mutex_);
+    screen_.clear_selection();
+}
+
+bool terminal_session::has_selection() {
+    std::lock_guard lock(mutex_);
+    return screen_.has_selection();
+}
+
+std::optional<std::u16string> terminal_session::selected_text() {
+    std::lock_guard lock(mutex_);
+    return screen_.get_selected_text();
+}
+
+std::optional<find_result> terminal_session::find(std::u16string_view pattern, bool up,
+                                                  bool whole_word, bool match_case, int line,
+                                                  int col) {
+    std::lock_guard lock(mutex_);
+    return screen_.find_text(pattern, up, whole_word, match_case, line, col);
+}
+
+bool terminal_session::report_mouse(const mouse_event& event) {
+    std::lock_guard lock(mutex_);
+    if (!mouse_wanted(event, screen_.modes.mouse_mode)) return false;
+    ::report_mouse(screen_, send_queue_, event);
+    return true;
+}
+
+void terminal_session::set_log(session_log* log) {
+    std::lock_guard lock(mutex_);
+    screen_.log = log;
 }

@@ -5,14 +5,23 @@
 // posted once and then not again until the window has taken the update: a
 // fast stream never queues more than one event, and the worker never waits
 // for the window.
+//
+// The screen is reached only through this class, and every call that reads
+// or changes it takes the session's lock itself: the worker interprets
+// received bytes under it, and the window copies what it paints
+// (snapshot), selects, searches and resizes under it, never holding it.
 
 #include "file_logger.h"
+#include "mouse_encoder.h"
 #include "receive_queue.h"
+#include "screen_snapshot.h"
 #include "send_queue.h"
 #include "terminal_screen.h"
 #include "vt_parser.h"
 
 #include <cstdint>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,7 +48,6 @@ class terminal_session {
     terminal_session(message_target* window, unsigned code_page);
     ~terminal_session();
 
-    terminal_screen& screen() { return screen_; }
     send_queue& input() { return send_queue_; }
     // A new encoding applies to the bytes that follow; setting the current
     // one keeps a character cut between two chunks.
@@ -47,6 +55,9 @@ class terminal_session {
 
     // Records every received chunk, marker first, into `path` through `logger`.
     bool start_capture(file_logger& logger, const std::string& path);
+    // The same into the Capture folder of the config folder, when the user
+    // made one: a file of its own named after `host_name` and the time.
+    bool start_host_capture(file_logger& logger, std::string_view host_name);
 
     // --- the worker's side ---------------------------------------------------
     screen_size size();
@@ -69,20 +80,55 @@ class terminal_session {
     // host's rendition is kept for what follows.
     void show_notice(std::u16string_view text);
 
+    // Copies up to `count` rows from line number `first_line` (counted from
+    // the oldest stored line, clamped to the stored lines), or from the
+    // screen's top row for screen_snapshot::screen_top, with the cursor and
+    // the modes. `into` keeps its buffers, so passing the same one again
+    // allocates nothing for rows that look alike.
+    void snapshot(int first_line, int count, screen_snapshot& into);
+    // The modes as they are now, for encoding a key.
+    terminal_modes modes();
+    int stored_lines();
+    // True when `rows` x `cols` differs from the screen's size; only then
+    // the screen is resized (DECCOLM may keep its columns).
+    bool resize(int rows, int cols);
+    void set_scrollback(int lines);
+    void clear_scrollback();
+
+    // Selects from the anchor cell to the cell (line, col), both included,
+    // whichever of them comes first.
+    void extend_selection(int anchor_line, int anchor_col, int line, int col);
+    // Selects what a double click at (line, col) means; false (and nothing
+    // selected) when the cell is off the screen's columns.
+    bool select_word(int line, int col, double_click unit);
+    void select_all();
+    void clear_selection();
+    bool has_selection();
+    std::optional<std::u16string> selected_text();
+    // Finds and selects the next hit from (line, col); see terminal_screen::find_text.
+    std::optional<find_result> find(std::u16string_view pattern, bool up, bool whole_word,
+                                    bool match_case, int line, int col);
+
+    // Queues the report of `event` (its row a line number) when the host
+    // asked for mouse reports of this kind; false leaves it to the window.
+    bool report_mouse(const mouse_event& event);
+    // Every line left by a line feed goes to `log` from now on; null stops it.
+    void set_log(session_log* log);
+
   private:
-    // Under the screen lock, after the screen changed: records what the
-    // window must follow; true when it needs a new WM_TERMINAL_UPDATE.
+    // Under the lock, after the screen changed: records what the window
+    // must follow; true when it needs a new WM_TERMINAL_UPDATE.
     bool note_change(int stored_before, int reverse_before);
 
     message_target* window_;
+    std::mutex mutex_; // guards screen_, parser_, code_page_, pending_ and update_posted_
     terminal_screen screen_;
     send_queue send_queue_;
     receive_queue receive_queue_;
     vt_parser parser_;
-    unsigned code_page_; // guarded by the screen lock
+    unsigned code_page_;
     file_logger* logger_ = nullptr;
     file_logger::handle capture_;
-    // Both guarded by the screen lock.
     terminal_update pending_;
     bool update_posted_ = false;
 };

@@ -25,7 +25,7 @@ class vt_parser {
 
     // Interprets one chunk. `data` has `headroom` writable bytes in front of
     // it; when they can hold the carry it is placed there, so the chunk is
-    // never copied. The caller holds screen_lock.
+    // never copied. The caller guards the screen (terminal_session's lock).
     void process(char* data, std::size_t count, std::size_t headroom);
     void process(const char* data, std::size_t count); // copies only when a carry waits
 

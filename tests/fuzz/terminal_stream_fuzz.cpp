@@ -1,6 +1,7 @@
 // The received byte stream, cut into chunks of every size, with window
 // resizes, code-page switches and scrollback changes in between: nothing
-// may crash, hang or read out of bounds, and the screen must stay sane.
+// may crash, hang or read out of bounds, and the screen, copied after every
+// step as a window copies it, must stay sane.
 
 #include "fuzz_input.h"
 #include "terminal/receive_queue.h"
@@ -13,9 +14,10 @@ namespace {
 
 constexpr unsigned code_pages[] = {65001, 0, 936, 950};
 
-void check(terminal_screen& screen) {
-    if (screen.cursor_row() < 0 || screen.cursor_row() >= screen.rows() ||
-        screen.cursor_col() < 0 || screen.cursor_col() > screen.cols())
+void check(const screen_snapshot& screen) {
+    if (screen.cursor_row < 0 || screen.cursor_row >= screen.screen_rows || screen.cursor_col < 0 ||
+        screen.cursor_col > screen.screen_cols ||
+        static_cast<int>(screen.rows.size()) != screen.screen_rows)
         std::abort();
 }
 
@@ -24,13 +26,14 @@ void check(terminal_screen& screen) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz_input in(data, size);
     terminal_session session(nullptr, code_pages[in.choose(4)]);
-    session.screen().resize(1 + in.choose(40), 1 + in.choose(140));
+    session.resize(1 + in.choose(40), 1 + in.choose(140));
     std::vector<char> buffer;
+    screen_snapshot screen;
     while (!in.empty()) {
         switch (in.choose(16)) {
-        case 0: session.screen().resize(1 + in.choose(40), 1 + in.choose(200)); break;
+        case 0: session.resize(1 + in.choose(40), 1 + in.choose(200)); break;
         case 1: session.set_code_page(code_pages[in.choose(4)]); break;
-        case 2: session.screen().set_capacity(in.choose(255) * 4); break;
+        case 2: session.set_scrollback(in.choose(255) * 4); break;
         case 3: session.pause_output(); break;
         case 4: session.resume_output(); break;
         default: {
@@ -41,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   receive_queue::headroom);
         }
         }
-        std::lock_guard lock(session.screen().screen_lock);
-        check(session.screen());
+        session.snapshot(screen_snapshot::screen_top, 255, screen);
+        check(screen);
     }
     session.resume_output();
     return 0;

@@ -10,6 +10,7 @@
 #include "session/ssh2_host_key.h"
 #include "sshd_fixture.h"
 #include "support/message_recorder.h"
+#include "support/screen_rows.h"
 #include "support/wait.h"
 #include "terminal/terminal_session.h"
 
@@ -380,11 +381,9 @@ TEST_F(Ssh2Session, ThroughTheWorkerAShellAnswersOnTheTerminal) {
     ASSERT_TRUE(wait_until([&] { return transport->state() == state_connected; }, 10s));
     ASSERT_TRUE(session.input().push("echo answer-$((6*7))\n"));
     const auto screen_has = [&](std::string_view text) {
-        terminal_screen& screen = session.screen();
-        std::lock_guard lock(screen.screen_lock);
-        for (int row = 0; row < 24; ++row) {
+        for (const std::u16string& row : test_support::screen_rows(session)) {
             std::string line;
-            for (const char16_t ch : screen.screen_text(row))
+            for (const char16_t ch : row)
                 line += ch < 0x80 ? char(ch) : '?';
             if (line.find(text) != std::string::npos && line.find("$((") == std::string::npos)
                 return true;

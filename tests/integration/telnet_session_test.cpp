@@ -8,11 +8,11 @@
 #include "support/child_process.h"
 #include "support/local_port.h"
 #include "support/message_recorder.h"
+#include "support/screen_rows.h"
 #include "terminal/terminal_session.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <mutex>
 
 using test_support::wait_until;
 
@@ -23,11 +23,9 @@ using test_support::message_recorder;
 
 // The whole screen as ASCII text, one line per row.
 std::string screen_text(terminal_session& session) {
-    terminal_screen& screen = session.screen();
-    std::lock_guard lock(screen.screen_lock);
     std::string text;
-    for (int row = 0; row < screen.rows(); ++row) {
-        for (const char16_t ch : screen.screen_text(row))
+    for (const std::u16string& row : test_support::screen_rows(session)) {
+        for (const char16_t ch : row)
             text += ch < 0x80 ? char(ch) : '?';
         text += '\n';
     }
@@ -62,7 +60,7 @@ TEST_F(TelnetSession, RunsCommandsFollowsResizesAndEndsOnExit) {
     const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "vt100");
     message_recorder window;
     terminal_session session(&window, 65001);
-    session.screen().resize(24, 80);
+    session.resize(24, 80);
     transport->set_owner(&window, &session);
     ASSERT_EQ(transport->start(), 1);
     ASSERT_TRUE(wait_until([&] { return transport->state() == state_connected; }));
@@ -83,7 +81,7 @@ TEST_F(TelnetSession, RunsCommandsFollowsResizesAndEndsOnExit) {
         << screen_text(session);
     // The new size goes out on the worker's next pass, which may come after
     // a command typed at the same moment; ask again until the shell sees it.
-    session.screen().resize(30, 100);
+    session.resize(30, 100);
     EXPECT_TRUE(wait_until(
         [&] {
             session.input().push("clear; stty size\r");

@@ -6,6 +6,7 @@
 #include "session/create_protocol.h"
 #include "session/echo.h"
 #include "support/message_recorder.h"
+#include "support/screen_rows.h"
 #include "support/wait.h"
 #include "terminal/terminal_session.h"
 
@@ -18,10 +19,9 @@ using test_support::wait_until;
 
 // The ASCII text of one screen row without its trailing blanks.
 std::string row_text(terminal_session& session, int row) {
-    terminal_screen& screen = session.screen();
-    std::lock_guard lock(screen.screen_lock);
+    const std::vector<std::u16string> rows = test_support::screen_rows(session);
     std::string text;
-    for (const char16_t ch : screen.screen_text(row))
+    for (const char16_t ch : rows.at(static_cast<std::size_t>(row)))
         text += ch < 0x80 ? char(ch) : '?';
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
         text.pop_back();

@@ -94,21 +94,29 @@ class vantrel_terminal {
         buffer_.assign(headroom + chunk.size(), 0);
         std::copy(chunk.begin(), chunk.end(), buffer_.begin() + headroom);
         session_.ProcessData(buffer_.data() + headroom, chunk.size(), headroom);
+        session_.snapshot(screen_snapshot::screen_top, rows, screen_);
     }
-    std::u16string row_text(int row) { return trim_right(session_.screen().screen_text(row)); }
+    std::u16string row_text(int row) {
+        return trim_right(text_of(screen_.rows[static_cast<std::size_t>(row)]));
+    }
+    // Blank cells at the end of a row have no run: they have the default rendition.
     rendition cell(int row, int col) {
-        auto& screen = session_.screen();
-        const cell_attributes& a = screen.get_line(screen.top_line() + row).cells[col].attributes;
-        return {a.flags & compared_flags, colour_code(a.fg), colour_code(a.bg)};
+        int start = 0;
+        for (const text_run& run : screen_.rows[static_cast<std::size_t>(row)]) {
+            if (col < start + run.length)
+                return {run.flags & compared_flags, colour_code(run.fg), colour_code(run.bg)};
+            start += run.length;
+        }
+        return {0, colour_code(color_spec{}), colour_code(color_spec{})};
     }
     cursor_position cursor() {
-        auto& screen = session_.screen();
-        return {screen.cursor_row(), std::min(screen.cursor_col(), screen.cols() - 1)};
+        return {screen_.cursor_row, std::min(screen_.cursor_col, screen_.screen_cols - 1)};
     }
 
   private:
     terminal_session session_{nullptr, platform::cp_utf8};
     std::vector<char> buffer_;
+    screen_snapshot screen_;
 };
 
 class reference_terminal {

@@ -152,30 +152,37 @@ TEST(csi, autowrap) {
 }
 
 TEST(csi, dec_mode_switches) {
+    // The modes read as the numbers they have always had.
+    using reader = int (*)(const terminal_modes&);
+    const reader tracking = [](const terminal_modes& m) { return static_cast<int>(m.mouse_mode); };
+    const reader format = [](const terminal_modes& m) {
+        return static_cast<int>(m.mouse_encoding);
+    };
+    const reader reverse = [](const terminal_modes& m) { return m.reverse_video; };
     struct mode_case {
         const char* input;
-        int terminal_modes::*field;
+        reader read;
         int expected;
     };
     const mode_case ints[] = {
-        {"\033[?9h", &terminal_modes::mouse_mode, 1},
-        {"\033[?1000h", &terminal_modes::mouse_mode, 2},
-        {"\033[?1002h", &terminal_modes::mouse_mode, 4},
-        {"\033[?1003h", &terminal_modes::mouse_mode, 5},
-        {"\033[?1003h\033[?9l", &terminal_modes::mouse_mode, 0},
-        {"\033[?1005h", &terminal_modes::mouse_encoding, 1},
-        {"\033[?1006h", &terminal_modes::mouse_encoding, 2},
-        {"\033[?1015h", &terminal_modes::mouse_encoding, 3},
-        {"\033[?1006h\033[?1015l", &terminal_modes::mouse_encoding, 0},
-        {"\033[?5h", &terminal_modes::reverse_video, 1},
-        {"\033[?5l", &terminal_modes::reverse_video, 0},
-        {"\033[?1;1000h", &terminal_modes::mouse_mode, 2},
+        {"\033[?9h", tracking, 1},
+        {"\033[?1000h", tracking, 2},
+        {"\033[?1002h", tracking, 4},
+        {"\033[?1003h", tracking, 5},
+        {"\033[?1003h\033[?9l", tracking, 0},
+        {"\033[?1005h", format, 1},
+        {"\033[?1006h", format, 2},
+        {"\033[?1015h", format, 3},
+        {"\033[?1006h\033[?1015l", format, 0},
+        {"\033[?5h", reverse, 1},
+        {"\033[?5l", reverse, 0},
+        {"\033[?1;1000h", tracking, 2},
     };
     for (const mode_case& c : ints) {
         SCOPED_TRACE(c.input);
         screen_harness h;
         h.feed(c.input);
-        EXPECT_EQ(h.screen.modes.*c.field, c.expected);
+        EXPECT_EQ(c.read(h.screen.modes), c.expected);
     }
     screen_harness h;
     EXPECT_EQ(h.screen.modes.reverse_video, -1);

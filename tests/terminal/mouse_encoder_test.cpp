@@ -2,10 +2,10 @@
 
 #include "terminal/mouse_encoder.h"
 #include "terminal/send_queue.h"
+#include "terminal/terminal_screen.h"
 
 #include <array>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -74,8 +74,9 @@ TEST(mouse_encoder, each_mode_wants_and_reports_its_events) {
         const auto& [name, event] = view_events[i];
         for (int mode = 0; mode <= 5; ++mode) {
             SCOPED_TRACE(testing::Message() << name << " in mode " << mode);
-            EXPECT_EQ(mouse_wanted(event, mode), by_mode[i].wanted[mode] == 'y');
-            auto report = mouse_report(event, mode, 2);
+            const auto tracking = static_cast<mouse_tracking>(mode);
+            EXPECT_EQ(mouse_wanted(event, tracking), by_mode[i].wanted[mode] == 'y');
+            auto report = mouse_report(event, tracking, mouse_format::sgr);
             if (by_mode[i].code[mode] < 0)
                 EXPECT_FALSE(report);
             else
@@ -108,32 +109,34 @@ TEST(mouse_encoder, button_code_adds_modifiers_and_motion) {
 TEST(mouse_encoder, each_encoding_writes_button_and_position) {
     using bytes = std::string;
     const struct {
-        int encoding;
+        mouse_format format;
         mouse_event event;
         std::string expected;
     } cases[] = {
-        {0, {mouse_left, press, 0, 0}, "\x1b[M !!"},
-        {0, {mouse_right, 0, 23, 79}, "\x1b[M#p8"},
-        {0, {mouse_left, press, 0, 94}, bytes("\x1b[M \x7f!")},
-        {0, {mouse_left, press, 0, 95}, bytes("\x1b[M \x80!")},
-        {0, {mouse_left, press, 0, 240}, bytes("\x1b[M \x11!")}, // kept to 8 bits
-        {1, {mouse_left, press, 0, 0}, "\x1b[M !!"},
-        {1, {mouse_wheel_down, 0, 23, 79}, "\x1b[Map8"},
-        {1, {mouse_left, press, 0, 94}, "\x1b[M \x7f!"},
-        {1, {mouse_left, press, 0, 95}, "\x1b[M \xc2\x80!"},
-        {1, {mouse_left, press, 300, 2014}, "\x1b[M \xdf\xbf\xc5\x8d"},
-        {1, {mouse_left, press, 0, 2015}, "\x1b[M \xe0\xa0\x80!"},
-        {2, {mouse_left, press, 0, 0}, "\x1b[<0;1;1M"},
-        {2, {mouse_left, 0, 0, 0}, "\x1b[<3;1;1M"},
-        {2, {mouse_wheel_up, mouse_ctrl, 299, 1000}, "\x1b[<80;1001;300M"},
-        {3, {mouse_left, press, 0, 0}, "\x1b[32;1;1M"},
-        {3, {mouse_middle, drag, 41, 131}, "\x1b[65;132;42M"},
+        {mouse_format::bytes, {mouse_left, press, 0, 0}, "\x1b[M !!"},
+        {mouse_format::bytes, {mouse_right, 0, 23, 79}, "\x1b[M#p8"},
+        {mouse_format::bytes, {mouse_left, press, 0, 94}, bytes("\x1b[M \x7f!")},
+        {mouse_format::bytes, {mouse_left, press, 0, 95}, bytes("\x1b[M \x80!")},
+        {mouse_format::bytes, {mouse_left, press, 0, 240}, bytes("\x1b[M \x11!")}, // kept to 8 bits
+        {mouse_format::utf8, {mouse_left, press, 0, 0}, "\x1b[M !!"},
+        {mouse_format::utf8, {mouse_wheel_down, 0, 23, 79}, "\x1b[Map8"},
+        {mouse_format::utf8, {mouse_left, press, 0, 94}, "\x1b[M \x7f!"},
+        {mouse_format::utf8, {mouse_left, press, 0, 95}, "\x1b[M \xc2\x80!"},
+        {mouse_format::utf8, {mouse_left, press, 300, 2014}, "\x1b[M \xdf\xbf\xc5\x8d"},
+        {mouse_format::utf8, {mouse_left, press, 0, 2015}, "\x1b[M \xe0\xa0\x80!"},
+        {mouse_format::sgr, {mouse_left, press, 0, 0}, "\x1b[<0;1;1M"},
+        {mouse_format::sgr, {mouse_left, 0, 0, 0}, "\x1b[<3;1;1M"},
+        {mouse_format::sgr, {mouse_wheel_up, mouse_ctrl, 299, 1000}, "\x1b[<80;1001;300M"},
+        {mouse_format::urxvt, {mouse_left, press, 0, 0}, "\x1b[32;1;1M"},
+        {mouse_format::urxvt, {mouse_middle, drag, 41, 131}, "\x1b[65;132;42M"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(encode_mouse(c.event, c.encoding), c.expected)
-            << "encoding " << c.encoding << " col " << c.event.col << " row " << c.event.row;
-    for (int encoding : {-1, 4})
-        EXPECT_FALSE(encode_mouse({mouse_left, press}, encoding)) << encoding;
+        EXPECT_EQ(encode_mouse(c.event, c.format), c.expected)
+            << "format " << static_cast<int>(c.format) << " col " << c.event.col << " row "
+            << c.event.row;
+    for (int unknown : {-1, 4})
+        EXPECT_FALSE(encode_mouse({mouse_left, press}, static_cast<mouse_format>(unknown)))
+            << unknown;
 }
 
 TEST(mouse_encoder, report_mouse_turns_line_numbers_into_screen_rows) {
@@ -141,15 +144,11 @@ TEST(mouse_encoder, report_mouse_turns_line_numbers_into_screen_rows) {
     for (int feeds : {0, 30, 150}) {
         terminal_screen screen;
         screen.set_capacity(60);
-        screen.modes.mouse_mode = 2;
-        screen.modes.mouse_encoding = 2;
-        int top = 0;
-        {
-            std::lock_guard lock(screen.screen_lock);
-            for (int i = 0; i < feeds; ++i)
-                screen.line_feed();
-            top = screen.line_number(screen.top_line());
-        }
+        screen.modes.mouse_mode = mouse_tracking::normal;
+        screen.modes.mouse_encoding = mouse_format::sgr;
+        for (int i = 0; i < feeds; ++i)
+            screen.line_feed();
+        const int top = screen.line_number(screen.top_line());
         send_queue queue;
         ASSERT_TRUE(report_mouse(screen, queue, {mouse_left, press, top + 4, 7}));
         std::array<char, 128> buffer;
@@ -161,12 +160,12 @@ TEST(mouse_encoder, report_mouse_turns_line_numbers_into_screen_rows) {
 TEST(mouse_encoder, report_mouse_queues_nothing_the_mode_does_not_report) {
     terminal_screen screen;
     send_queue queue;
-    screen.modes.mouse_mode = 1;
+    screen.modes.mouse_mode = mouse_tracking::x10;
     EXPECT_FALSE(report_mouse(screen, queue, {mouse_left, 0}));
-    screen.modes.mouse_mode = 3;
+    screen.modes.mouse_mode = static_cast<mouse_tracking>(3);
     EXPECT_FALSE(report_mouse(screen, queue, {mouse_left, press}));
-    screen.modes.mouse_encoding = 7;
-    screen.modes.mouse_mode = 5;
+    screen.modes.mouse_encoding = static_cast<mouse_format>(7);
+    screen.modes.mouse_mode = mouse_tracking::any_event;
     EXPECT_FALSE(report_mouse(screen, queue, {mouse_left, press}));
     std::array<char, 128> buffer;
     EXPECT_EQ(queue.GetSendData(buffer), 0u);

@@ -9,8 +9,10 @@
 #include "terminal/terminal_session.h"
 
 #include <array>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -67,6 +69,21 @@ TEST(receive_queue, drops_chunks_beyond_its_limit) {
     EXPECT_EQ(q.queued_bytes(), receive_queue::limit);
 }
 
+// Hands `bytes` to the session as its worker does, with headroom in front.
+void receive(terminal_session& session, const std::string& bytes) {
+    std::vector<char> buffer(receive_queue::headroom + bytes.size());
+    bytes.copy(buffer.data() + receive_queue::headroom, bytes.size());
+    session.OnReceiveData(buffer.data() + receive_queue::headroom, bytes.size(),
+                          receive_queue::headroom);
+}
+
+// The screen's own rows, as a window would copy them.
+screen_snapshot screen_of(terminal_session& session) {
+    screen_snapshot screen;
+    session.snapshot(screen_snapshot::screen_top, session.size().rows, screen);
+    return screen;
+}
+
 struct update_recorder final : message_target {
     void post(unsigned msg, std::uintptr_t, std::intptr_t) override {
         if (msg == WM_TERMINAL_UPDATE) ++posted;
@@ -83,16 +100,10 @@ struct update_recorder final : message_target {
 TEST(terminal_session, posts_one_update_until_taken_and_holds_output_during_a_drag) {
     update_recorder window;
     terminal_session session(&window, platform::cp_utf8);
-    session.screen().resize(3, 20);
-    auto receive = [&](std::string bytes) {
-        std::vector<char> buffer(receive_queue::headroom + bytes.size());
-        bytes.copy(buffer.data() + receive_queue::headroom, bytes.size());
-        session.OnReceiveData(buffer.data() + receive_queue::headroom, bytes.size(),
-                              receive_queue::headroom);
-    };
+    session.resize(3, 20);
 
-    receive("a\r\nb");
-    receive("\x1b[?5h");
+    receive(session, "a\r\nb");
+    receive(session, "\x1b[?5h");
     EXPECT_EQ(window.posted, 1);
     terminal_update update = session.take_update();
     EXPECT_EQ(update.total, -1) << "no line entered the scrollback";
@@ -102,15 +113,14 @@ TEST(terminal_session, posts_one_update_until_taken_and_holds_output_during_a_dr
     EXPECT_FALSE(update.scroll_to_bottom || update.reverse_changed) << "taken once";
 
     session.pause_output();
-    receive("\r\nc\r\nd\x1b[?5l");
+    receive(session, "\r\nc\r\nd\x1b[?5l");
     EXPECT_EQ(window.posted, 1) << "held while the user drags";
     session.resume_output();
     ASSERT_EQ(window.posted, 2);
     update = session.take_update();
     EXPECT_EQ(update.total, 4);
     EXPECT_TRUE(update.reverse_changed);
-    std::lock_guard lock(session.screen().screen_lock);
-    EXPECT_EQ(session.screen().screen_text(2).substr(0, 1), u"d");
+    EXPECT_EQ(text_of(screen_of(session).rows.at(2)).substr(0, 1), u"d");
 }
 
 // The program's own line starts a line of its own and leaves the host's
@@ -118,26 +128,73 @@ TEST(terminal_session, posts_one_update_until_taken_and_holds_output_during_a_dr
 TEST(terminal_session, a_notice_stands_on_its_own_line_in_bold_red) {
     update_recorder window;
     terminal_session session(&window, platform::cp_utf8);
-    session.screen().resize(4, 40);
-    std::string host = "\x1b[32m$ ";
-    std::vector<char> buffer(receive_queue::headroom + host.size());
-    host.copy(buffer.data() + receive_queue::headroom, host.size());
-    session.OnReceiveData(buffer.data() + receive_queue::headroom, host.size(),
-                          receive_queue::headroom);
+    session.resize(4, 40);
+    receive(session, "\x1b[32m$ ");
     session.take_update();
 
     session.show_notice(u"Connection closed by 127.0.0.1");
     EXPECT_EQ(window.posted, 2);
-    std::lock_guard lock(session.screen().screen_lock);
-    terminal_screen& screen = session.screen();
-    EXPECT_EQ(screen.screen_text(0).substr(0, 2), u"$ ");
-    EXPECT_EQ(screen.screen_text(1).substr(0, 30), u"Connection closed by 127.0.0.1");
-    const terminal_cell& first = screen.get_line(screen.top_line() + 1).cells[0];
-    EXPECT_EQ(first.attributes.flags, flag_bold);
-    EXPECT_EQ(first.attributes.fg, color_spec::palette(1));
-    EXPECT_EQ(screen.cursor_row(), 2);
-    EXPECT_EQ(screen.cursor_col(), 0);
-    EXPECT_EQ(screen.current_attributes().fg, color_spec::palette(2)) << "the host's green is kept";
+    screen_snapshot screen = screen_of(session);
+    EXPECT_EQ(text_of(screen.rows.at(0)).substr(0, 2), u"$ ");
+    const text_run& notice = screen.rows.at(1).at(0);
+    EXPECT_EQ(notice.text, u"Connection closed by 127.0.0.1");
+    EXPECT_EQ(notice.flags, flag_bold);
+    EXPECT_EQ(notice.fg, color_spec::palette(1));
+    EXPECT_EQ(screen.cursor_row, 2);
+    EXPECT_EQ(screen.cursor_col, 0);
+
+    receive(session, "x");
+    screen = screen_of(session);
+    const text_run& after = screen.rows.at(2).at(0);
+    EXPECT_EQ(after.text, u"x");
+    EXPECT_EQ(after.fg, color_spec::palette(2)) << "the host's green is kept";
+}
+
+// A drag selects the same text whichever way it goes; a double click off
+// the screen's columns selects nothing, not even what was selected before.
+TEST(terminal_session, selections_order_their_ends_and_replace_the_last_one) {
+    terminal_session session(nullptr, platform::cp_utf8);
+    session.resize(3, 20);
+    receive(session, "one two\r\nthree");
+    session.extend_selection(0, 4, 1, 2);
+    EXPECT_EQ(session.selected_text(), u"two\nthr");
+    session.extend_selection(1, 2, 0, 4);
+    EXPECT_EQ(session.selected_text(), u"two\nthr") << "dragged upwards";
+    EXPECT_TRUE(session.select_word(1, 1, double_click::word));
+    EXPECT_EQ(session.selected_text(), u"three");
+    EXPECT_FALSE(session.select_word(1, 20, double_click::word));
+    EXPECT_FALSE(session.has_selection());
+}
+
+// The window copies the screen while the worker writes it: every copy shows
+// one whole frame of the host's output, never rows of two different frames.
+TEST(terminal_session, a_snapshot_taken_during_output_shows_one_whole_frame) {
+    constexpr int rows = 6;
+    constexpr int cols = 20;
+    terminal_session session(nullptr, platform::cp_utf8);
+    session.resize(rows, cols);
+    std::atomic<bool> done{false};
+    std::thread host([&] {
+        for (int frame = 0; frame < 10000; ++frame) {
+            // Home, then every row filled with this frame's letter.
+            std::string bytes = "\x1b[H";
+            for (int row = 0; row < rows; ++row)
+                bytes += std::string(cols, char('a' + frame % 26)) + (row + 1 < rows ? "\r\n" : "");
+            receive(session, bytes);
+        }
+        done = true;
+    });
+    screen_snapshot screen;
+    int mixed = 0;
+    for (int copies = 0; !done || copies == 0; ++copies) {
+        session.snapshot(screen_snapshot::screen_top, rows, screen);
+        const std::u16string first = screen.rows.empty() ? u"" : text_of(screen.rows[0]);
+        for (const painted_row& row : screen.rows)
+            mixed += text_of(row) != first;
+    }
+    host.join();
+    EXPECT_EQ(screen.rows.size(), std::size_t{rows});
+    EXPECT_EQ(mixed, 0);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <initializer_list>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,7 +55,6 @@ class screen_harness {
 
     // Feeds `bytes` as one chunk.
     screen_harness& feed(std::string_view bytes, feeding how = feeding::headroom) {
-        std::lock_guard lock(screen.screen_lock);
         if (how == feeding::copy) {
             parser.process(bytes.data(), bytes.size());
             return *this;

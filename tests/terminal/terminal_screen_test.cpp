@@ -215,21 +215,24 @@ TEST(terminal_screen, word_bounds_by_mode) {
     small_screen s(2, 20);
     s.type("foo_bar2 a.b  x");
     struct word_case {
-        int col, mode, start, end;
+        int col;
+        double_click unit;
+        int start, end;
     };
     const word_case cases[] = {
-        {2, 0, 0, 7},    // word characters
-        {9, 0, 9, 9},    // the a of a.b
-        {9, 1, 9, 11},   // everything but white space
-        {12, 0, 12, 13}, // runs of the same character
-        {5, 2, 0, -1},   // the whole line
+        {2, double_click::word, 0, 7},        // word characters
+        {9, double_click::word, 9, 9},        // the a of a.b
+        {9, double_click::expand, 9, 11},     // everything but white space
+        {12, double_click::word, 12, 13},     // runs of the same character
+        {5, double_click::whole_line, 0, -1}, // the whole line
     };
     for (const auto& c : cases) {
-        auto bounds = s.screen.word_bounds(0, c.col, c.mode);
+        auto bounds = s.screen.word_bounds(0, c.col, c.unit);
         ASSERT_TRUE(bounds) << c.col;
-        EXPECT_EQ(*bounds, std::make_pair(c.start, c.end)) << "col " << c.col << " mode " << c.mode;
+        EXPECT_EQ(*bounds, std::make_pair(c.start, c.end))
+            << "col " << c.col << " unit " << static_cast<int>(c.unit);
     }
-    EXPECT_FALSE(s.screen.word_bounds(0, 20, 0));
+    EXPECT_FALSE(s.screen.word_bounds(0, 20, double_click::word));
 }
 
 TEST(terminal_screen, find_walks_through_hits_and_wrapped_lines) {
@@ -271,7 +274,8 @@ TEST(terminal_screen, text_runs_split_on_rendition_content_and_selection) {
     s.type("cd");
     s.screen.set_attributes({});
     s.screen.set_selection(0, 3, 0, 3);
-    const auto runs = s.screen.text_runs(0);
+    painted_row runs;
+    s.screen.text_runs(0, runs);
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(narrow(runs[0].text), "ab");
     EXPECT_EQ(narrow(runs[1].text), "c");

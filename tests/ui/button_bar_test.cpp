@@ -17,6 +17,7 @@
 #include "base/ui/string_table.h"
 #include "base/ui/translator.h"
 #include "support/echo_of.h"
+#include "support/screen_rows.h"
 #include "terminal/file_logger.h"
 #include "terminal/send_queue.h"
 #include "terminal/ui/terminal_view.h"
@@ -167,11 +168,8 @@ class button_bar_test : public QObject {
         QCOMPARE(bar.shown_buttons().at(0)->toolTip(), QStringLiteral("says hello"));
         QTest::mouseClick(bar.shown_buttons().at(0), Qt::LeftButton);
         auto screen_shows = [&](std::u16string_view text) {
-            const int rows = view->size().rows;
-            terminal_screen& screen = view->session().screen();
-            std::lock_guard lock(screen.screen_lock);
-            for (int row = 0; row < rows; ++row)
-                if (screen.screen_text(row).find(text) != std::u16string::npos) return true;
+            for (const std::u16string& row : test_support::screen_rows(view->session()))
+                if (row.find(text) != std::u16string::npos) return true;
             return false;
         };
         QVERIFY(QTest::qWaitFor([&] { return screen_shows(u"echo bar7"); }));

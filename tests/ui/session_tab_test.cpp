@@ -12,6 +12,7 @@
 #include "base/ui/command_ids.h"
 #include "support/child_process.h"
 #include "support/local_port.h"
+#include "support/screen_rows.h"
 #include "terminal/ui/terminal_view.h"
 
 #include <QAbstractButton>
@@ -30,11 +31,9 @@ namespace fs = std::filesystem;
 
 // Whether the screen of `view` holds `text`, also wrapped over rows.
 bool shows(CTerminalView& view, const QString& text) {
-    terminal_screen& screen = view.session().screen();
-    std::lock_guard lock(screen.screen_lock);
     std::u16string rows;
-    for (int row = 0; row < screen.rows(); ++row)
-        rows += screen.screen_text(row);
+    for (const std::u16string& row : test_support::screen_rows(view.session()))
+        rows += row;
     return QString::fromStdU16String(rows).contains(text);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "session/ui/session_commands.h"
 #include "support/echo_of.h"
+#include "support/screen_rows.h"
 #include "support/terminal_frame.h"
 #include "terminal/file_logger.h"
 #include "terminal/receive_queue.h"
@@ -87,10 +88,9 @@ host_record echo_host(const std::string& file) {
 }
 
 std::string row_text(CTerminalView& view, int row) {
-    terminal_screen& screen = view.session().screen();
-    std::lock_guard lock(screen.screen_lock);
+    const std::vector<std::u16string> rows = test_support::screen_rows(view.session());
     std::string text;
-    for (const char16_t ch : screen.screen_text(row))
+    for (const char16_t ch : rows.at(static_cast<std::size_t>(row)))
         text += ch < 0x80 ? char(ch) : '?';
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
         text.pop_back();
@@ -296,9 +296,8 @@ class terminal_view_test : public QObject {
         f.view.document().host().terminal.code_page = 936; // GBK
         f.view.set_options({});
         receive(f.view, "\r\n\xd6\xd0\xce\xc4");
-        terminal_screen& screen = f.view.session().screen();
-        std::lock_guard lock(screen.screen_lock);
-        QCOMPARE(screen.screen_text(1).substr(0, 2), std::u16string(u"\u4e2d\u6587"));
+        QCOMPARE(test_support::screen_rows(f.view.session()).at(1).substr(0, 2),
+                 std::u16string(u"\u4e2d\u6587"));
     }
 
     // No transport runs here: what the view queues stays in the queue.
@@ -366,7 +365,9 @@ class terminal_view_test : public QObject {
         receive(f.view, "new");
         QCOMPARE(f.view.scroll_position(), bottom);
 
-        const int row = f.view.session().screen().cursor_row();
+        screen_snapshot screen;
+        f.view.session().snapshot(screen_snapshot::screen_top, 0, screen);
+        const int row = screen.cursor_row;
         f.mouse(QEvent::MouseButtonPress, f.cell(0, 0), Qt::LeftButton);
         receive(f.view, " held");
         QCOMPARE(row_text(f.view, row), std::string("new"));

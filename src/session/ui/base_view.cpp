@@ -53,6 +53,10 @@ bool CBaseView::start() {
     return transport_->start() == 1;
 }
 
+void CBaseView::start_again() {
+    if (transport_) transport_->start();
+}
+
 int CBaseView::state() const {
     return transport_ ? transport_->state() : state_closed;
 }

@@ -22,6 +22,9 @@ class CBaseView : public QWidget, public session_view {
 
     QWidget& widget() override { return *this; }
     bool start() override; // false when the host's protocol has no transport
+    // Starts the transport again after its connection ended (Enter typed
+    // into a closed terminal); a view that was never started stays so.
+    void start_again();
     const host_record& host() const override { return document_->host(); }
     message_target& messages() override { return messages_; }
 

@@ -4,7 +4,7 @@
 // its snapshot without the screen lock and printing can reuse it.
 
 #include "terminal/color_scheme.h"
-#include "terminal/terminal_screen.h"
+#include "terminal/screen_snapshot.h"
 
 #include <QColor>
 #include <QFont>
@@ -26,8 +26,6 @@ struct terminal_metrics {
     int char_height = 1;
     int line_height = 1;
 };
-
-using painted_row = std::vector<text_run>;
 
 QColor qcolor_of(colorref value);
 

@@ -1,11 +1,9 @@
 #include "terminal_view.h"
 
 #include "paste_confirm_dlg.h"
-#include "platform/config_folder.h"
 #include "platform/messages.h"
-#include "session/protocol.h"
 #include "session_logging.h"
-#include "terminal/capture_path.h"
+#include "terminal/cursor_shape.h"
 #include "terminal/key_encoder.h"
 #include "terminal/mouse_encoder.h"
 
@@ -18,7 +16,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <ctime>
 
 namespace {
 
@@ -88,9 +85,7 @@ CTerminalView::CTerminalView(const host_record& host, file_logger& logger,
     : CBaseView(std::make_unique<CTerminalDoc>(host), parent), options_(options), logger_(logger),
       session_(&messages(), static_cast<unsigned>(host.terminal.code_page)),
       scroll_(new QScrollBar(Qt::Vertical, this)) {
-    const std::string capture =
-        capture_path(platform::config_folder(), host.name, std::time(nullptr));
-    if (!capture.empty()) session_.start_capture(logger, capture);
+    session_.start_host_capture(logger, host.name);
 
     static const bool accessible =
         (QAccessible::installFactory(terminal_accessible::factory), true);
@@ -126,10 +121,7 @@ CTerminalView::CTerminalView(const host_record& host, file_logger& logger,
         return dialog.exec() == QDialog::Accepted;
     };
 
-    {
-        terminal_screen& screen = session_.screen();
-        screen.set_capacity(host.terminal.scrollback);
-    }
+    session_.set_scrollback(host.terminal.scrollback);
     apply_appearance();
     connect(this, &CBaseView::state_changed, this, &CTerminalView::on_state);
 }
@@ -161,12 +153,8 @@ bool CTerminalView::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         const key_event encoded = key_event_of(*key);
-        terminal_modes modes;
-        {
-            std::lock_guard lock(session_.screen().screen_lock);
-            modes = session_.screen().modes;
-        }
-        const key_action action = encode_key(encoded, modes, host().terminal.console_type, true);
+        const key_action action =
+            encode_key(encoded, session_.modes(), host().terminal.console_type, true);
         if (action.outcome != key_outcome::unhandled &&
             (encoded.ctrl || encoded.key != terminal_key::character)) {
             event->accept();
@@ -216,14 +204,9 @@ void CTerminalView::apply_appearance() {
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
     metrics_.line_height = metrics_.char_height + qRound(options_.line_spacing * dpi / 96.0);
 
-    int reverse = -1;
-    {
-        std::lock_guard lock(session_.screen().screen_lock);
-        reverse = session_.screen().modes.reverse_video;
-    }
-    reverse_video_ = reverse;
-    palette_ = make_palette(settings, reverse);
-    session_.screen().set_capacity(settings.scrollback);
+    reverse_video_ = session_.modes().reverse_video;
+    palette_ = make_palette(settings, reverse_video_);
+    session_.set_scrollback(settings.scrollback);
     // Session Options may change these on an open tab.
     session_.set_code_page(static_cast<unsigned>(settings.code_page));
     caret_blink_.setInterval(std::max(100, settings.cursor_interval));
@@ -242,18 +225,8 @@ void CTerminalView::layout_cells() {
     const int rows = (height() - 2 * metrics_.margin) / metrics_.line_height;
     const int cols = (text_width - 2 * metrics_.margin) / metrics_.char_width;
     if (!isVisible() || rows < min_rows || cols < min_cols) return;
-    terminal_screen& screen = session_.screen();
-    int total = 0;
-    bool changed = false;
-    {
-        // resize takes the lock itself; compare first so an unchanged size costs nothing.
-        std::unique_lock lock(screen.screen_lock);
-        changed = screen.rows() != rows || screen.cols() != cols;
-        lock.unlock();
-        if (changed) screen.resize(rows, cols);
-        lock.lock();
-        total = screen.stored_lines();
-    }
+    const bool changed = session_.resize(rows, cols);
+    const int total = session_.stored_lines();
     const bool size_changed_now = rows != view_rows_ || cols != view_cols_;
     view_rows_ = rows;
     view_cols_ = cols;
@@ -274,48 +247,33 @@ void CTerminalView::set_scroll_range(int total, bool to_bottom) {
 
 void CTerminalView::take_snapshot() {
     refresh_.stop();
-    std::vector<painted_row> rows;
-    rows.reserve(static_cast<std::size_t>(view_rows_));
-    int cursor_row = -1;
-    int cursor_col = 0;
-    bool caret_visible = true;
-    int reverse = -1;
-    terminal_screen& screen = session_.screen();
-    {
-        std::lock_guard lock(screen.screen_lock);
-        const int stored = screen.stored_lines();
-        const int first = std::clamp(scroll_->value(), 0, std::max(0, stored - 1));
-        for (int r = 0; r < view_rows_ && first + r < stored; ++r)
-            rows.push_back(screen.text_runs(first + r));
-        const int cursor_line = screen.line_number(screen.cursor_line());
-        if (cursor_line >= first && cursor_line < first + static_cast<int>(rows.size()))
-            cursor_row = cursor_line - first;
-        cursor_col = std::min(screen.cursor_col(), screen.cols() - 1);
-        caret_visible = screen.modes.cursor_visible;
-        reverse = screen.modes.reverse_video;
-    }
-    if (reverse != reverse_video_) {
-        reverse_video_ = reverse;
-        palette_ = make_palette(host().terminal, reverse);
+    session_.snapshot(scroll_->value(), view_rows_, next_);
+    if (next_.modes.reverse_video != reverse_video_) {
+        reverse_video_ = next_.modes.reverse_video;
+        palette_ = make_palette(host().terminal, reverse_video_);
         update();
     }
 
     // Only the rows that changed, and the caret's old and new places, are repainted.
     QRegion dirty;
-    const std::size_t count = std::max(rows.size(), rows_.size());
+    const std::vector<painted_row>& rows = next_.rows;
+    const std::vector<painted_row>& old_rows = shown_.rows;
+    const std::size_t count = std::max(rows.size(), old_rows.size());
     for (std::size_t r = 0; r < count; ++r) {
-        if (r < rows.size() && r < rows_.size() && same_row(rows[r], rows_[r])) continue;
+        if (r < rows.size() && r < old_rows.size() && same_row(rows[r], old_rows[r])) continue;
         dirty += QRect(0, metrics_.margin + static_cast<int>(r) * metrics_.line_height, width(),
                        metrics_.line_height);
     }
     const QRect old_caret = caret_rect();
-    rows_ = std::move(rows);
-    cursor_row_ = cursor_row;
-    cursor_col_ = cursor_col;
-    if (caret_visible != caret_visible_) {
-        caret_visible_ = caret_visible;
-        dirty += caret_rect();
-    }
+    const bool caret_was_visible = shown_.modes.cursor_visible;
+    std::swap(shown_, next_);
+    const int cursor_line = shown_.top_line + shown_.cursor_row;
+    const int painted = static_cast<int>(shown_.rows.size());
+    cursor_row_ = cursor_line >= shown_.first_line && cursor_line < shown_.first_line + painted
+                      ? cursor_line - shown_.first_line
+                      : -1;
+    cursor_col_ = std::min(shown_.cursor_col, shown_.screen_cols - 1);
+    if (shown_.modes.cursor_visible != caret_was_visible) dirty += caret_rect();
     if (old_caret != caret_rect()) {
         dirty += old_caret;
         dirty += caret_rect();
@@ -326,20 +284,6 @@ void CTerminalView::take_snapshot() {
     accessibility_.rows_changed();
 }
 
-std::vector<std::pair<int, int>> CTerminalView::painted_selection() {
-    std::vector<std::pair<int, int>> spans(rows_.size(), {-1, -1});
-    terminal_screen& screen = session_.screen();
-    std::lock_guard lock(screen.screen_lock);
-    if (!screen.has_selection()) return spans;
-    const int stored = screen.stored_lines();
-    const int first = std::clamp(scroll_->value(), 0, std::max(0, stored - 1));
-    for (std::size_t r = 0; r < spans.size() && first + static_cast<int>(r) < stored; ++r) {
-        const terminal_line& line = screen.get_line(screen.ring_index(first + static_cast<int>(r)));
-        spans[r] = {line.sel_start, line.sel_end};
-    }
-    return spans;
-}
-
 // ---------------------------------------------------------------------------
 // Painting
 
@@ -348,11 +292,13 @@ QRect CTerminalView::caret_rect() const {
     const int x = metrics_.margin + cursor_col_ * metrics_.char_width;
     const int y = metrics_.margin + cursor_row_ * metrics_.line_height +
                   (metrics_.line_height - metrics_.char_height) / 2;
-    switch (host().terminal.cursor_type) {
-    case 0: return QRect(x, y, 2, metrics_.char_height);
-    case 1: return QRect(x, y + metrics_.char_height - 2, metrics_.char_width, 2);
-    default: return QRect(x, y, metrics_.char_width, metrics_.char_height);
+    switch (cursor_shape_of(host().terminal.cursor_type)) {
+    case cursor_shape::vertical_bar: return QRect(x, y, 2, metrics_.char_height);
+    case cursor_shape::horizontal_bar:
+        return QRect(x, y + metrics_.char_height - 2, metrics_.char_width, 2);
+    case cursor_shape::block: break;
     }
+    return QRect(x, y, metrics_.char_width, metrics_.char_height);
 }
 
 void CTerminalView::paintEvent(QPaintEvent* event) {
@@ -361,7 +307,8 @@ void CTerminalView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect clip = event->rect();
     painter.fillRect(clip, palette_.background);
-    const bool blinks = paint_rows(painter, rows_, clip, font_, metrics_, palette_, blink_phase_);
+    const bool blinks =
+        paint_rows(painter, shown_.rows, clip, font_, metrics_, palette_, blink_phase_);
     if (blinks && blink_phase_ < 0) {
         blink_phase_ = 1;
         blink_.start();
@@ -379,7 +326,7 @@ void CTerminalView::paintEvent(QPaintEvent* event) {
             painter.setPen(palette_.foreground);
             painter.drawText(caret.left(), caret.top() + QFontMetrics(font_).ascent(), preedit_);
             painter.drawLine(caret.left(), caret.bottom(), caret.left() + w, caret.bottom());
-        } else if (caret_on_ && caret_visible_) {
+        } else if (caret_on_ && shown_.modes.cursor_visible) {
             painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
             painter.fillRect(caret, Qt::white);
         }
@@ -417,18 +364,11 @@ void CTerminalView::refresh_now() {
 void CTerminalView::keyPressEvent(QKeyEvent* event) {
     if (options_.hide_on_type && event->key() != Qt::Key_Control && event->key() != Qt::Key_Shift)
         hide_pointer();
-    terminal_modes modes;
-    {
-        std::lock_guard lock(session_.screen().screen_lock);
-        modes = session_.screen().modes;
-    }
-    const key_action action =
-        encode_key(key_event_of(*event), modes, host().terminal.console_type, connected());
+    const key_action action = encode_key(key_event_of(*event), session_.modes(),
+                                         host().terminal.console_type, connected());
     switch (action.outcome) {
     case key_outcome::send: session_.input().push(action.bytes); break;
-    case key_outcome::restart:
-        if (transport()) transport()->start();
-        break;
+    case key_outcome::restart: start_again(); break;
     case key_outcome::dropped: break;
     case key_outcome::unhandled: QWidget::keyPressEvent(event); return;
     }
@@ -519,16 +459,7 @@ bool CTerminalView::report_mouse(int button, int flags, QPoint pos) {
     event.flags = static_cast<std::uint16_t>(flags);
     event.row = hit.line;
     event.col = hit.col;
-    int mode = 0;
-    {
-        std::lock_guard lock(session_.screen().screen_lock);
-        mode = session_.screen().modes.mouse_mode;
-    }
-    const bool release = !(flags & mouse_press) && button <= mouse_right;
-    const bool wanted = release ? (mode == 2 || mode == 4 || mode == 5) : mouse_wanted(event, mode);
-    if (!wanted) return false;
-    ::report_mouse(session_.screen(), session_.input(), event);
-    return true;
+    return session_.report_mouse(event);
 }
 
 void CTerminalView::mousePressEvent(QMouseEvent* event) {
@@ -542,7 +473,7 @@ void CTerminalView::mousePressEvent(QMouseEvent* event) {
         selecting_ = true;
         press_time_.start();
         session_.pause_output();
-        session_.screen().clear_selection();
+        session_.clear_selection();
         take_snapshot();
         break;
     case Qt::MiddleButton: report_mouse(mouse_middle, flags, pos); break;
@@ -585,12 +516,7 @@ void CTerminalView::extend_selection(QPoint pos) {
     const cell_hit hit = cell_at(pos);
     const bool moved_cell = hit.line != anchor_line_ || hit.col != anchor_col_;
     if (!moved_cell && std::abs(pos.x() - anchor_pos_.x()) < metrics_.char_width / 2) return;
-    const bool anchor_first =
-        anchor_line_ < hit.line || (anchor_line_ == hit.line && anchor_col_ <= hit.col);
-    if (anchor_first)
-        session_.screen().set_selection(anchor_line_, anchor_col_, hit.line, hit.col);
-    else
-        session_.screen().set_selection(hit.line, hit.col, anchor_line_, anchor_col_);
+    session_.extend_selection(anchor_line_, anchor_col_, hit.line, hit.col);
     take_snapshot();
 }
 
@@ -615,20 +541,12 @@ void CTerminalView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const cell_hit hit = cell_at(event->position().toPoint());
     if (!hit.inside) return;
-    int mode = 0;
+    double_click unit = double_click::word;
     if ((event->modifiers() & Qt::ControlModifier) && options_.expand_select)
-        mode = 1;
+        unit = double_click::expand;
     else if ((event->modifiers() & Qt::ShiftModifier) && options_.whole_select)
-        mode = 2;
-    terminal_screen& screen = session_.screen();
-    screen.clear_selection();
-    std::optional<std::pair<int, int>> bounds;
-    {
-        std::lock_guard lock(screen.screen_lock);
-        bounds = screen.word_bounds(hit.line, hit.col, mode);
-    }
-    if (!bounds) return;
-    screen.set_selection(hit.line, bounds->first, hit.line, bounds->second);
+        unit = double_click::whole_line;
+    if (!session_.select_word(hit.line, hit.col, unit)) return;
     take_snapshot();
     if (options_.select_copy) copy();
 }
@@ -645,12 +563,11 @@ void CTerminalView::wheelEvent(QWheelEvent* event) {
 // Edit commands
 
 bool CTerminalView::can_copy() {
-    std::lock_guard lock(session_.screen().screen_lock);
-    return session_.screen().has_selection();
+    return session_.has_selection();
 }
 
 void CTerminalView::copy() {
-    const std::optional<std::u16string> text = session_.screen().get_selected_text();
+    const std::optional<std::u16string> text = session_.selected_text();
     if (!text) return;
     QGuiApplication::clipboard()->setText(
         QString::fromUtf16(text->data(), static_cast<qsizetype>(text->size())));
@@ -678,20 +595,14 @@ void CTerminalView::paste() {
 }
 
 void CTerminalView::select_all() {
-    session_.screen().select_all();
+    session_.select_all();
     take_snapshot();
     copy();
 }
 
 void CTerminalView::clear_scrollback() {
-    terminal_screen& screen = session_.screen();
-    screen.clear_scrollback();
-    int total = 0;
-    {
-        std::lock_guard lock(screen.screen_lock);
-        total = screen.stored_lines();
-    }
-    set_scroll_range(total, true);
+    session_.clear_scrollback();
+    set_scroll_range(session_.stored_lines(), true);
     take_snapshot();
     update();
 }
@@ -702,7 +613,7 @@ void CTerminalView::clear_scrollback() {
 bool CTerminalView::find(const QString& text, bool up, bool whole_word, bool match_case) {
     const std::u16string pattern = text.toStdU16String();
     const std::optional<find_result> hit =
-        session_.screen().find_text(pattern, up, whole_word, match_case, find_line_, find_col_);
+        session_.find(pattern, up, whole_word, match_case, find_line_, find_col_);
     if (!hit) return false;
     find_line_ = hit->line;
     find_col_ = hit->col;
@@ -716,16 +627,12 @@ bool CTerminalView::start_log(const std::string& path, const std::string& time_f
     file_logger::handle file = logger_.open(path, time_format);
     if (!file) return false;
     log_ = std::make_unique<file_session_log>(logger_, std::move(file));
-    std::lock_guard lock(session_.screen().screen_lock);
-    session_.screen().log = log_.get();
+    session_.set_log(log_.get());
     return true;
 }
 
 void CTerminalView::stop_log() {
     if (!log_) return;
-    {
-        std::lock_guard lock(session_.screen().screen_lock);
-        session_.screen().log = nullptr;
-    }
+    session_.set_log(nullptr);
     log_.reset(); // closes the file once its queue is written
 }

@@ -5,10 +5,11 @@
 // paste, select-all and clear-scrollback. It owns the session core and the
 // transport that feeds it.
 //
-// Painting reads only a snapshot of the visible rows: a screen update takes
-// the screen lock just long enough to copy those rows, then asks Qt to
-// repaint the rows that changed. Updates arriving faster than the display
-// refreshes are folded into one snapshot.
+// The view reaches the screen only through the session's calls, which lock
+// by themselves. Painting reads only a snapshot of the visible rows: a
+// screen update copies those rows in one call, then asks Qt to repaint the
+// rows that changed. Updates arriving faster than the display refreshes are
+// folded into one snapshot.
 
 #include "session/ui/base_view.h"
 #include "terminal/terminal_session.h"
@@ -55,7 +56,7 @@ class CTerminalView : public CBaseView {
     ~CTerminalView() override; // releases the transport before the session it feeds
 
     const std::string& terminal_type() const { return host().terminal.console_type; }
-    screen_size size() { return session_.size(); } // takes the screen lock
+    screen_size size() { return session_.size(); }
     terminal_session& session() { return session_; }
     bool connected() const;
     // The cells painted: the window's cells as last laid out at a usable size.
@@ -67,13 +68,13 @@ class CTerminalView : public CBaseView {
     const QFont& terminal_font() const { return font_; }
     const terminal_palette& colors() const { return palette_; }
     // The rows as last copied from the screen, as they are painted.
-    const std::vector<painted_row>& painted_rows() const { return rows_; }
+    const std::vector<painted_row>& painted_rows() const { return shown_.rows; }
     // The caret's painted cell as (column, row); the row is -1 when the caret
     // is not among the painted rows.
     QPoint painted_cursor() const { return {cursor_col_, cursor_row_}; }
     // The selected columns of each painted row as {first, end}, end -1 for
-    // "to the end of the row" and first -1 for none; takes the screen lock.
-    std::vector<std::pair<int, int>> painted_selection();
+    // "to the end of the row" and first -1 for none.
+    const std::vector<std::pair<int, int>>& painted_selection() const { return shown_.selection; }
 
     void set_options(const terminal_view_options& options);
     void set_paste_question(paste_question ask) { ask_paste_ = std::move(ask); }
@@ -165,12 +166,13 @@ class CTerminalView : public CBaseView {
     int view_cols_ = terminal_screen::default_cols;
     int total_lines_ = 0;
 
-    // The snapshot painted from.
-    std::vector<painted_row> rows_;
+    // The snapshot painted from, and the one the next copy is written into
+    // (the two swap, so their buffers are reused).
+    screen_snapshot shown_;
+    screen_snapshot next_;
     int cursor_row_ = -1; // -1: the cursor line is not among the painted rows
     int cursor_col_ = 0;
-    bool caret_visible_ = true; // the host may hide the caret (DECTCEM)
-    QTimer refresh_;            // folds a burst of updates into one snapshot
+    QTimer refresh_; // folds a burst of updates into one snapshot
     QTimer blink_;
     int blink_phase_ = -1; // -1: no blinking text, the timer is off
     QTimer caret_blink_;
