@@ -12,8 +12,6 @@ class parameter {
   public:
     explicit parameter(std::string element_name) : element_name_(std::move(element_name)) {}
     virtual ~parameter() = default;
-    parameter(const parameter&) = delete;
-    parameter& operator=(const parameter&) = delete;
 
     // Writes the record's own values into `element`, its own element.
     virtual bool save_fields(pugi::xml_node element) const {
@@ -43,6 +41,13 @@ class parameter {
         children_.push_back(std::move(child));
         return raw;
     }
+
+  protected:
+    // Copying a record copies its values, every member of the derived class,
+    // and never its place in the tree: a copy has no children, and an
+    // assigned record keeps its own. Dialogs edit a copy and assign it back.
+    parameter(const parameter& other) : element_name_(other.element_name_) {}
+    parameter& operator=(const parameter&) { return *this; }
 
   private:
     std::string element_name_;

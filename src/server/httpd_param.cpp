@@ -18,15 +18,6 @@ bool httpd_param::load_fields(pugi::xml_node element) {
     return true;
 }
 
-void httpd_param::copy_fields(const httpd_param& other) {
-    enable = other.enable;
-    interface = other.interface;
-    log_level = other.log_level;
-    port = other.port;
-    home_paths = other.home_paths;
-    title = other.title;
-}
-
 bool httpd_param::startup() {
     if (enable && !httpd::instance().start(*this)) enable = false;
     return true;

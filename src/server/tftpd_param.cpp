@@ -28,20 +28,6 @@ bool tftpd_param::load_fields(pugi::xml_node element) {
     return true;
 }
 
-void tftpd_param::copy_fields(const tftpd_param& other) {
-    enable = other.enable;
-    interface = other.interface;
-    log_level = other.log_level;
-    port = other.port;
-    timeout = other.timeout;
-    max_retry = other.max_retry;
-    read_enable = other.read_enable;
-    write_enable = other.write_enable;
-    path_restriction = other.path_restriction;
-    download_folders = other.download_folders;
-    upload_folders = other.upload_folders;
-}
-
 bool tftpd_param::startup() {
     if (enable && !tftpd::instance().start(*this)) enable = false;
     return true;

@@ -232,15 +232,8 @@ std::string with_passwords_opened(std::string document, const platform::secret_b
 // passwords sealed under a known key: reading it and saving again gives the
 // same bytes, so no value is lost or reshaped on the way through the records.
 TEST_F(ParamStore, ASavedDocumentIsWrittenBackByteForByte) {
-    {
-        std::ofstream key(file("key"), std::ios::binary);
-        for (int i = 0; i < 32; ++i)
-            key.put(static_cast<char>(0xA0 + i));
-    }
-    fs::permissions(file("key"), fs::perms::owner_read | fs::perms::owner_write);
-    const std::string fixture = read(VANTREL_FIXTURES "/every_setting.conf");
+    const std::string fixture = place_every_setting();
     ASSERT_FALSE(fixture.empty());
-    write(document(), fixture);
 
     auto store = loaded_store();
     ASSERT_TRUE(store->save());
