@@ -1,23 +1,19 @@
 #include "button_bar_param.h"
 
+#include "platform/record_fields.h"
+
 namespace {
 
-void save_button(pugi::xml_node category, const script_button& button) {
-    pugi::xml_node element = category.append_child("Button");
-    xml_value::write_int(element, "IconIndex", button.icon_index);
-    xml_value::write_text(element, "Label", button.label);
-    xml_value::write_text(element, "Tooltip", button.tooltip);
-    xml_value::write_text(element, "Script", button.script);
-}
+using namespace record_fields;
 
-std::unique_ptr<script_button> load_button(pugi::xml_node element) {
-    auto button = std::make_unique<script_button>();
-    xml_value::read_text(element, "Label", button->label);
-    xml_value::read_int(element, "IconIndex", button->icon_index);
-    xml_value::read_text(element, "Tooltip", button->tooltip);
-    xml_value::read_text(element, "Script", button->script);
-    return button;
-}
+// One "Button". The categories around the buttons, each a name and a list,
+// are written by hand below.
+constexpr field_list button_fields{
+    field("IconIndex", &script_button::icon_index),
+    field("Label", &script_button::label),
+    field("Tooltip", &script_button::tooltip),
+    field("Script", &script_button::script),
+};
 
 } // namespace
 
@@ -34,7 +30,7 @@ bool button_bar_param::save_fields(pugi::xml_node element) const {
         if (static_cast<int>(i) == active_category)
             category.append_attribute("active").set_value("true");
         for (const auto& button : categories[i]->buttons)
-            save_button(category, *button);
+            button_fields.save(category.append_child("Button"), *button);
     }
     return true;
 }
@@ -47,8 +43,11 @@ bool button_bar_param::load_fields(pugi::xml_node element) {
         if (xml_value::is_true(node.attribute("active").value()))
             active_category =
                 static_cast<int>(&category == categories.front().get() ? 0 : categories.size() - 1);
-        for (pugi::xml_node button : node.children("Button"))
-            category.buttons.push_back(load_button(button));
+        for (pugi::xml_node stored : node.children("Button")) {
+            auto button = std::make_unique<script_button>();
+            button_fields.load(stored, *button);
+            category.buttons.push_back(std::move(button));
+        }
     }
     return true;
 }

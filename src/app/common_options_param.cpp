@@ -1,15 +1,26 @@
 #include "common_options_param.h"
 
+#include "platform/record_fields.h"
+
+namespace {
+
+using namespace record_fields;
+using T = common_options_param;
+
+constexpr field_list fields{
+    field("CloseConfirm", &T::close_confirm),
+    field("DisconnectConfirm", &T::disconnect_confirm),
+    field("ReconnectConfirm", &T::reconnect_confirm),
+};
+
+} // namespace
+
 bool common_options_param::save_fields(pugi::xml_node element) const {
-    xml_value::write_bool(element, "CloseConfirm", close_confirm);
-    xml_value::write_bool(element, "DisconnectConfirm", disconnect_confirm);
-    xml_value::write_bool(element, "ReconnectConfirm", reconnect_confirm);
+    fields.save(element, *this);
     return true;
 }
 
 bool common_options_param::load_fields(pugi::xml_node element) {
-    xml_value::read_bool(element, "CloseConfirm", close_confirm);
-    xml_value::read_bool(element, "DisconnectConfirm", disconnect_confirm);
-    xml_value::read_bool(element, "ReconnectConfirm", reconnect_confirm);
+    fields.load(element, *this);
     return true;
 }

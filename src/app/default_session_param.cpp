@@ -1,15 +1,37 @@
 #include "default_session_param.h"
 
+#include "platform/record_fields.h"
 #include "session/host_param.h"
 #include "session/host_xml.h"
 #include "session_opener.h"
+
+namespace {
+
+using namespace record_fields;
+using T = default_session_param;
+
+// A start-up choice this program does not know opens nothing.
+struct session_choice {
+    std::string write(int type) const { return std::to_string(type); }
+    void read(const char* stored, int& type) const {
+        const unsigned value = xml_value::parse_unsigned(stored);
+        type = value > T::open_custom ? T::open_nothing : static_cast<int>(value);
+    }
+};
+
+// The host lists follow as elements of their own.
+constexpr field_list fields{
+    field("DefaultSessionType", &T::session_type, session_choice{}),
+};
+
+} // namespace
 
 default_session_param::default_session_param(const platform::secret_box& box,
                                              const host_param& hosts)
     : parameter("DefaultSession"), box_(box), hosts_(hosts) {}
 
 bool default_session_param::save_fields(pugi::xml_node element) const {
-    xml_value::write_int(element, "DefaultSessionType", session_type);
+    fields.save(element, *this);
     if (session_type == open_last) {
         pugi::xml_node last = element.append_child("LastSessions");
         for (const host_record& host : last_sessions)
@@ -22,10 +44,7 @@ bool default_session_param::save_fields(pugi::xml_node element) const {
 }
 
 bool default_session_param::load_fields(pugi::xml_node element) {
-    if (pugi::xml_node node = element.child("DefaultSessionType")) {
-        unsigned value = xml_value::parse_unsigned(node.text().get());
-        session_type = value > open_custom ? open_nothing : static_cast<int>(value);
-    }
+    fields.load(element, *this);
     for (pugi::xml_node host : element.child("LastSessions").children("Host"))
         last_sessions.push_back(load_host(host, box_));
     for (pugi::xml_node host : element.child("CustomSessions").children("Host"))

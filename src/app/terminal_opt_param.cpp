@@ -1,28 +1,30 @@
 #include "terminal_opt_param.h"
 
-#include "option_values.h"
+#include "platform/record_fields.h"
+
+namespace {
+
+using namespace record_fields;
+using T = terminal_opt_param;
+
+constexpr field_list fields{
+    field("PromptMlinePaste", &T::prompt_multiline_paste),
+    attribute("PromptMlinePaste", "Lines", &T::paste_lines, limits{0, INT_MAX}),
+    field("ExpandSelect", &T::expand_select),
+    field("WholeSelect", &T::whole_select),
+    field("HideOnType", &T::hide_on_type),
+    field("RightPaste", &T::right_paste),
+    field("SelectCopy", &T::select_copy),
+};
+
+} // namespace
 
 bool terminal_opt_param::save_fields(pugi::xml_node element) const {
-    xml_value::write_bool(element, "PromptMlinePaste", prompt_multiline_paste);
-    element.last_child().append_attribute("Lines") = paste_lines;
-    xml_value::write_bool(element, "ExpandSelect", expand_select);
-    xml_value::write_bool(element, "WholeSelect", whole_select);
-    xml_value::write_bool(element, "HideOnType", hide_on_type);
-    xml_value::write_bool(element, "RightPaste", right_paste);
-    xml_value::write_bool(element, "SelectCopy", select_copy);
+    fields.save(element, *this);
     return true;
 }
 
 bool terminal_opt_param::load_fields(pugi::xml_node element) {
-    if (pugi::xml_node paste = element.child("PromptMlinePaste")) {
-        prompt_multiline_paste = xml_value::is_true(paste.text().get());
-        if (pugi::xml_attribute lines = paste.attribute("Lines"))
-            paste_lines = option_values::clamp_int(xml_value::parse_unsigned(lines.value()));
-    }
-    xml_value::read_bool(element, "SelectCopy", select_copy);
-    xml_value::read_bool(element, "RightPaste", right_paste);
-    xml_value::read_bool(element, "HideOnType", hide_on_type);
-    xml_value::read_bool(element, "WholeSelect", whole_select);
-    xml_value::read_bool(element, "ExpandSelect", expand_select);
+    fields.load(element, *this);
     return true;
 }

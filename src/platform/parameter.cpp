@@ -41,18 +41,8 @@ void read_text(pugi::xml_node parent, const char* name, std::string& value) {
     if (pugi::xml_node node = parent.child(name)) value = node.text().get();
 }
 
-void read_bool(pugi::xml_node parent, const char* name, bool& value) {
-    if (pugi::xml_node node = parent.child(name)) value = is_true(node.text().get());
-}
-
 void read_unsigned(pugi::xml_node parent, const char* name, unsigned& value) {
     if (pugi::xml_node node = parent.child(name)) value = parse_unsigned(node.text().get());
-}
-
-void read_int(pugi::xml_node parent, const char* name, int& value) {
-    unsigned v = static_cast<unsigned>(value);
-    read_unsigned(parent, name, v);
-    value = static_cast<int>(v);
 }
 
 bool is_true(const char* text) {

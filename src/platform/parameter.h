@@ -2,6 +2,7 @@
 // Base of every persisted settings record. The configuration document is a
 // tree of these, one record per XML element with settings of its own; each
 // record reads and writes only its own values, the tree walk does the rest.
+// A record lists its plain values once, with record_fields.h.
 
 #include <memory>
 #include <pugixml.hpp>
@@ -12,8 +13,6 @@ class parameter {
   public:
     explicit parameter(std::string element_name) : element_name_(std::move(element_name)) {}
     virtual ~parameter() = default;
-    parameter(const parameter&) = delete;
-    parameter& operator=(const parameter&) = delete;
 
     // Writes the record's own values into `element`, its own element.
     virtual bool save_fields(pugi::xml_node element) const {
@@ -44,13 +43,21 @@ class parameter {
         return raw;
     }
 
+  protected:
+    // Copying a record copies its values, every member of the derived class,
+    // and never its place in the tree: a copy has no children, and an
+    // assigned record keeps its own. Dialogs edit a copy and assign it back.
+    parameter(const parameter& other) : element_name_(other.element_name_) {}
+    parameter& operator=(const parameter&) { return *this; }
+
   private:
     std::string element_name_;
     std::vector<std::unique_ptr<parameter>> children_;
 };
 
-// Value helpers shared by the records. Booleans are "true"/"false" and only
-// the exact text "true" reads as true; numbers are decimal.
+// Value helpers for the parts of records written by hand, such as lists.
+// Booleans are "true"/"false" and only the exact text "true" reads as true;
+// numbers are decimal.
 namespace xml_value {
 
 void write_text(pugi::xml_node parent, const char* name, const std::string& text);
@@ -59,13 +66,12 @@ void write_int(pugi::xml_node parent, const char* name, long long value);
 
 // Each leaves `value` unchanged when the element is missing.
 void read_text(pugi::xml_node parent, const char* name, std::string& value);
-void read_bool(pugi::xml_node parent, const char* name, bool& value);
-// Unsigned decimal as the records store it: leading digits only, empty or
-// non-numeric text reads as 0, values beyond 32 bits are cut to 32 bits.
 void read_unsigned(pugi::xml_node parent, const char* name, unsigned& value);
-void read_int(pugi::xml_node parent, const char* name, int& value); // as read_unsigned, then cast
 
 bool is_true(const char* text);
+// The one reader of stored numbers: unsigned decimal after leading blanks,
+// digits only; empty or non-numeric text reads as 0, and values beyond 32
+// bits are cut to 32 bits.
 unsigned parse_unsigned(const char* text);
 
 } // namespace xml_value

@@ -69,13 +69,6 @@ bool dhcpd_param::load_fields(pugi::xml_node element) {
     return true;
 }
 
-void dhcpd_param::copy_fields(const dhcpd_param& other) {
-    enable = other.enable;
-    interface = other.interface;
-    log_level = other.log_level;
-    pools = other.pools;
-}
-
 bool dhcpd_param::startup() {
     if (enable && !dhcpd::instance().start(*this)) enable = false;
     return true;

@@ -15,8 +15,8 @@ class dhcpd_param : public server_param {
     bool load_fields(pugi::xml_node element) override;
     // Starts the server when enabled; a failed start clears `enable`.
     bool startup() override;
-    // Takes every value of `other` (records themselves are not copyable).
-    void copy_fields(const dhcpd_param& other);
+    // Takes every value of `other`; the record keeps its place in the document.
+    void copy_fields(const dhcpd_param& other) { *this = other; }
 
     std::vector<dhcp_pool> pools;
 };

@@ -1,30 +1,32 @@
 #include "httpd_param.h"
 
 #include "httpd.h"
+#include "platform/record_fields.h"
+
+namespace {
+
+using namespace record_fields;
+using T = httpd_param;
+
+// After the common fields.
+constexpr field_list fields{
+    field("Port", &T::port),
+    field("HomePath", &T::home_paths),
+    field("Title", &T::title),
+};
+
+} // namespace
 
 bool httpd_param::save_fields(pugi::xml_node element) const {
     save_common(element);
-    xml_value::write_int(element, "Port", port);
-    home_paths.save(element, "HomePath");
-    xml_value::write_text(element, "Title", title);
+    fields.save(element, *this);
     return true;
 }
 
 bool httpd_param::load_fields(pugi::xml_node element) {
     load_common(element);
-    xml_value::read_unsigned(element, "Port", port);
-    home_paths.load(element, "HomePath");
-    xml_value::read_text(element, "Title", title);
+    fields.load(element, *this);
     return true;
-}
-
-void httpd_param::copy_fields(const httpd_param& other) {
-    enable = other.enable;
-    interface = other.interface;
-    log_level = other.log_level;
-    port = other.port;
-    home_paths = other.home_paths;
-    title = other.title;
 }
 
 bool httpd_param::startup() {

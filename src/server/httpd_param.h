@@ -14,8 +14,8 @@ class httpd_param : public server_param {
     bool load_fields(pugi::xml_node element) override;
     // Starts the server when enabled; a failed start clears `enable`.
     bool startup() override;
-    // Takes every value of `other` (records themselves are not copyable).
-    void copy_fields(const httpd_param& other);
+    // Takes every value of `other`; the record keeps its place in the document.
+    void copy_fields(const httpd_param& other) { *this = other; }
 
     unsigned port = 80;     // the low 16 bits are the TCP port
     folder_list home_paths; // local folders or ftp://, tftp://, sftp:// addresses

@@ -1,45 +1,37 @@
 #include "tftpd_param.h"
 
+#include "platform/record_fields.h"
 #include "tftpd.h"
+
+namespace {
+
+using namespace record_fields;
+using T = tftpd_param;
+
+// After the common fields.
+constexpr field_list fields{
+    field("Port", &T::port),
+    field("Timeout", &T::timeout),
+    field("MaxRetry", &T::max_retry),
+    field("ReadEnable", &T::read_enable),
+    field("WriteEnable", &T::write_enable),
+    field("PathRestriction", &T::path_restriction),
+    field("DownloadPath", &T::download_folders),
+    field("UploadPath", &T::upload_folders),
+};
+
+} // namespace
 
 bool tftpd_param::save_fields(pugi::xml_node element) const {
     save_common(element);
-    xml_value::write_int(element, "Port", port);
-    xml_value::write_int(element, "Timeout", timeout);
-    xml_value::write_int(element, "MaxRetry", max_retry);
-    xml_value::write_bool(element, "ReadEnable", read_enable);
-    xml_value::write_bool(element, "WriteEnable", write_enable);
-    xml_value::write_bool(element, "PathRestriction", path_restriction);
-    download_folders.save(element, "DownloadPath");
-    upload_folders.save(element, "UploadPath");
+    fields.save(element, *this);
     return true;
 }
 
 bool tftpd_param::load_fields(pugi::xml_node element) {
     load_common(element);
-    xml_value::read_unsigned(element, "Port", port);
-    xml_value::read_int(element, "Timeout", timeout);
-    xml_value::read_int(element, "MaxRetry", max_retry);
-    xml_value::read_bool(element, "ReadEnable", read_enable);
-    xml_value::read_bool(element, "WriteEnable", write_enable);
-    xml_value::read_bool(element, "PathRestriction", path_restriction);
-    download_folders.load(element, "DownloadPath");
-    upload_folders.load(element, "UploadPath");
+    fields.load(element, *this);
     return true;
-}
-
-void tftpd_param::copy_fields(const tftpd_param& other) {
-    enable = other.enable;
-    interface = other.interface;
-    log_level = other.log_level;
-    port = other.port;
-    timeout = other.timeout;
-    max_retry = other.max_retry;
-    read_enable = other.read_enable;
-    write_enable = other.write_enable;
-    path_restriction = other.path_restriction;
-    download_folders = other.download_folders;
-    upload_folders = other.upload_folders;
 }
 
 bool tftpd_param::startup() {

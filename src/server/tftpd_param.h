@@ -12,8 +12,8 @@ class tftpd_param : public server_param {
     bool load_fields(pugi::xml_node element) override;
     // Starts the server when enabled; a failed start clears `enable`.
     bool startup() override;
-    // Takes every value of `other` (records themselves are not copyable).
-    void copy_fields(const tftpd_param& other);
+    // Takes every value of `other`; the record keeps its place in the document.
+    void copy_fields(const tftpd_param& other) { *this = other; }
 
     unsigned port = 69; // the low 16 bits are the UDP port
     int timeout = 3;    // seconds without an answer before a resend

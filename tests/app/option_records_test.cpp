@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -22,6 +23,27 @@ host_record host(const std::string& uuid, const std::string& name) {
     record.uuid = uuid;
     record.name = name;
     return record;
+}
+
+// The record's own values as it writes them, without its children.
+std::string own_values(const parameter& record) {
+    pugi::xml_document doc;
+    record.save_fields(doc.append_child(record.element_name().c_str()));
+    std::ostringstream text;
+    doc.save(text, "", pugi::format_raw);
+    return text.str();
+}
+
+// A copy of `loaded`, and a fresh record assigned from it, write the same
+// values as `loaded` itself, which differ from the defaults.
+template <class Record> void expect_copies_carry_every_value(const Record& loaded) {
+    SCOPED_TRACE(loaded.element_name());
+    const Record copy(loaded);
+    EXPECT_EQ(own_values(copy), own_values(loaded));
+    Record assigned;
+    EXPECT_NE(own_values(assigned), own_values(loaded)) << "the document changes every record";
+    assigned = loaded;
+    EXPECT_EQ(own_values(assigned), own_values(loaded));
 }
 
 class recording_opener : public session_opener {
@@ -90,6 +112,37 @@ TEST_F(OptionRecords, EverySectionSurvivesSaveAndLoad) {
     EXPECT_EQ(look.default_color_scheme, "Charcoal");
     EXPECT_EQ(look.default_console_type, "linux");
     EXPECT_EQ(read(document()).find("s3cret"), std::string::npos) << "passwords are sealed";
+}
+
+TEST_F(OptionRecords, CopiesCarryEveryValueAndAssignmentKeepsTheTree) {
+    place_every_setting();
+    auto store = loaded_store();
+    expect_copies_carry_every_value(store->system());
+    expect_copies_carry_every_value(store->common_options());
+    expect_copies_carry_every_value(store->terminal_options());
+    expect_copies_carry_every_value(store->terminal_appearance());
+    expect_copies_carry_every_value(store->ansi_color());
+    expect_copies_carry_every_value(store->color_schemes());
+    expect_copies_carry_every_value(store->tftpd_settings());
+    expect_copies_carry_every_value(store->dhcpd_settings());
+    expect_copies_carry_every_value(store->httpd_settings());
+
+    // The options dialogs assign their working copy back over a record
+    // that has sections below it; those stay where they are.
+    store->terminal_options() = terminal_opt_param();
+    store->terminal_appearance() = terminal_appearance_param();
+    store->tftpd_settings().copy_fields(tftpd_param());
+    ASSERT_TRUE(store->save());
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(document().c_str()));
+    const pugi::xml_node options = doc.child("Vantrel").child("GlobalOptions");
+    const pugi::xml_node terminal = options.child("TerminalOptions");
+    EXPECT_STREQ(terminal.child_value("SelectCopy"), "true");
+    const pugi::xml_node look = terminal.child("TerminalAppearance");
+    EXPECT_STREQ(look.child_value("Margin"), "3");
+    EXPECT_TRUE(look.child("AnsiColor").find_child_by_attribute("Plan", "Name", "Mine & Yours"));
+    EXPECT_TRUE(look.child("ColorScheme").find_child_by_attribute("Scheme", "Name", "Night"));
+    EXPECT_STREQ(doc.child("Vantrel").child("TinyServer").child("Tftpd").child_value("Port"), "69");
 }
 
 TEST_F(OptionRecords, NumbersAreBroughtWithinTheirLimits) {

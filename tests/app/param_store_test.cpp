@@ -212,6 +212,37 @@ TEST_F(ParamStore, AFailedWriteLeavesTheDocumentIntact) {
     EXPECT_EQ(folder_entries(folder_), names({"Vantrel.conf"})) << "no temporary file left";
 }
 
+// Every <Password> text of `document` replaced by what it opens to under
+// `box`: a password is sealed anew, with a fresh nonce, at every save.
+std::string with_passwords_opened(std::string document, const platform::secret_box& box) {
+    const std::string open_tag = "<Password>", close_tag = "</Password>";
+    for (std::size_t at = document.find(open_tag); at != std::string::npos;
+         at = document.find(open_tag, at + 1)) {
+        const std::size_t begin = at + open_tag.size();
+        const std::size_t end = document.find(close_tag, begin);
+        if (end == std::string::npos) break;
+        const std::string sealed = document.substr(begin, end - begin);
+        EXPECT_TRUE(sealed.starts_with("v1:")) << sealed;
+        document.replace(begin, end - begin, box.open(sealed).value_or("(does not open)"));
+    }
+    return document;
+}
+
+// A document the program wrote with every setting away from its default,
+// passwords sealed under a known key: reading it and saving again gives the
+// same bytes, so no value is lost or reshaped on the way through the records.
+TEST_F(ParamStore, ASavedDocumentIsWrittenBackByteForByte) {
+    const std::string fixture = place_every_setting();
+    ASSERT_FALSE(fixture.empty());
+
+    auto store = loaded_store();
+    ASSERT_TRUE(store->save());
+    const platform::secret_box box(file("key"));
+    const std::string expected = with_passwords_opened(fixture, box);
+    EXPECT_NE(expected.find("<Password>hunter2 <&></Password>"), std::string::npos);
+    EXPECT_EQ(with_passwords_opened(read(document()), box), expected);
+}
+
 // The limits every load must leave the records within, whatever it read.
 void expect_within_limits(const param_store& store) {
     const terminal_appearance_param& look = store.terminal_appearance();

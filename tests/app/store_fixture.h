@@ -56,6 +56,21 @@ class store_fixture : public testing::Test {
         return text.str();
     }
 
+    // Puts the document with every setting away from its default into the
+    // folder, with the key its passwords were sealed under; returns its text.
+    std::string place_every_setting() {
+        {
+            std::ofstream key(file("key"), std::ios::binary);
+            for (int i = 0; i < 32; ++i)
+                key.put(static_cast<char>(0xA0 + i));
+        }
+        std::filesystem::permissions(file("key"), std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_write);
+        const std::string text = read(VANTREL_FIXTURES "/every_setting.conf");
+        write(document(), text);
+        return text;
+    }
+
     // A store over the folder's files, loaded when there is something to load.
     std::unique_ptr<param_store> loaded_store() {
         auto store = std::make_unique<param_store>(folder_, timer_);

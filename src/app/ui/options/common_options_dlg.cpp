@@ -24,16 +24,12 @@ CCommonOptionsDlg::CCommonOptionsDlg(common_options_param& record, QWidget* pare
 }
 
 void CCommonOptionsDlg::read_options() {
-    work_.close_confirm = record_.close_confirm;
-    work_.disconnect_confirm = record_.disconnect_confirm;
-    work_.reconnect_confirm = record_.reconnect_confirm;
+    work_ = record_;
     close_->setChecked(work_.close_confirm);
     disconnect_->setChecked(work_.disconnect_confirm);
     reconnect_->setChecked(work_.reconnect_confirm);
 }
 
 void CCommonOptionsDlg::write_options() {
-    record_.close_confirm = work_.close_confirm;
-    record_.disconnect_confirm = work_.disconnect_confirm;
-    record_.reconnect_confirm = work_.reconnect_confirm;
+    record_ = work_;
 }

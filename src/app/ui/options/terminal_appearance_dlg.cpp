@@ -16,17 +16,6 @@ namespace {
 
 constexpr const char* console_types[] = {"vt100", "linux", "xterm"};
 
-void copy_fields(terminal_appearance_param& to, const terminal_appearance_param& from) {
-    to.terminal_margin = from.terminal_margin;
-    to.max_column = from.max_column;
-    to.line_spacing = from.line_spacing;
-    to.indicate_size = from.indicate_size;
-    to.cursor_type = from.cursor_type;
-    to.cursor_interval = from.cursor_interval;
-    to.default_color_scheme = from.default_color_scheme;
-    to.default_console_type = from.default_console_type;
-}
-
 QLineEdit* number_edit(QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setValidator(new QIntValidator(0, 99999, edit));
@@ -90,7 +79,7 @@ void CTerminalAppearanceDlg::show_cursor() {
 }
 
 void CTerminalAppearanceDlg::read_options() {
-    copy_fields(work_, record_);
+    work_ = record_;
     margin_->setText(QString::number(work_.terminal_margin));
     max_column_->setText(QString::number(work_.max_column));
     line_spacing_->setText(QString::number(work_.line_spacing));
@@ -158,5 +147,5 @@ bool CTerminalAppearanceDlg::validate_options() {
 }
 
 void CTerminalAppearanceDlg::write_options() {
-    copy_fields(record_, work_);
+    record_ = work_;
 }

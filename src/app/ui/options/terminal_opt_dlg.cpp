@@ -9,20 +9,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-namespace {
-
-void copy_fields(terminal_opt_param& to, const terminal_opt_param& from) {
-    to.prompt_multiline_paste = from.prompt_multiline_paste;
-    to.paste_lines = from.paste_lines;
-    to.select_copy = from.select_copy;
-    to.right_paste = from.right_paste;
-    to.hide_on_type = from.hide_on_type;
-    to.whole_select = from.whole_select;
-    to.expand_select = from.expand_select;
-}
-
-} // namespace
-
 CTerminalOptDlg::CTerminalOptDlg(terminal_opt_param& record, QWidget* parent)
     : COptDialog(ids::options_terminal, parent), record_(record),
       prompt_(new QCheckBox(tr_id(ids::terminal_prompt_paste), this)), lines_(new QLineEdit(this)),
@@ -50,7 +36,7 @@ CTerminalOptDlg::CTerminalOptDlg(terminal_opt_param& record, QWidget* parent)
 }
 
 void CTerminalOptDlg::read_options() {
-    copy_fields(work_, record_);
+    work_ = record_;
     prompt_->setChecked(work_.prompt_multiline_paste);
     lines_->setText(QString::number(work_.paste_lines));
     lines_->setEnabled(work_.prompt_multiline_paste);
@@ -75,5 +61,5 @@ void CTerminalOptDlg::store() {
 }
 
 void CTerminalOptDlg::write_options() {
-    copy_fields(record_, work_);
+    record_ = work_;
 }
