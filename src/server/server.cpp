@@ -76,7 +76,9 @@ bool server::stop() {
     return true;
 }
 
-int server::write_line(std::string_view message) {
+int server::write_line(fmt::string_view format, fmt::format_args args) {
+    char text[max_message];
+    const std::string_view message(text, fmt::vformat_to_n(text, sizeof text, format, args).out);
     if (message.empty()) return -1;
     std::string line = platform::time_text(std::time(nullptr));
     line += " [";
