@@ -88,11 +88,6 @@ dhcpd::~dhcpd() {
     stop();
 }
 
-dhcpd& dhcpd::instance() {
-    static dhcpd the_server;
-    return the_server;
-}
-
 void dhcpd::configure(const dhcpd_param& settings) {
     set_log_level(settings.log_level);
     pools_ = settings.pools;

@@ -1,6 +1,5 @@
 #include "dhcpd_param.h"
 
-#include "dhcpd.h"
 #include "net_socket.h"
 
 namespace {
@@ -74,9 +73,4 @@ void dhcpd_param::copy_fields(const dhcpd_param& other) {
     interface = other.interface;
     log_level = other.log_level;
     pools = other.pools;
-}
-
-bool dhcpd_param::startup() {
-    if (enable && !dhcpd::instance().start(*this)) enable = false;
-    return true;
 }

@@ -1,7 +1,5 @@
 #include "httpd_param.h"
 
-#include "httpd.h"
-
 bool httpd_param::save_fields(pugi::xml_node element) const {
     save_common(element);
     xml_value::write_int(element, "Port", port);
@@ -25,9 +23,4 @@ void httpd_param::copy_fields(const httpd_param& other) {
     port = other.port;
     home_paths = other.home_paths;
     title = other.title;
-}
-
-bool httpd_param::startup() {
-    if (enable && !httpd::instance().start(*this)) enable = false;
-    return true;
 }

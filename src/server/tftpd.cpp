@@ -89,11 +89,6 @@ tftpd::~tftpd() {
     stop();
 }
 
-tftpd& tftpd::instance() {
-    static tftpd the_server;
-    return the_server;
-}
-
 bool tftpd::start(const tftpd_param& settings) {
     if (is_running()) {
         log(level_information, already_running_text);

@@ -1,7 +1,5 @@
 #include "tftpd_param.h"
 
-#include "tftpd.h"
-
 bool tftpd_param::save_fields(pugi::xml_node element) const {
     save_common(element);
     xml_value::write_int(element, "Port", port);
@@ -40,9 +38,4 @@ void tftpd_param::copy_fields(const tftpd_param& other) {
     path_restriction = other.path_restriction;
     download_folders = other.download_folders;
     upload_folders = other.upload_folders;
-}
-
-bool tftpd_param::startup() {
-    if (enable && !tftpd::instance().start(*this)) enable = false;
-    return true;
 }
