@@ -14,20 +14,20 @@ constexpr char already_running_text[] = "dhcpd is already running!";
 constexpr char socket_failed_text[] = "open server socket failed!";
 constexpr char started_text[] = "DHCP Server started";
 constexpr char stopped_text[] = "DHCP Server stopped";
-constexpr char bad_length_text[] = "Invalid package length %u!";
-constexpr char bad_hw_len_text[] = "Invalid hw len %u";
-constexpr char bad_op_text[] = "Invalid op %u";
+constexpr char bad_length_text[] = "Invalid package length {}!";
+constexpr char bad_hw_len_text[] = "Invalid hw len {}";
+constexpr char bad_op_text[] = "Invalid op {}";
 constexpr char not_for_me_text[] = "Reveive dhcp packet not for me!";
 constexpr char no_message_type_text[] = "Option message type is not presented!";
-constexpr char released_text[] = "Release IP %s from %s";
+constexpr char released_text[] = "Release IP {} from {}";
 constexpr char bad_operation_text[] = "Invalid operation!";
 constexpr char no_self_address_text[] = "Failed to get self address!";
 constexpr char no_free_address_text[] = "There isn't any free address!";
 constexpr char no_lease_text[] = "There isn't any lease for request!";
 constexpr char no_request_ip_text[] = "There is no request IP!";
 constexpr char cannot_allocate_text[] = "We can't allocate this IP for you!";
-constexpr char allocated_text[] = "IP %s is allocated to %s";
-constexpr char renewed_text[] = "IP %s is renewed to %s";
+constexpr char allocated_text[] = "IP {} is allocated to {}";
+constexpr char renewed_text[] = "IP {} is renewed to {}";
 
 // Between looks at the clock for leases to expire.
 constexpr long long expiry_wait_us = 100000;
@@ -86,11 +86,6 @@ dhcpd::dhcpd() : server("dhcpd") {}
 
 dhcpd::~dhcpd() {
     stop();
-}
-
-dhcpd& dhcpd::instance() {
-    static dhcpd the_server;
-    return the_server;
 }
 
 void dhcpd::configure(const dhcpd_param& settings) {
@@ -177,15 +172,15 @@ void dhcpd::receive_from(net_socket& socket, std::int64_t now) {
 std::optional<dhcp::message> dhcpd::answer(std::span<const std::uint8_t> packet,
                                            std::uint32_t local, std::int64_t now) {
     if (packet.size() < dhcp::header_size) {
-        log(level_error, bad_length_text, static_cast<unsigned>(packet.size()));
+        log(level_error, bad_length_text, packet.size());
         return std::nullopt;
     }
     if (packet[dhcp::off_hlen] != 6) {
-        log(level_error, bad_hw_len_text, unsigned{packet[dhcp::off_hlen]});
+        log(level_error, bad_hw_len_text, packet[dhcp::off_hlen]);
         return std::nullopt;
     }
     if (packet[dhcp::off_op] != 1) {
-        log(level_error, bad_op_text, unsigned{packet[dhcp::off_op]});
+        log(level_error, bad_op_text, packet[dhcp::off_op]);
         return std::nullopt;
     }
     const auto server_id = dhcp::find_u32(packet, dhcp::opt_server_id);
@@ -249,8 +244,10 @@ std::optional<dhcp::message> dhcpd::on_request(std::span<const std::uint8_t> pac
     if (!confirmed) return std::nullopt;
     const std::string ip = format_ipv4(confirmed->ip);
     const std::string client = dhcp::format_mac(mac);
-    log(level_information, confirmed->renewed ? renewed_text : allocated_text, ip.c_str(),
-        client.c_str());
+    if (confirmed->renewed)
+        log(level_information, renewed_text, ip, client);
+    else
+        log(level_information, allocated_text, ip, client);
     return dhcp::build_reply(packet, reply_for(*confirmed, dhcp::ack, local));
 }
 
@@ -258,5 +255,5 @@ void dhcpd::on_release(std::span<const std::uint8_t> packet) {
     const dhcp::mac_address mac = dhcp::client_mac(packet);
     const std::uint32_t ip = dhcp::read32(packet, dhcp::off_ciaddr);
     if (!leases_.release(mac, ip)) return;
-    log(level_information, released_text, format_ipv4(ip).c_str(), dhcp::format_mac(mac).c_str());
+    log(level_information, released_text, format_ipv4(ip), dhcp::format_mac(mac));
 }

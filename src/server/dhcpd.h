@@ -26,9 +26,6 @@ class dhcpd final : public server {
     dhcpd();
     ~dhcpd() override;
 
-    // The program's one DHCP server, made on first use.
-    static dhcpd& instance();
-
     // Takes the settings, then binds port 67 on the configured interface
     // (every interface for 0.0.0.0) and begins serving; false when an
     // interface cannot be bound.

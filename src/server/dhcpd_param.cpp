@@ -1,6 +1,5 @@
 #include "dhcpd_param.h"
 
-#include "dhcpd.h"
 #include "net_socket.h"
 
 namespace {
@@ -66,10 +65,5 @@ bool dhcpd_param::load_fields(pugi::xml_node element) {
         for (const pugi::xml_node pool : list.children("Pool"))
             pools.push_back(load_pool(pool));
     }
-    return true;
-}
-
-bool dhcpd_param::startup() {
-    if (enable && !dhcpd::instance().start(*this)) enable = false;
     return true;
 }

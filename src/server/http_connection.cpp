@@ -13,14 +13,14 @@
 namespace {
 
 constexpr char parse_failed_text[] = "parse http request failed!";
-constexpr char request_path_text[] = "http request for path '%s'";
+constexpr char request_path_text[] = "http request for path '{}'";
 constexpr char invalid_url_text[] = "meet invalid url!";
-constexpr char access_failed_text[] = "access file '%s' failed!";
+constexpr char access_failed_text[] = "access file '{}' failed!";
 constexpr char send_failed_text[] = "send block data failed!";
 constexpr char send_blocked_text[] = "send block!";
-constexpr char sent_size_text[] = "send block data size %u!";
-constexpr char read_path_failed_text[] = "read path %s failed!";
-constexpr char host_key_text[] = "host key of %s is not on record, connection refused!";
+constexpr char sent_size_text[] = "send block data size {}!";
+constexpr char read_path_failed_text[] = "read path {} failed!";
+constexpr char host_key_text[] = "host key of {} is not on record, connection refused!";
 
 constexpr std::size_t receive_piece = 2047;
 // The most a local file sends at one writable moment, so one fast client
@@ -81,6 +81,8 @@ bool http_connection::parse_request() {
     if (parsed->bad_escape) owner_.log(level_error, invalid_url_text);
     path_ = parsed->path;
     state_ = head_pending;
+    // Paths go to the log as C text: a decoded "%00" ends them there, so no
+    // NUL byte reaches a log line.
     owner_.log(level_information, request_path_text, path_.c_str());
     return true;
 }
@@ -108,7 +110,7 @@ std::optional<std::string> http_connection::inside_home() const {
 
 void http_connection::log_backend_error() {
     if (file_.error == maotai::error_sftp_host_key)
-        owner_.log(level_error, host_key_text, site_.home->host.c_str());
+        owner_.log(level_error, host_key_text, site_.home->host);
 }
 
 bool http_connection::open_file(const std::string& full) {
@@ -152,7 +154,7 @@ void http_connection::prepare_response() {
         address.path = *full;
         listed = folder.open_backend(address) && folder.backend->list(entries);
         if (!listed && folder.error == maotai::error_sftp_host_key)
-            owner_.log(level_error, host_key_text, site_.home->host.c_str());
+            owner_.log(level_error, host_key_text, site_.home->host);
     }
     std::string page;
     if (listed)
@@ -196,7 +198,7 @@ bool http_connection::send_body() {
                 owner_.log(level_debug, send_blocked_text);
                 return true;
             }
-            owner_.log(level_debug, sent_size_text, static_cast<unsigned>(count));
+            owner_.log(level_debug, sent_size_text, count);
             sent_ += count;
             last_activity_ = platform::steady_ms();
         }
@@ -229,7 +231,7 @@ bool http_connection::send_file(int file) {
         finish_file();
         return true;
     }
-    owner_.log(level_debug, sent_size_text, static_cast<unsigned>(count));
+    owner_.log(level_debug, sent_size_text, count);
     last_activity_ = platform::steady_ms();
     file_left_ -= count;
     if (file_left_ == 0) finish_file();

@@ -32,11 +32,6 @@ httpd::~httpd() {
     stop();
 }
 
-httpd& httpd::instance() {
-    static httpd the_server;
-    return the_server;
-}
-
 bool httpd::start(const httpd_param& settings) {
     if (is_running()) {
         log(level_information, already_running_text);

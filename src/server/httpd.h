@@ -25,9 +25,6 @@ class httpd final : public server {
     explicit httpd(httpd_limits limits = {});
     ~httpd() override;
 
-    // The program's one HTTP server, made on first use.
-    static httpd& instance();
-
     // Binds the configured interface and port and begins serving; false
     // (with the reason in the log) when the port cannot be had.
     bool start(const httpd_param& settings);

@@ -1,6 +1,5 @@
 #include "httpd_param.h"
 
-#include "httpd.h"
 #include "platform/record_fields.h"
 
 namespace {
@@ -26,10 +25,5 @@ bool httpd_param::save_fields(pugi::xml_node element) const {
 bool httpd_param::load_fields(pugi::xml_node element) {
     load_common(element);
     fields.load(element, *this);
-    return true;
-}
-
-bool httpd_param::startup() {
-    if (enable && !httpd::instance().start(*this)) enable = false;
     return true;
 }

@@ -76,7 +76,12 @@ bool server::stop() {
     return true;
 }
 
-int server::write_line(std::string_view message) {
+// fmt::vformat, not vformat_to_n: the latter reaches a template of the
+// library whose mangled name gcc and clang disagree on, so the clang builds
+// (the fuzz targets) would not link against the gcc-built library.
+int server::write_line(fmt::string_view format, fmt::format_args args) {
+    const std::string text = fmt::vformat(format, args);
+    const std::string_view message = std::string_view(text).substr(0, max_message);
     if (message.empty()) return -1;
     std::string line = platform::time_text(std::time(nullptr));
     line += " [";

@@ -4,7 +4,7 @@
 // one sink shared by all servers (the tracer pane in the program).
 
 #include <atomic>
-#include <cstdio>
+#include <fmt/core.h>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,6 +29,8 @@ class server {
   public:
     // Workers wait on their sockets at most this long between looks at the run flag.
     static constexpr long long wait_limit_us = 500000;
+    // The longest message of a log line, in bytes.
+    static constexpr std::size_t max_message = 511;
 
     explicit server(std::string name);
     virtual ~server(); // derived classes stop themselves first
@@ -47,18 +49,14 @@ class server {
     virtual bool stop();
 
     // Writes "yyyy-mm-dd hh:mm:ss [name] message" CR LF when `level` reaches
-    // the server's level. `format` is printf-like ("%s" takes const char*);
-    // without arguments it is the message itself.
+    // the server's level. The message is `format` with `args` put in, cut at
+    // max_message bytes, so a client's long request cannot flood the log; a
+    // format that does not fit its arguments does not compile.
     // The characters written, 0 when filtered, -1 for an empty message.
-    template <class... Args> int log(int level, const char* format, Args... args) {
+    template <class... Args>
+    int log(int level, fmt::format_string<Args...> format, Args&&... args) {
         if (level < log_level_) return 0;
-        if constexpr (sizeof...(Args) == 0) {
-            return write_line(format);
-        } else {
-            char message[512];
-            std::snprintf(message, sizeof message, format, args...);
-            return write_line(message);
-        }
+        return write_line(format, fmt::make_format_args(args...));
     }
 
   protected:
@@ -68,7 +66,7 @@ class server {
     virtual void run() = 0;
 
   private:
-    int write_line(std::string_view message);
+    int write_line(fmt::string_view format, fmt::format_args args);
 
     std::string name_;
     std::atomic<int> log_level_{level_debug};

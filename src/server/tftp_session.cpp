@@ -5,8 +5,8 @@
 namespace {
 
 constexpr char send_start_text[] = "Start to send data block ...";
-constexpr char send_block_text[] = "Send data block %u!";
-constexpr char send_done_text[] = "Finish sending data, total %u blocks";
+constexpr char send_block_text[] = "Send data block {}!";
+constexpr char send_done_text[] = "Finish sending data, total {} blocks";
 
 } // namespace
 
@@ -34,7 +34,7 @@ void tftp_session::send_packet(std::int64_t now_us) {
             packet_length_ = tftp::header_size + count;
             if (block == 1) server.log(level_information, send_start_text);
         }
-        server.log(level_debug, send_block_text, unsigned{block});
+        server.log(level_debug, send_block_text, block);
     }
     // Addressed explicitly: a send to `remote` alone would switch on
     // broadcasting first, one system call more for every block.
@@ -72,7 +72,7 @@ tftp_session::outcome tftp_session::on_ack(std::uint16_t number, std::int64_t no
         return outcome::keep;
     }
     if (count < tftp::block_size) {
-        server.log(level_information, send_done_text, unsigned{block});
+        server.log(level_information, send_done_text, block);
         return outcome::done;
     }
     retries = 0;

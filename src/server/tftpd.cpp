@@ -17,13 +17,13 @@ constexpr char already_running_text[] = "tftpd is already running!";
 constexpr char socket_failed_text[] = "open server socket failed!";
 constexpr char started_text[] = "TFTP Server started";
 constexpr char stopped_text[] = "TFTP Server stopped";
-constexpr char bad_length_text[] = "Invalid package length %u!";
+constexpr char bad_length_text[] = "Invalid package length {}!";
 constexpr char access_denied_text[] = "Access deny!";
 constexpr char name_overflow_text[] = "Filename overflow!";
 constexpr char mode_overflow_text[] = "Mode overflow!";
-constexpr char bad_name_text[] = "File name %s is not supported";
-constexpr char bad_mode_text[] = "Not supported mode '%s'";
-constexpr char request_text[] = "Requst to %s file %s";
+constexpr char bad_name_text[] = "File name {} is not supported";
+constexpr char bad_mode_text[] = "Not supported mode '{}'";
+constexpr char request_text[] = "Requst to {} file {}";
 
 // The slot number that stands for the listening socket.
 constexpr std::size_t listener_slot = tftpd::max_sessions;
@@ -87,11 +87,6 @@ tftpd::tftpd() : server("tftpd") {}
 
 tftpd::~tftpd() {
     stop();
-}
-
-tftpd& tftpd::instance() {
-    static tftpd the_server;
-    return the_server;
 }
 
 bool tftpd::start(const tftpd_param& settings) {
@@ -172,7 +167,7 @@ void tftpd::receive_from(std::size_t slot) {
 void tftpd::handle_packet(std::span<const std::uint8_t> packet, const sockaddr_in& from,
                           std::size_t slot) {
     if (packet.size() < 2) {
-        log(level_error, bad_length_text, static_cast<unsigned>(packet.size()));
+        log(level_error, bad_length_text, packet.size());
         return;
     }
     switch (tftp::read16(packet, 0)) {
@@ -241,14 +236,14 @@ int tftpd::open_file(tftp_session& session, std::span<const std::uint8_t> packet
     }
     const std::string name(request.name);
     if (!plain_file_name(name)) {
-        log(level_error, bad_name_text, name.c_str());
+        log(level_error, bad_name_text, name);
         return tftp::not_defined;
     }
     if (request.mode != "octet") {
-        log(level_error, bad_mode_text, std::string(request.mode).c_str());
+        log(level_error, bad_mode_text, request.mode);
         return tftp::not_defined;
     }
-    log(level_information, request_text, session.is_read ? "GET" : "PUT", name.c_str());
+    log(level_information, request_text, session.is_read ? "GET" : "PUT", name);
     if (session.is_read) {
         session.file = open_for_reading(download_path_ + "/" + name);
         return session.file ? tftp::no_error : tftp::file_not_found;

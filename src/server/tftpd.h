@@ -21,9 +21,6 @@ class tftpd final : public server {
     tftpd();
     ~tftpd() override;
 
-    // The program's one TFTP server, made on first use.
-    static tftpd& instance();
-
     // Binds the configured interface and port and begins serving; false
     // (with the reason in the log) when the port cannot be had.
     bool start(const tftpd_param& settings);

@@ -1,7 +1,6 @@
 #include "tftpd_param.h"
 
 #include "platform/record_fields.h"
-#include "tftpd.h"
 
 namespace {
 
@@ -31,10 +30,5 @@ bool tftpd_param::save_fields(pugi::xml_node element) const {
 bool tftpd_param::load_fields(pugi::xml_node element) {
     load_common(element);
     fields.load(element, *this);
-    return true;
-}
-
-bool tftpd_param::startup() {
-    if (enable && !tftpd::instance().start(*this)) enable = false;
     return true;
 }

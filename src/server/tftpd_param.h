@@ -10,8 +10,6 @@ class tftpd_param : public server_param {
 
     bool save_fields(pugi::xml_node element) const override;
     bool load_fields(pugi::xml_node element) override;
-    // Starts the server when enabled; a failed start clears `enable`.
-    bool startup() override;
     // Takes every value of `other`; the record keeps its place in the document.
     void copy_fields(const tftpd_param& other) { *this = other; }
 

@@ -3,6 +3,7 @@
 // server before it keeps the settings, or keeps nothing when it cannot start.
 
 #include "server/dhcpd.h"
+#include "server/tiny_servers.h"
 #include "server/ui/dhcp_pool_dialog.h"
 #include "server/ui/dhcp_property_page.h"
 #include "server/ui/interface_combo_box.h"
@@ -282,7 +283,8 @@ class dhcp_page_test : public QObject {
         server_page_test::null_timer timer;
         param_store store(folder.path().toStdString(), timer);
         store.dhcpd_settings().pools = {binding()};
-        CServerPropertySheet sheet(store);
+        tiny_servers servers;
+        CServerPropertySheet sheet(store, servers);
         QCOMPARE(sheet.tabs().indexOf(&sheet.dhcp_page()), 0);
         QCOMPARE(sheet.tabs().tabText(0), QStringLiteral("DHCP"));
         QCOMPARE(sheet.dhcp_page().pools(), std::vector<dhcp_pool>{binding()});

@@ -3,6 +3,7 @@
 // settings, or keeps nothing when the server cannot start.
 
 #include "server/httpd.h"
+#include "server/tiny_servers.h"
 #include "server/ui/http_property_page.h"
 #include "server/ui/interface_combo_box.h"
 #include "server/ui/log_level_combo_box.h"
@@ -103,7 +104,8 @@ class http_page_test : public QObject {
         server_page_test::null_timer timer;
         param_store store(folder.path().toStdString(), timer);
         store.httpd_settings().port = 8080;
-        CServerPropertySheet sheet(store);
+        tiny_servers servers;
+        CServerPropertySheet sheet(store, servers);
         const int index = sheet.tabs().indexOf(&sheet.http_page());
         QCOMPARE(sheet.tabs().tabText(index), QStringLiteral("HTTP"));
         QCOMPARE(index, sheet.tabs().count() - 1);

@@ -53,7 +53,7 @@ class captured_lines {
 TEST(server_log, lines_carry_time_name_and_message) {
     captured_lines sink;
     idle_server server;
-    EXPECT_GT(server.log(level_error, "File name %s is not supported", "a/b"), 0);
+    EXPECT_GT(server.log(level_error, "File name {} is not supported", "a/b"), 0);
     ASSERT_EQ(sink.lines.size(), 1u);
     EXPECT_TRUE(std::regex_match(
         sink.lines[0],
@@ -61,6 +61,11 @@ TEST(server_log, lines_carry_time_name_and_message) {
             R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d \[idle\] File name a/b is not supported\r\n)")))
         << sink.lines[0];
     EXPECT_EQ(server.log(level_error, ""), -1);
+    // A client's long request name is cut, not written whole.
+    sink.lines.clear();
+    server.log(level_error, "read path {} failed!", std::string(2 * server::max_message, 'x'));
+    ASSERT_EQ(sink.lines.size(), 1u);
+    EXPECT_EQ(sink.lines[0].size(), 27 + server::max_message + 2) << "time, name, CR LF";
 }
 
 TEST(server_log, level_filters_the_lower_levels) {
@@ -74,7 +79,7 @@ TEST(server_log, level_filters_the_lower_levels) {
         sink.lines.clear();
         server.set_log_level(c.log_level);
         for (int level : {level_debug, level_information, level_error})
-            server.log(level, "%d", level);
+            server.log(level, "{}", level);
         std::vector<std::string> messages;
         for (const std::string& line : sink.lines)
             messages.push_back(line.substr(27, line.size() - 29));

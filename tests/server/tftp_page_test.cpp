@@ -3,6 +3,7 @@
 // the settings, or keeps nothing when the server cannot start.
 
 #include "server/tftpd.h"
+#include "server/tiny_servers.h"
 #include "server/ui/interface_combo_box.h"
 #include "server/ui/log_level_combo_box.h"
 #include "server/ui/server_property_sheet.h"
@@ -153,7 +154,8 @@ class tftp_page_test : public QObject {
         server_page_test::null_timer timer;
         param_store store(folder.path().toStdString(), timer);
         store.tftpd_settings().port = 6969;
-        CServerPropertySheet sheet(store);
+        tiny_servers servers;
+        CServerPropertySheet sheet(store, servers);
         QCOMPARE(sheet.windowTitle(), QStringLiteral("Tiny Server"));
         QCOMPARE(sheet.tabs().tabText(sheet.tabs().indexOf(&sheet.tftp_page())),
                  QStringLiteral("TFTP"));

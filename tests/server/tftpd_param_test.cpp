@@ -1,11 +1,9 @@
 // The TFTP and HTTP settings records: their element layout and defaults,
-// what reading keeps, and a start-up whose failed start switches the server
-// off.
+// and what reading keeps.
 
 #include "server/httpd_param.h"
-#include "tftp_fixture.h"
+#include "server/tftpd_param.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -68,25 +66,6 @@ TEST(tftpd_param, reading_keeps_what_it_cannot_take) {
     EXPECT_EQ(settings.download_folders.paths, std::vector<std::string>{"/srv/x"});
     EXPECT_EQ(settings.upload_folders.chosen_or("own"), "own");
     EXPECT_EQ(settings.port, 69u);
-}
-
-TEST(tftpd_param, startup_that_cannot_bind_logs_it_and_clears_enable) {
-    // The port is taken by a socket of the test's own.
-    net_socket taken;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_TRUE(taken.bind_to(net_socket::datagram, address));
-    tftpd_param settings;
-    settings.enable = true;
-    settings.interface = INADDR_LOOPBACK;
-    settings.port = ntohs(taken.local->sin_port);
-    settings.log_level = level_error;
-    tftp_test::log_capture log;
-    EXPECT_TRUE(settings.startup());
-    EXPECT_FALSE(settings.enable);
-    EXPECT_FALSE(tftpd::instance().is_running());
-    EXPECT_TRUE(log.has("open server socket failed!"));
 }
 
 TEST(httpd_param, layout_and_round_trip) {

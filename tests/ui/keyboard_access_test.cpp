@@ -15,6 +15,7 @@
 #include "app/ui/options/session_options_dlg.h"
 #include "app/ui/qt_save_timer.h"
 #include "isp/ui/stm32_isp_dlg.h"
+#include "server/tiny_servers.h"
 #include "server/ui/server_property_sheet.h"
 #include "session/ui/quick_connect_dlg.h"
 #include "session/ui/ssh2_auth_fail_dlg.h"
@@ -90,6 +91,7 @@ struct settings {
     QTemporaryDir dir;
     qt_save_timer timer;
     param_store store{dir.path().toStdString(), timer};
+    tiny_servers servers;
     script_engine engine;
 };
 settings& shared_settings() {
@@ -141,8 +143,10 @@ class keyboard_access_test : public QObject {
             return std::make_unique<CSessionOptionsDlg>(shared_settings().store, host, false);
         });
         add("new host", [] { return std::make_unique<CHostPropertySheet>(make_host_record()); });
-        add("tiny server",
-            [] { return std::make_unique<CServerPropertySheet>(shared_settings().store); });
+        add("tiny server", [] {
+            return std::make_unique<CServerPropertySheet>(shared_settings().store,
+                                                          shared_settings().servers);
+        });
         add("new category", [] { return std::make_unique<CNewCategoryDlg>(); });
         add("new button", [] {
             return std::make_unique<CNewButtonDlg>(shared_settings().engine,

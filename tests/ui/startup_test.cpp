@@ -1,7 +1,8 @@
 // The start-up and shut-down of the application object: the language
 // question at a first start, the start in the stored language, the file on
-// the command line, the sessions that come back at the next start, and the
-// commands that follow the first tab however it was opened.
+// the command line, the sessions that come back at the next start, the Tiny
+// Servers the configuration enables, and the commands that follow the first
+// tab however it was opened.
 
 #include "app/param_store.h"
 #include "app/ui/lang_dlg.h"
@@ -9,6 +10,8 @@
 #include "app/ui/vantrel_app.h"
 #include "base/ui/command_ids.h"
 #include "base/ui/string_table.h"
+#include "server/net_socket.h"
+#include "support/local_port.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -34,9 +37,11 @@ QByteArray read_file(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray document_with(const QByteArray& system, const QByteArray& common = {}) {
-    return "<Vantrel><GlobalOptions>" + common + "<System>" + system +
-           "</System></GlobalOptions></Vantrel>";
+// `sections` follow the global options.
+QByteArray document_with(const QByteArray& system, const QByteArray& common = {},
+                         const QByteArray& sections = {}) {
+    return "<Vantrel><GlobalOptions>" + common + "<System>" + system + "</System></GlobalOptions>" +
+           sections + "</Vantrel>";
 }
 
 // Answers the language question, when it comes, with the second language.
@@ -72,6 +77,7 @@ class startup_test : public QObject {
     void language_at_start();
     void sessions_open_at_exit_come_back();
     void termination_signal_closes_as_confirmed();
+    void servers_start_from_the_configuration();
     void commands_follow_the_first_tab_data();
     void commands_follow_the_first_tab();
 
@@ -175,6 +181,33 @@ void startup_test::termination_signal_closes_as_confirmed() {
     QVERIFY(!asked);
     app_.exit_instance();
     QVERIFY(read_file(document()).contains("replay_small.cap"));
+}
+
+// An enabled server starts once the frame shows; one that cannot have its
+// port is switched off in its record. All of them stop at exit.
+void startup_test::servers_start_from_the_configuration() {
+    net_socket taken;
+    sockaddr_in loopback{};
+    loopback.sin_family = AF_INET;
+    loopback.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QVERIFY(taken.bind_to(net_socket::datagram, loopback));
+    const std::uint16_t http_port = test_support::free_local_port();
+    QVERIFY(http_port != 0);
+    const QString servers =
+        QStringLiteral(
+            "<TinyServer><Tftpd><Enable>true</Enable><Interface>127.0.0.1</Interface>"
+            "<Port>%1</Port></Tftpd><Httpd><Enable>true</Enable><Interface>127.0.0.1</Interface>"
+            "<Port>%2</Port></Httpd></TinyServer>")
+            .arg(ntohs(taken.local->sin_port))
+            .arg(http_port);
+    write_file(document(), document_with("<Language>English</Language>", {}, servers.toUtf8()));
+    app_.init_instance({});
+    QVERIFY(!param_store::instance().tftpd_settings().enable);
+    QVERIFY(param_store::instance().httpd_settings().enable);
+    QVERIFY(test_support::accepts_connections(http_port));
+    QVERIFY(frame().commands()[ID_TINY_SERVER_SETTING].isEnabled());
+    close_and_exit();
+    QVERIFY(!test_support::accepts_connections(http_port));
 }
 
 void startup_test::commands_follow_the_first_tab_data() {

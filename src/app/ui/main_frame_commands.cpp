@@ -13,7 +13,6 @@
 #include "options/options_commands.h"
 #include "quarkle/ui/quarkle_dlg.h"
 #include "recent_files.h"
-#include "server/ui/server_property_sheet.h"
 #include "toolbar_customize_dlg.h"
 #include "windows_dlg.h"
 
@@ -41,7 +40,6 @@ void CMainFrame::bind_commands() {
     bind_options_commands(*this, store_);
     commands_.bind(ID_STM32_ISP, [this] { CStm32ISPDlg(this).exec(); });
     commands_.bind(ID_QUARKLE, [this] { run_quarkle_dlg(this); });
-    commands_.bind(ID_TINY_SERVER_SETTING, [this] { CServerPropertySheet(store_, this).exec(); });
 }
 
 void CMainFrame::bind_file_commands() {

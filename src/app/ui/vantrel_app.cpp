@@ -13,9 +13,7 @@
 #include "platform/config_folder.h"
 #include "profile.h"
 #include "screenshot.h"
-#include "server/dhcpd.h"
-#include "server/httpd.h"
-#include "server/tftpd.h"
+#include "server/ui/server_property_sheet.h"
 #include "session/ui/session_commands.h"
 #include "terminal/file_logger.h"
 #include "terminal/ui/terminal_commands.h"
@@ -89,6 +87,9 @@ void CVantrelApp::init_instance(const launch_options& options) {
     server::set_log_sink(
         [&tracer = frame_->docks().tracer()](std::string_view line) { tracer.append(line); });
     frame_->commands().bind(ID_APP_ABOUT, [this] { show_about(); });
+    frame_->commands().bind(ID_TINY_SERVER_SETTING, [this] {
+        CServerPropertySheet(param_store::instance(), servers_, frame_.get()).exec();
+    });
     bind_session_commands(*frame_, store, ask_yes_no);
     bind_terminal_commands(*frame_, ask_ok_cancel);
     bind_explorer_commands(*frame_);
@@ -97,6 +98,7 @@ void CVantrelApp::init_instance(const launch_options& options) {
     frame_->show();
     if (!options.file.isEmpty()) frame_->open_file(options.file);
     store.root().startup_tree();
+    servers_.start(store.tftpd_settings(), store.dhcpd_settings(), store.httpd_settings());
     if (!options.screenshot.isEmpty()) screenshot_when_settled(*frame_, options.screenshot);
     if (close_pending_) close_on_signal();
 }
@@ -134,9 +136,7 @@ void CVantrelApp::exit_instance() {
     if (!frame_) return;
     param_store& store = param_store::instance();
     store.default_session().set_opener(nullptr);
-    dhcpd::instance().stop();
-    tftpd::instance().stop();
-    httpd::instance().stop();
+    servers_.stop();
     server::set_log_sink({});
     frame_.reset();
     logger_.reset();

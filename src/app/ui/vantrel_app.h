@@ -1,7 +1,7 @@
 #pragma once
 // The application object: the start-up in its order, the kinds of session
-// documents, the writer of session logs, the main frame, and at exit the
-// configuration's pending save.
+// documents, the writer of session logs, the Tiny Servers, the main frame,
+// and at exit the configuration's pending save.
 
 #include "base/ui/translator.h"
 #include "command_line.h"
@@ -9,6 +9,7 @@
 #include "field_labels.h"
 #include "keyboard_context_menu.h"
 #include "qt_save_timer.h"
+#include "server/tiny_servers.h"
 #include "signal_close.h"
 
 #include <QApplication>
@@ -46,6 +47,8 @@ class CVantrelApp : public QApplication {
     ui_translator translator_;
     document_templates templates_;
     std::unique_ptr<file_logger> logger_;
+    // Made before the configuration is read; started from it once the frame shows.
+    tiny_servers servers_;
     std::unique_ptr<CMainFrame> frame_;
     bool close_pending_ = false;
     keyboard_context_menu context_menu_key_;

@@ -4,20 +4,19 @@
 #include "base/ui/string_table.h"
 #include "dhcp_property_page.h"
 #include "http_property_page.h"
-#include "server/dhcpd.h"
-#include "server/httpd.h"
-#include "server/tftpd.h"
+#include "server/tiny_servers.h"
 #include "tftp_property_page.h"
 
 // The pages stand in the order DHCP, TFTP, HTTP; each restarts its own
 // server with what it applies.
-CServerPropertySheet::CServerPropertySheet(param_store& store, QWidget* parent)
+CServerPropertySheet::CServerPropertySheet(param_store& store, tiny_servers& servers,
+                                           QWidget* parent)
     : CMySheet(ids::tiny_server_sheet, ok_button | cancel_button | apply_button, parent),
-      dhcp_page_(new CDhcpPropertyPage(store.dhcpd_settings(), dhcpd::instance(),
+      dhcp_page_(new CDhcpPropertyPage(store.dhcpd_settings(), servers.dhcp,
                                        [&store] { store.schedule_save(); })),
-      tftp_page_(new CTftpPropertyPage(store.tftpd_settings(), tftpd::instance(),
+      tftp_page_(new CTftpPropertyPage(store.tftpd_settings(), servers.tftp,
                                        [&store] { store.schedule_save(); })),
-      http_page_(new CHttpPropertyPage(store.httpd_settings(), httpd::instance(),
+      http_page_(new CHttpPropertyPage(store.httpd_settings(), servers.http,
                                        [&store] { store.schedule_save(); })) {
     add_page(dhcp_page_);
     add_page(tftp_page_);
