@@ -30,9 +30,6 @@ class CStm32ISPDlg : public QDialog {
     // Start: checks the fields in order and logs the first that fails in
     // red; otherwise launches the job. False when nothing was launched.
     bool start();
-    // The file that "..." chose: Image, and Size from its length (write
-    // mode) or 0 (read mode).
-    void use_file(const QString& path);
     // Asks before a read overwrites an existing file; true overwrites.
     void set_overwrite_question(std::function<bool()> ask) { ask_overwrite_ = std::move(ask); }
 
@@ -47,6 +44,7 @@ class CStm32ISPDlg : public QDialog {
     QLineEdit& offset() { return *offset_; }
     QLineEdit& size() { return *size_; }
     QLineEdit& image() { return *image_; }
+    QPushButton& browse_button() { return *browse_; }
     QPushButton& start_button() { return *start_; }
     CIspLogBox& log() { return *log_; }
 
@@ -56,6 +54,7 @@ class CStm32ISPDlg : public QDialog {
   private:
     QLayout* make_fields();
     void choose_file();
+    void follow_image();
     bool check_fields();
     bool load_image();
     // Logs the text in red, with the system's reason when it gave one.
@@ -75,6 +74,7 @@ class CStm32ISPDlg : public QDialog {
     QLineEdit* image_;
     QPushButton* start_;
     CIspLogBox* log_;
+    QPushButton* browse_ = nullptr; // by make_fields
 
     isp_job job_; // the worker's while it runs
     std::atomic<bool> running_{false};
