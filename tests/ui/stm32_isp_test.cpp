@@ -1,11 +1,14 @@
 // The STM32 programmer's dialog: its first state, the checks of Start in
 // their order with their red lines, the size taken from an image however
 // its path was entered, a job that runs on its thread and gives Start back
-// when it ends, the system's reason behind a port or a file that failed, and
-// a write and a read through the simulated bootloader on a socat pty pair.
+// when it ends, Close with a job running, the system's reason behind a port
+// or a file that failed, and a write and a read through the simulated
+// bootloader on a socat pty pair.
 
 #include "isp/ui/isp_log_box.h"
 #include "isp/ui/stm32_isp_dlg.h"
+#include "platform/serial_line.h"
+#include "platform/serial_port.h"
 #include "session/ui/baudrate_combo_box.h"
 #include "session/ui/com_port_combo_box.h"
 
@@ -26,6 +29,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -211,6 +215,49 @@ class stm32_isp_test : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(dialog.start_button().isEnabled(), 5000);
         QCOMPARE(last_line(dialog.log()).text, QStringLiteral("Failed to open the COM port!"));
         QCOMPARE(last_line(dialog.log()).colour, red);
+    }
+
+    // Close closes as the window's own close does: the job runs on until
+    // the dialog is gone, and the port is free once it is. Enter in a
+    // field still means Start.
+    void close_leaves_the_job_to_end_with_the_dialog() {
+        const QString a = appdata_.filePath(QStringLiteral("silent_a"));
+        const QString b = appdata_.filePath(QStringLiteral("silent_b"));
+        peer_process socat; // nothing answers at the other end
+        socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + a,
+                                              QStringLiteral("pty,raw,echo=0,link=") + b});
+        if (!socat.waitForStarted()) QSKIP("socat is not installed");
+        QTRY_VERIFY(QFileInfo::exists(a) && QFileInfo::exists(b));
+        QVERIFY(QDir(appdata_.path()).mkpath(QStringLiteral("comports")));
+        QVERIFY(QFile::link(b, appdata_.filePath(QStringLiteral("comports/COM8"))));
+
+        const struct {
+            const char* way;
+            std::function<void(CStm32ISPDlg&)> close;
+        } ways[] = {
+            {"Close",
+             [](CStm32ISPDlg& dialog) {
+                 QTest::mouseClick(&dialog.close_button(), Qt::LeftButton);
+             }},
+            {"the window's close", [](CStm32ISPDlg& dialog) { dialog.close(); }},
+        };
+        for (const auto& way : ways) {
+            auto dialog = std::make_unique<CStm32ISPDlg>();
+            dialog->show();
+            dialog->read_image().setChecked(true);
+            dialog->com_port().setEditText(QStringLiteral("COM8"));
+            dialog->image().setText(appdata_.filePath(QStringLiteral("read.bin")));
+            dialog->size().setText(QStringLiteral("1024"));
+            QTest::keyClick(&dialog->size(), Qt::Key_Return); // Start, not Close
+            QCOMPARE(last_line(dialog->log()).text, QStringLiteral("Start program..."));
+            way.close(*dialog);
+            QVERIFY2(!dialog->isVisible(), way.way);
+            QCOMPARE(dialog->result(), int(QDialog::Rejected));
+            QVERIFY(!dialog->start_button().isEnabled());
+            dialog.reset();
+            platform::serial_port port;
+            QVERIFY2(port.open(b.toStdString(), platform::serial_line{}), port.error().c_str());
+        }
     }
 
     // The red line ends with the system's reason, the device's path first.

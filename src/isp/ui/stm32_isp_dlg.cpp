@@ -38,7 +38,7 @@ CStm32ISPDlg::CStm32ISPDlg(QWidget* parent)
       base_(new QLineEdit(QStringLiteral("0x08000000"), this)), page_size_(new QComboBox(this)),
       offset_(new QLineEdit(QStringLiteral("0"), this)), size_(new QLineEdit(this)),
       image_(new QLineEdit(this)), start_(new QPushButton(tr_id(ids::isp_start), this)),
-      log_(new CIspLogBox(this)),
+      log_(new CIspLogBox(this)), close_(new QPushButton(tr_id(ids::button_close), this)),
       messages_(*this, [this](unsigned msg, std::uintptr_t wparam,
                               std::intptr_t lparam) { return on_message(msg, wparam, lparam); }),
       ask_overwrite_([this] {
@@ -56,9 +56,13 @@ CStm32ISPDlg::CStm32ISPDlg(QWidget* parent)
     layout->addLayout(make_fields());
     layout->addWidget(start_, 0, Qt::AlignRight);
     layout->addWidget(log_, 1);
+    layout->addWidget(close_, 0, Qt::AlignRight);
     resize(560, 520);
 
     connect(start_, &QPushButton::clicked, this, &CStm32ISPDlg::start);
+    // As the window's own close: a running job goes on until the dialog is
+    // gone, and the destructor stops it.
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
     connect(image_, &QLineEdit::textChanged, this, &CStm32ISPDlg::follow_image);
     connect(write_image_, &QRadioButton::toggled, this, &CStm32ISPDlg::follow_image);
     log_->append_line(isp_normal, tr_id(ids::isp_ready));

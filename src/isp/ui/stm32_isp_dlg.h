@@ -2,7 +2,9 @@
 // "STM32 ISP Programmer (Beta)": writes an image file into an STM32's flash
 // through the chip's system-memory bootloader on a COM port, or reads flash
 // into a file. One job at a time runs on a worker thread and reports into
-// the coloured, time-stamped log box; Start waits until it has ended.
+// the coloured, time-stamped log box; Start waits until it has ended. Close
+// closes the window as its title bar does; a running job ends with the
+// dialog.
 
 #include "base/ui/window_target.h"
 #include "isp/isp_job.h"
@@ -46,6 +48,7 @@ class CStm32ISPDlg : public QDialog {
     QLineEdit& image() { return *image_; }
     QPushButton& browse_button() { return *browse_; }
     QPushButton& start_button() { return *start_; }
+    QPushButton& close_button() { return *close_; }
     CIspLogBox& log() { return *log_; }
 
   protected:
@@ -74,6 +77,8 @@ class CStm32ISPDlg : public QDialog {
     QLineEdit* image_;
     QPushButton* start_;
     CIspLogBox* log_;
+    // Both made after Start, which so stays the button that Enter presses.
+    QPushButton* close_;
     QPushButton* browse_ = nullptr; // by make_fields
 
     isp_job job_; // the worker's while it runs
