@@ -1,7 +1,8 @@
 // The Quarkle configurator against simulated boards: a board found and
 // loaded with its changed registers highlighted, a register and a bit
 // written, the custom setting saved, exported and imported, a board
-// unplugged and plugged in again, and a dialog that finds no board.
+// unplugged and plugged in again, a dialog that finds no board, and the
+// simulated board that VANTREL_QUARKLE_SIM puts on the program's own bus.
 
 #include "base/ui/string_ids.h"
 #include "quarkle/quarkle_family.h"
@@ -9,8 +10,8 @@
 #include "quarkle/ui/quarkle_dlg.h"
 #include "quarkle/ui/register_grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -89,7 +91,10 @@ class quarkle_dlg_test : public QObject {
 
   private slots:
     void init() { bus_.plug(7, serial); }
-    void cleanup() { bus_.unplug(7); }
+    void cleanup() {
+        bus_.unplug(7);
+        qunsetenv("VANTREL_QUARKLE_SIM");
+    }
 
     void loads_the_only_board_and_highlights_its_changes() {
         user answers;
@@ -242,6 +247,39 @@ class quarkle_dlg_test : public QObject {
         QCoreApplication::processEvents();
         QVERIFY(dialog.board_status().isVisible());
         QVERIFY(board_controls_enabled(dialog, false));
+    }
+
+    // The dialog as the program runs it: on one simulated board, read
+    // whole, when the variable is 1, and on the USB buses otherwise.
+    void the_environment_puts_a_simulated_board_on_the_bus() {
+        const struct {
+            const char* value;
+            QString serial, phy4;
+        } cases[] = {
+            {"1", QStringLiteral("53494D000000000000000001"), QStringLiteral("1140")},
+            {"0", QString(), QString()},
+        };
+        for (const auto& c : cases) {
+            qputenv("VANTREL_QUARKLE_SIM", c.value);
+            QString serial, phy4;
+            QTimer look;
+            connect(&look, &QTimer::timeout, this, [&] {
+                // Not up yet, or a refresh holds its progress dialog.
+                auto* dialog = qobject_cast<CQuarkleDlg*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                dialog->scan(); // at least one, whatever its timer has done
+                if (dialog->device_list().count() > 0) {
+                    serial = dialog->device_list().item(0)->text();
+                    if (const QTableWidgetItem* cell = dialog->grid().cell(phy4_control))
+                        phy4 = cell->text();
+                }
+                dialog->reject();
+            });
+            look.start(10);
+            run_quarkle_dlg(nullptr);
+            QCOMPARE(serial, c.serial);
+            QCOMPARE(phy4, c.phy4);
+        }
     }
 };
 

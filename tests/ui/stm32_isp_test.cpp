@@ -1,19 +1,24 @@
 // The STM32 programmer's dialog: its first state, the checks of Start in
-// their order with their red lines, the file chooser's fields, a job that
-// runs on its thread and gives Start back when it ends, the system's reason
-// behind a port or a file that failed, and a write and a read through the
-// simulated bootloader on a socat pty pair.
+// their order with their red lines, the size taken from an image however
+// its path was entered, a job that runs on its thread and gives Start back
+// when it ends, Close with a job running, the system's reason behind a port
+// or a file that failed, and a write and a read through the simulated
+// bootloader on a socat pty pair.
 
 #include "isp/ui/isp_log_box.h"
 #include "isp/ui/stm32_isp_dlg.h"
+#include "platform/serial_line.h"
+#include "platform/serial_port.h"
 #include "session/ui/baudrate_combo_box.h"
 #include "session/ui/com_port_combo_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -22,6 +27,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -54,6 +62,17 @@ void write_file(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Chooses `path` in the file dialog that "..." opens, as a user would.
+void choose(CStm32ISPDlg& dialog, const QString& path) {
+    QTimer::singleShot(0, [path] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(chooser);
+        chooser->selectFile(path);
+        QTest::keyClick(chooser, Qt::Key_Return);
+    });
+    dialog.browse_button().click();
 }
 
 } // namespace
@@ -128,16 +147,58 @@ class stm32_isp_test : public QObject {
         }
     }
 
-    void the_chosen_file_sets_the_size_when_writing_only() {
-        CStm32ISPDlg dialog;
-        const QString image = appdata_.filePath(QStringLiteral("chosen.bin"));
+    // The size is the image's, whichever way its path came in; Start then
+    // gets past the size and launches the job.
+    void the_size_follows_the_image_however_its_path_comes_in() {
+        const QString image = appdata_.filePath(QStringLiteral("entered.bin"));
         write_file(image, QByteArray(602, 'x'));
-        dialog.use_file(image);
-        QCOMPARE(dialog.image().text(), image);
-        QCOMPARE(dialog.size().text(), QStringLiteral("602"));
+        const struct {
+            const char* way;
+            std::function<void(CStm32ISPDlg&)> enter;
+        } ways[] = {
+            {"typed", [&](CStm32ISPDlg& dialog) { QTest::keyClicks(&dialog.image(), image); }},
+            {"pasted",
+             [&](CStm32ISPDlg& dialog) {
+                 QApplication::clipboard()->setText(image);
+                 QTest::keySequence(&dialog.image(), QKeySequence::Paste);
+             }},
+            {"chosen", [&](CStm32ISPDlg& dialog) { choose(dialog, image); }},
+        };
+        for (const auto& way : ways) {
+            CStm32ISPDlg dialog;
+            dialog.com_port().setEditText(QStringLiteral("COM99"));
+            way.enter(dialog);
+            QCOMPARE(dialog.image().text(), image);
+            QCOMPARE(dialog.size().text(), QStringLiteral("602"));
+            QVERIFY2(dialog.start(), way.way);
+        }
+    }
+
+    // Size is the user's when reading. A path that names no file leaves it,
+    // so that Start blames the file.
+    void the_size_follows_only_a_file_to_write() {
+        const QString image = appdata_.filePath(QStringLiteral("follow.bin"));
+        write_file(image, QByteArray(602, 'x'));
+        CStm32ISPDlg dialog;
+        dialog.com_port().setEditText(QStringLiteral("COM99"));
         dialog.read_image().setChecked(true);
-        dialog.use_file(image);
-        QCOMPARE(dialog.size().text(), QStringLiteral("0"));
+        dialog.size().setText(QStringLiteral("1024"));
+        dialog.image().setText(image);
+        QCOMPARE(dialog.size().text(), QStringLiteral("1024"));
+        dialog.write_image().setChecked(true);
+        QCOMPARE(dialog.size().text(), QStringLiteral("602"));
+
+        QTest::keyClicks(&dialog.image(), QStringLiteral(".old"));
+        QCOMPARE(dialog.size().text(), QStringLiteral("602"));
+        QVERIFY(!dialog.start());
+        QCOMPARE(last_line(dialog.log()).text,
+                 QStringLiteral("Can not open the specified file! (No such file or directory)"));
+
+        // Chosen again after it grew, the same file gives its new length.
+        dialog.image().setText(image);
+        write_file(image, QByteArray(700, 'x'));
+        choose(dialog, image);
+        QCOMPARE(dialog.size().text(), QStringLiteral("700"));
     }
 
     // Without a device behind COM99 the job ends at once, on its own thread.
@@ -154,6 +215,49 @@ class stm32_isp_test : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(dialog.start_button().isEnabled(), 5000);
         QCOMPARE(last_line(dialog.log()).text, QStringLiteral("Failed to open the COM port!"));
         QCOMPARE(last_line(dialog.log()).colour, red);
+    }
+
+    // Close closes as the window's own close does: the job runs on until
+    // the dialog is gone, and the port is free once it is. Enter in a
+    // field still means Start.
+    void close_leaves_the_job_to_end_with_the_dialog() {
+        const QString a = appdata_.filePath(QStringLiteral("silent_a"));
+        const QString b = appdata_.filePath(QStringLiteral("silent_b"));
+        peer_process socat; // nothing answers at the other end
+        socat.start(QStringLiteral("socat"), {QStringLiteral("pty,raw,echo=0,link=") + a,
+                                              QStringLiteral("pty,raw,echo=0,link=") + b});
+        if (!socat.waitForStarted()) QSKIP("socat is not installed");
+        QTRY_VERIFY(QFileInfo::exists(a) && QFileInfo::exists(b));
+        QVERIFY(QDir(appdata_.path()).mkpath(QStringLiteral("comports")));
+        QVERIFY(QFile::link(b, appdata_.filePath(QStringLiteral("comports/COM8"))));
+
+        const struct {
+            const char* way;
+            std::function<void(CStm32ISPDlg&)> close;
+        } ways[] = {
+            {"Close",
+             [](CStm32ISPDlg& dialog) {
+                 QTest::mouseClick(&dialog.close_button(), Qt::LeftButton);
+             }},
+            {"the window's close", [](CStm32ISPDlg& dialog) { dialog.close(); }},
+        };
+        for (const auto& way : ways) {
+            auto dialog = std::make_unique<CStm32ISPDlg>();
+            dialog->show();
+            dialog->read_image().setChecked(true);
+            dialog->com_port().setEditText(QStringLiteral("COM8"));
+            dialog->image().setText(appdata_.filePath(QStringLiteral("read.bin")));
+            dialog->size().setText(QStringLiteral("1024"));
+            QTest::keyClick(&dialog->size(), Qt::Key_Return); // Start, not Close
+            QCOMPARE(last_line(dialog->log()).text, QStringLiteral("Start program..."));
+            way.close(*dialog);
+            QVERIFY2(!dialog->isVisible(), way.way);
+            QCOMPARE(dialog->result(), int(QDialog::Rejected));
+            QVERIFY(!dialog->start_button().isEnabled());
+            dialog.reset();
+            platform::serial_port port;
+            QVERIFY2(port.open(b.toStdString(), platform::serial_line{}), port.error().c_str());
+        }
     }
 
     // The red line ends with the system's reason, the device's path first.
@@ -212,7 +316,7 @@ class stm32_isp_test : public QObject {
         QVERIFY(writing_chip.waitForStarted());
         CStm32ISPDlg dialog;
         dialog.com_port().setEditText(QStringLiteral("COM7"));
-        dialog.use_file(image);
+        dialog.image().setText(image);
         QVERIFY(dialog.start());
         QTRY_VERIFY_WITH_TIMEOUT(dialog.start_button().isEnabled(), 10000);
         QCOMPARE(last_line(dialog.log()).text,

@@ -38,7 +38,7 @@ CStm32ISPDlg::CStm32ISPDlg(QWidget* parent)
       base_(new QLineEdit(QStringLiteral("0x08000000"), this)), page_size_(new QComboBox(this)),
       offset_(new QLineEdit(QStringLiteral("0"), this)), size_(new QLineEdit(this)),
       image_(new QLineEdit(this)), start_(new QPushButton(tr_id(ids::isp_start), this)),
-      log_(new CIspLogBox(this)),
+      log_(new CIspLogBox(this)), close_(new QPushButton(tr_id(ids::button_close), this)),
       messages_(*this, [this](unsigned msg, std::uintptr_t wparam,
                               std::intptr_t lparam) { return on_message(msg, wparam, lparam); }),
       ask_overwrite_([this] {
@@ -56,9 +56,15 @@ CStm32ISPDlg::CStm32ISPDlg(QWidget* parent)
     layout->addLayout(make_fields());
     layout->addWidget(start_, 0, Qt::AlignRight);
     layout->addWidget(log_, 1);
+    layout->addWidget(close_, 0, Qt::AlignRight);
     resize(560, 520);
 
     connect(start_, &QPushButton::clicked, this, &CStm32ISPDlg::start);
+    // As the window's own close: a running job goes on until the dialog is
+    // gone, and the destructor stops it.
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+    connect(image_, &QLineEdit::textChanged, this, &CStm32ISPDlg::follow_image);
+    connect(write_image_, &QRadioButton::toggled, this, &CStm32ISPDlg::follow_image);
     log_->append_line(isp_normal, tr_id(ids::isp_ready));
 }
 
@@ -75,11 +81,11 @@ QLayout* CStm32ISPDlg::make_fields() {
     modes->addWidget(write_image_);
     modes->addWidget(read_image_);
     modes->addStretch();
-    auto* browse = new QPushButton(tr_id(ids::browse_button), this);
-    connect(browse, &QPushButton::clicked, this, &CStm32ISPDlg::choose_file);
+    browse_ = new QPushButton(tr_id(ids::browse_button), this);
+    connect(browse_, &QPushButton::clicked, this, &CStm32ISPDlg::choose_file);
     auto* file = new QHBoxLayout;
     file->addWidget(image_, 1);
-    file->addWidget(browse);
+    file->addWidget(browse_);
 
     auto* form = new QFormLayout;
     form->addRow(modes);
@@ -104,12 +110,18 @@ void CStm32ISPDlg::choose_file() {
             ? QFileDialog::getOpenFileName(this, QString(), image_->text(), filter)
             : QFileDialog::getSaveFileName(this, QString(), image_->text(), filter, nullptr,
                                            QFileDialog::DontConfirmOverwrite);
-    if (!path.isEmpty()) use_file(path);
+    if (path.isEmpty()) return;
+    image_->setText(path);
+    follow_image(); // the same file chosen again may have changed
 }
 
-void CStm32ISPDlg::use_file(const QString& path) {
-    image_->setText(path);
-    size_->setText(QString::number(write_image_->isChecked() ? QFileInfo(path).size() : 0));
+// An image to write gives Size its length, however its path came in: typed,
+// pasted or chosen. A path that names no file leaves Size alone, so that
+// Start tells about the file rather than about a size of zero. Nothing is
+// taken from a file that flash is to be read into; Size is the user's.
+void CStm32ISPDlg::follow_image() {
+    const QFileInfo file(image_->text());
+    if (write_image_->isChecked() && file.isFile()) size_->setText(QString::number(file.size()));
 }
 
 bool CStm32ISPDlg::fail(int text_id, const QString& reason) {

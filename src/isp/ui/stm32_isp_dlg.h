@@ -2,7 +2,9 @@
 // "STM32 ISP Programmer (Beta)": writes an image file into an STM32's flash
 // through the chip's system-memory bootloader on a COM port, or reads flash
 // into a file. One job at a time runs on a worker thread and reports into
-// the coloured, time-stamped log box; Start waits until it has ended.
+// the coloured, time-stamped log box; Start waits until it has ended. Close
+// closes the window as its title bar does; a running job ends with the
+// dialog.
 
 #include "base/ui/window_target.h"
 #include "isp/isp_job.h"
@@ -30,9 +32,6 @@ class CStm32ISPDlg : public QDialog {
     // Start: checks the fields in order and logs the first that fails in
     // red; otherwise launches the job. False when nothing was launched.
     bool start();
-    // The file that "..." chose: Image, and Size from its length (write
-    // mode) or 0 (read mode).
-    void use_file(const QString& path);
     // Asks before a read overwrites an existing file; true overwrites.
     void set_overwrite_question(std::function<bool()> ask) { ask_overwrite_ = std::move(ask); }
 
@@ -47,7 +46,9 @@ class CStm32ISPDlg : public QDialog {
     QLineEdit& offset() { return *offset_; }
     QLineEdit& size() { return *size_; }
     QLineEdit& image() { return *image_; }
+    QPushButton& browse_button() { return *browse_; }
     QPushButton& start_button() { return *start_; }
+    QPushButton& close_button() { return *close_; }
     CIspLogBox& log() { return *log_; }
 
   protected:
@@ -56,6 +57,7 @@ class CStm32ISPDlg : public QDialog {
   private:
     QLayout* make_fields();
     void choose_file();
+    void follow_image();
     bool check_fields();
     bool load_image();
     // Logs the text in red, with the system's reason when it gave one.
@@ -75,6 +77,9 @@ class CStm32ISPDlg : public QDialog {
     QLineEdit* image_;
     QPushButton* start_;
     CIspLogBox* log_;
+    // Both made after Start, which so stays the button that Enter presses.
+    QPushButton* close_;
+    QPushButton* browse_ = nullptr; // by make_fields
 
     isp_job job_; // the worker's while it runs
     std::atomic<bool> running_{false};

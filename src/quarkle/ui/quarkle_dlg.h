@@ -114,5 +114,6 @@ class CQuarkleDlg : public QDialog {
     quarkle_prompts prompts_;
 };
 
-// Runs the dialog on the machine's USB buses; libusb lives as long as it.
+// Runs the dialog on the machine's USB buses, or on one simulated board
+// when VANTREL_QUARKLE_SIM is 1; the bus lives as long as the dialog.
 void run_quarkle_dlg(QWidget* parent);
