@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,6 +264,7 @@ class quarkle_dlg_test : public QObject {
             qputenv("VANTREL_QUARKLE_SIM", c.value);
             QString serial, phy4;
             QTimer look;
+            const QDeadlineTimer patience(5000);
             connect(&look, &QTimer::timeout, this, [&] {
                 // Not up yet, or a refresh holds its progress dialog.
                 auto* dialog = qobject_cast<CQuarkleDlg*>(QApplication::activeModalWidget());
@@ -272,6 +274,8 @@ class quarkle_dlg_test : public QObject {
                     serial = dialog->device_list().item(0)->text();
                     if (const QTableWidgetItem* cell = dialog->grid().cell(phy4_control))
                         phy4 = cell->text();
+                    // The board is listed before its registers have been read.
+                    if (phy4.isEmpty() && !patience.hasExpired()) return;
                 }
                 dialog->reject();
             });
