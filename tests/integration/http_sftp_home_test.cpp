@@ -11,28 +11,13 @@ using namespace http_test;
 
 namespace {
 
-class http_sftp_home : public server_fixture {
+// Known hosts come from the configuration folder and the home, both the test's own.
+class http_sftp_home : public sshd_suite<server_fixture> {
   protected:
-    static void SetUpTestSuite() {
-        sshd_ = new sshd_fixture;
-        skip_reason_ = sshd_->start();
-    }
-    static void TearDownTestSuite() {
-        delete sshd_;
-        sshd_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!skip_reason_.empty()) GTEST_SKIP() << skip_reason_;
-        server_fixture::SetUp();
-        // Known hosts come from the configuration folder and the home, both the test's own.
-        config_ = root_ / "config";
-        std::filesystem::create_directory(config_);
-        setenv("APPDATA", config_.c_str(), 1);
-        setenv("HOME", config_.c_str(), 1);
-
-        published_ = std::filesystem::path(sshd_->home()) /
-                     testing::UnitTest::GetInstance()->current_test_info()->name();
+        sshd_suite::SetUp();
+        if (IsSkipped()) return;
+        published_ = std::filesystem::path(sshd_->home()) / test_name();
         std::filesystem::create_directories(published_ / "sub");
         write_file(published_ / "a b.txt", bytes{'s', 'f', 't', 'p', '\n'});
         write_file(published_ / "sub" / "big.bin", big_);
@@ -44,14 +29,11 @@ class http_sftp_home : public server_fixture {
     }
 
     void remember_host_key() const {
-        std::ofstream(config_ / "known_hosts")
+        std::ofstream(std::filesystem::path(config_) / "known_hosts")
             << "[127.0.0.1]:" << sshd_->port() << " " << sshd_->host_key_line() << "\n";
     }
 
-    static inline sshd_fixture* sshd_ = nullptr;
-    static inline std::string skip_reason_;
     const bytes big_ = pattern(3 * 1024 * 1024 + 17);
-    std::filesystem::path config_;
     std::filesystem::path published_;
 };
 

@@ -124,34 +124,17 @@ unsigned mode_of(const fs::path& path) {
     return info.st_mode & 07777;
 }
 
-class SftpExplorer : public testing::Test {
+class SftpExplorer : public sshd_suite<> {
   protected:
-    static void SetUpTestSuite() {
-        server_ = new sshd_fixture;
-        skip_reason_ = server_->start();
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-
     void SetUp() override {
-        if (!skip_reason_.empty()) GTEST_SKIP() << skip_reason_;
-        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        const std::string config = server_->make_folder("config-" + name);
-        setenv("APPDATA", config.c_str(), 1);
-        setenv("HOME", config.c_str(), 1);
-        remote_ = fs::path(server_->home()) / name;
+        sshd_suite::SetUp();
+        if (IsSkipped()) return;
+        const std::string name = test_name();
+        remote_ = fs::path(sshd_->home()) / name;
         fs::create_directories(remote_);
         hand_over_remote();
-        local_ = server_->make_folder("local-" + name);
-        protocol_param block;
-        block.kind = kind_ssh2;
-        block.ssh2.hostname = "127.0.0.1";
-        block.ssh2.port = server_->port();
-        block.ssh2.username = server_->user();
-        block.ssh2.password = std::string(sshd_fixture::password);
-        transport_ = create_protocol(block, view_explorer, "", "xterm", &frame_);
+        local_ = sshd_->make_folder("local-" + name);
+        transport_ = create_protocol(sshd_->login(), view_explorer, "", "xterm", &frame_);
         transport_->set_owner(&owner_);
         ASSERT_EQ(transport_->start(), 1);
         ASSERT_TRUE(wait_until([&] { return transport_->state() == state_connected; }, 10s));
@@ -162,7 +145,7 @@ class SftpExplorer : public testing::Test {
 
     // The remote side belongs to the test user, as if it had made it.
     void hand_over_remote() const {
-        ASSERT_TRUE(run_command("chown -R " + server_->user() + " " + remote_.string()));
+        ASSERT_TRUE(run_command("chown -R " + sshd_->user() + " " + remote_.string()));
     }
 
     // Waits for the request that `submit` placed, then collects it.
@@ -189,8 +172,6 @@ class SftpExplorer : public testing::Test {
 
     std::string remote(const std::string& name = "") const { return (remote_ / name).string(); }
 
-    inline static sshd_fixture* server_ = nullptr;
-    inline static std::string skip_reason_;
     fs::path remote_; // this test's folder in the user's home, seen on the local disk
     fs::path local_;
     transfer_frame frame_;
@@ -213,7 +194,7 @@ TEST_F(SftpExplorer, ListsAFolderWithItsDetailsAndTellsWhyAMissingOneFailed) {
     ASSERT_TRUE(by_name.count(".."));
     const sftp_entry& file = by_name["a.txt"];
     EXPECT_EQ(file.permissions, "-rw-r--r--");
-    EXPECT_EQ(file.owner, server_->user());
+    EXPECT_EQ(file.owner, sshd_->user());
     EXPECT_EQ(file.size, 5u);
     EXPECT_NE(file.modify_time, 0u);
     EXPECT_FALSE(file.is_folder());

@@ -82,35 +82,10 @@ class scripted_prompts final : public message_target {
     std::vector<ssh2_host_key_prompt> key_prompts_;
 };
 
-// One sshd for the whole suite; every test gets its own empty configuration
-// folder and home, so known hosts never leak from one test into the next.
-class Ssh2Session : public testing::Test {
+class Ssh2Session : public sshd_suite<> {
   protected:
-    static void SetUpTestSuite() {
-        server_ = new sshd_fixture;
-        skip_reason_ = server_->start();
-    }
-    static void TearDownTestSuite() {
-        delete server_;
-        server_ = nullptr;
-    }
-
-    void SetUp() override {
-        if (!skip_reason_.empty()) GTEST_SKIP() << skip_reason_;
-        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        config_ = server_->make_folder("config-" + name);
-        setenv("APPDATA", config_.c_str(), 1);
-        setenv("HOME", config_.c_str(), 1);
-    }
-
     static protocol_param block_for(std::string user, std::string password) {
-        protocol_param block;
-        block.kind = kind_ssh2;
-        block.ssh2.hostname = "127.0.0.1";
-        block.ssh2.port = server_->port();
-        block.ssh2.username = std::move(user);
-        block.ssh2.password = std::move(password);
-        return block;
+        return sshd_->login(std::move(user), std::move(password));
     }
     // The transport alone, driven by the test.
     std::unique_ptr<ssh2> make(std::string user, std::string password,
@@ -127,23 +102,20 @@ class Ssh2Session : public testing::Test {
                                "xterm", &prompts_);
     }
     std::unique_ptr<ssh2> make_logged_in() const {
-        return make(server_->user(), std::string(sshd_fixture::password));
+        return make(sshd_->user(), std::string(sshd_fixture::password));
     }
 
     // The window changes the server has logged, once at least `expected`
     // have arrived or the log had time to catch up.
     static int window_changes(int expected) {
-        const auto logged = [] { return server_->count_in_log("req window-change"); };
+        const auto logged = [] { return sshd_->count_in_log("req window-change"); };
         (void)wait_until([&] { return logged() >= expected; }, 2s);
         return logged();
     }
 
-    static std::string user() { return server_->user(); }
+    static std::string user() { return sshd_->user(); }
     static std::string password() { return std::string(sshd_fixture::password); }
 
-    inline static sshd_fixture* server_ = nullptr;
-    inline static std::string skip_reason_;
-    std::string config_;
     mutable scripted_prompts prompts_; // answers every transport made here
 };
 
@@ -237,7 +209,7 @@ TEST_F(Ssh2Session, AnUnknownHostKeyIsAskedOnceAndRememberedWhenChosen) {
     ASSERT_EQ(prompts_.key_prompts().size(), 1u);
     const ssh2_host_key_prompt asked = prompts_.key_prompts().front();
     EXPECT_FALSE(asked.changed());
-    EXPECT_EQ(asked.host, "[127.0.0.1]:" + std::to_string(server_->port()));
+    EXPECT_EQ(asked.host, "[127.0.0.1]:" + std::to_string(sshd_->port()));
     EXPECT_EQ(asked.key_type, "ssh-ed25519");
     EXPECT_EQ(asked.fingerprint.rfind("SHA256:", 0), 0u);
 
@@ -247,7 +219,7 @@ TEST_F(Ssh2Session, AnUnknownHostKeyIsAskedOnceAndRememberedWhenChosen) {
     std::ifstream own(config_ + "/known_hosts");
     std::string line;
     EXPECT_TRUE(std::getline(own, line));
-    EXPECT_NE(line.find(server_->host_key_line()), std::string::npos) << line;
+    EXPECT_NE(line.find(sshd_->host_key_line()), std::string::npos) << line;
 }
 
 TEST_F(Ssh2Session, AHostKeyAcceptedOnceIsAskedAgainAndARefusedOneFails) {
@@ -263,9 +235,9 @@ TEST_F(Ssh2Session, AHostKeyAcceptedOnceIsAskedAgainAndARefusedOneFails) {
 // Keys from the user's own known_hosts count, and a key that differs from
 // the one on record is refused even when the user would accept it.
 TEST_F(Ssh2Session, AKnownKeyPassesAndAChangedKeyIsRefused) {
-    const std::string host = "[127.0.0.1]:" + std::to_string(server_->port());
+    const std::string host = "[127.0.0.1]:" + std::to_string(sshd_->port());
     std::filesystem::create_directories(config_ + "/.ssh");
-    std::ofstream(config_ + "/.ssh/known_hosts") << host << " " << server_->host_key_line() << "\n";
+    std::ofstream(config_ + "/.ssh/known_hosts") << host << " " << sshd_->host_key_line() << "\n";
     prompts_.key_answer = host_key_remember;
     const auto transport = make_logged_in();
     ASSERT_EQ(transport->open(), 0);
@@ -363,9 +335,9 @@ TEST_F(Ssh2Session, AnExplorerLearnsTheRemoteFolderAndTellsItsOwner) {
     ASSERT_EQ(session->start(), 1);
     ASSERT_TRUE(wait_until([&] { return session->state() == state_connected; }, 10s));
     const auto& transport = static_cast<const ssh2&>(session->get_transport());
-    EXPECT_EQ(transport.remote_folder(), server_->home());
+    EXPECT_EQ(transport.remote_folder(), sshd_->home());
     EXPECT_EQ(owner.host, "127.0.0.1");
-    EXPECT_EQ(owner.folder, server_->home());
+    EXPECT_EQ(owner.folder, sshd_->home());
     EXPECT_EQ(session->stop(), 1);
 }
 
@@ -410,7 +382,7 @@ TEST_F(Ssh2Session, AnOddPwdReplyGivesAnEmptyRemoteFolderWithoutHanging) {
         {"full buffer", "head -c 3000 /dev/zero | tr '\\0' x; sleep 6"},
     };
     for (const odd_reply& c : cases) {
-        ASSERT_TRUE(server_->set_shell(c.script)) << c.what;
+        ASSERT_TRUE(sshd_->set_shell(c.script)) << c.what;
         const auto transport = make(user(), password(), view_explorer);
         const auto begun = steady::now();
         EXPECT_EQ(transport->open(), 0) << c.what;
@@ -418,7 +390,7 @@ TEST_F(Ssh2Session, AnOddPwdReplyGivesAnEmptyRemoteFolderWithoutHanging) {
         EXPECT_EQ(transport->remote_folder(), "") << c.what;
         transport->close();
     }
-    EXPECT_TRUE(server_->set_shell(""));
+    EXPECT_TRUE(sshd_->set_shell(""));
 }
 
 // A peer that accepts the connection but never speaks: the handshake waits

@@ -134,6 +134,16 @@ void sshd_fixture::stop() {
     }
 }
 
+protocol_param sshd_fixture::login(std::string user, std::string secret) const {
+    protocol_param block;
+    block.kind = kind_ssh2;
+    block.ssh2.hostname = "127.0.0.1";
+    block.ssh2.port = port_;
+    block.ssh2.username = std::move(user);
+    block.ssh2.password = std::move(secret);
+    return block;
+}
+
 std::string sshd_fixture::make_folder(const std::string& name) const {
     const std::string path = folder_ + "/" + name;
     std::filesystem::remove_all(path);

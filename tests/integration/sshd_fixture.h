@@ -4,7 +4,11 @@
 // at stop. Creating the user needs root; run the tests as root (CI does),
 // e.g. `sudo ctest -L integration`, or they are skipped.
 
+#include "session/protocol_param.h"
+
 #include <cstdint>
+#include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -35,6 +39,9 @@ class sshd_fixture {
     bool set_shell(const std::string& script);
     // The public key line ("type base64") of the server's host key.
     std::string host_key_line() const;
+    // An SSH2 connection block to this server, for the test user or another.
+    protocol_param login() const { return login(user_, std::string(password)); }
+    protocol_param login(std::string user, std::string secret) const;
 
   private:
     bool wait_until_ready() const;
@@ -44,6 +51,39 @@ class sshd_fixture {
     std::uint16_t port_ = 0;
     pid_t pid_ = -1;
     bool user_made_ = false;
+};
+
+// One private sshd for a whole suite of tests, on top of the suite's own
+// fixture `Base`. A test is skipped with the reason when the server could
+// not start; otherwise it gets a configuration folder of its own as APPDATA
+// and HOME, so known hosts never leak from one test into the next. A
+// suite's SetUp calls this one first and returns when IsSkipped().
+template <class Base = testing::Test> class sshd_suite : public Base {
+  protected:
+    static void SetUpTestSuite() {
+        sshd_ = new sshd_fixture;
+        skip_reason_ = sshd_->start();
+    }
+    static void TearDownTestSuite() {
+        delete sshd_;
+        sshd_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (!skip_reason_.empty()) GTEST_SKIP() << skip_reason_;
+        Base::SetUp();
+        config_ = sshd_->make_folder("config-" + test_name());
+        setenv("APPDATA", config_.c_str(), 1);
+        setenv("HOME", config_.c_str(), 1);
+    }
+
+    static std::string test_name() {
+        return testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+
+    inline static sshd_fixture* sshd_ = nullptr;
+    inline static std::string skip_reason_;
+    std::string config_; // this test's configuration folder
 };
 
 // Runs a shell command; true when it exited with 0.
