@@ -89,7 +89,7 @@ class dhcp_clients : public testing::Test {
     }
 
     netns_test::namespace_pair net_;
-    log_capture log_;
+    log_capture log_{"dhcpd"};
     test_support::temp_folder temp_{"vantrel-dhcp"};
     std::filesystem::path folder_;
     int runs_ = 0;

@@ -2,12 +2,11 @@
 // Raw DHCP client messages for the server's tests, the pools they serve,
 // and the server's log lines captured.
 
+#include "log_capture.h"
 #include "server/dhcp_packet.h"
 #include "server/dhcp_pool.h"
-#include "server/server.h"
 
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -81,44 +80,6 @@ inline bytes client_message(std::uint8_t type, const dhcp::mac_address& mac,
     return packet;
 }
 
-// Every line the servers log, kept for the object's life.
-class log_capture {
-  public:
-    log_capture() {
-        server::set_log_sink([this](std::string_view line) {
-            std::lock_guard lock(mutex_);
-            lines_.emplace_back(line);
-        });
-    }
-    ~log_capture() { server::set_log_sink({}); }
-    log_capture(const log_capture&) = delete;
-    log_capture& operator=(const log_capture&) = delete;
-
-    // Whether some line ends with "[dhcpd] `message`" CR LF.
-    bool has(const std::string& message) const {
-        const std::string tail = "[dhcpd] " + message + "\r\n";
-        std::lock_guard lock(mutex_);
-        for (const std::string& line : lines_)
-            if (line.size() >= tail.size() &&
-                line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
-                return true;
-        return false;
-    }
-    std::string text() const {
-        std::lock_guard lock(mutex_);
-        std::string all;
-        for (const std::string& line : lines_)
-            all += line;
-        return all;
-    }
-    void clear() {
-        std::lock_guard lock(mutex_);
-        lines_.clear();
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
+using server_test::log_capture;
 
 } // namespace dhcp_test

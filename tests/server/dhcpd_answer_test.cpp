@@ -40,7 +40,7 @@ class dhcpd_answers : public testing::Test {
         return addresses;
     }
 
-    log_capture log_;
+    log_capture log_{"dhcpd"};
     dhcpd_param settings_;
     dhcpd server_;
 };

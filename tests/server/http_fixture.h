@@ -18,14 +18,6 @@ using tftp_test::pattern;
 using tftp_test::read_file;
 using tftp_test::write_file;
 
-// Whether some line ends with "[httpd] `message`" CR LF.
-inline bool logged(const tftp_test::log_capture& log, const std::string& message) {
-    const std::string tail = "[httpd] " + message + "\r\n";
-    for (const std::string& line : log.lines())
-        if (line.ends_with(tail)) return true;
-    return false;
-}
-
 struct fetch_result {
     int status = -1;  // curl's exit status
     std::string code; // the HTTP status, "000" when there was none
@@ -71,7 +63,7 @@ class server_fixture : public testing::Test {
         return result;
     }
 
-    tftp_test::log_capture log_;
+    tftp_test::log_capture log_{"httpd"};
     test_support::temp_folder temp_{"vantrel-http"};
     std::filesystem::path root_;
     httpd_param settings_;

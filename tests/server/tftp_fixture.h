@@ -3,6 +3,7 @@
 // serving a fresh download folder and receiving into a fresh upload folder,
 // with its log lines captured; and a scripted client that speaks raw packets.
 
+#include "log_capture.h"
 #include "server/tftpd.h"
 #include "support/temp_folder.h"
 
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -22,37 +22,7 @@ namespace tftp_test {
 
 using bytes = std::vector<std::uint8_t>;
 
-// Every line the servers log, kept for the test's life.
-class log_capture {
-  public:
-    log_capture() {
-        server::set_log_sink([this](std::string_view line) {
-            std::lock_guard lock(mutex_);
-            lines_.emplace_back(line);
-        });
-    }
-    ~log_capture() { server::set_log_sink({}); }
-    log_capture(const log_capture&) = delete;
-    log_capture& operator=(const log_capture&) = delete;
-
-    std::vector<std::string> lines() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-    // Whether some line ends with "[tftpd] `message`" CR LF.
-    bool has(const std::string& message) const {
-        const std::string tail = "[tftpd] " + message + "\r\n";
-        for (const std::string& line : lines())
-            if (line.size() >= tail.size() &&
-                line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
-                return true;
-        return false;
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
+using server_test::log_capture;
 
 inline bytes pattern(std::size_t size) {
     bytes data(size);
@@ -151,7 +121,7 @@ class server_fixture : public testing::Test {
     std::filesystem::path downloads() const { return root_ / "download"; }
     std::filesystem::path uploads() const { return root_ / "upload"; }
 
-    log_capture log_;
+    log_capture log_{"tftpd"};
     test_support::temp_folder temp_{"vantrel-tftp"};
     std::filesystem::path root_;
     tftpd_param settings_;

@@ -27,7 +27,7 @@ TEST(tiny_servers, start_follows_each_record_and_a_failed_start_clears_enable) {
     http.port = 0; // the system picks one
     http.log_level = level_disabled;
 
-    tftp_test::log_capture log;
+    tftp_test::log_capture log{"tftpd"};
     tiny_servers servers;
     servers.start(tftp, dhcp, http);
     EXPECT_FALSE(tftp.enable);
