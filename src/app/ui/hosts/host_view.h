@@ -6,7 +6,7 @@
 // prompts, the session options) goes through the pane, so that the next
 // tick cannot write an older copy over it.
 
-#include "app/ui/close_handler.h"
+#include "base/ui/ask.h"
 #include "session/host_record.h"
 
 #include <QTimer>

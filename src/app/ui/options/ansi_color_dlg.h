@@ -3,7 +3,7 @@
 // normal colours and their highlighted forms), Reset for built-in plans,
 // Delete for plans the user made, and New.
 
-#include "app/ui/close_handler.h"
+#include "base/ui/ask.h"
 #include "opt_page.h"
 #include "terminal/color_scheme.h"
 

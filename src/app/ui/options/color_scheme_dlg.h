@@ -2,7 +2,7 @@
 // "Color Scheme": the list of schemes with Edit..., Delete (schemes the user
 // made) and New....
 
-#include "app/ui/close_handler.h"
+#include "base/ui/ask.h"
 #include "opt_page.h"
 #include "terminal/color_scheme.h"
 

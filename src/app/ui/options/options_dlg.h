@@ -3,7 +3,7 @@
 // shown. OK validates every page, then writes only the changed ones and
 // schedules a save when any was written.
 
-#include "app/ui/close_handler.h"
+#include "base/ui/ask.h"
 #include "opt_page.h"
 
 #include <QDialog>
