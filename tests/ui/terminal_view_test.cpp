@@ -309,6 +309,11 @@ class terminal_view_test : public QObject {
         QCOMPARE(drain(f.view), std::string("\x1b[<0;1;1M\x1b[<3;1;1M"));
         QVERIFY(!f.view.can_copy()); // the click did not select
 
+        // Both presses of a double click reach the host, and nothing is selected.
+        f.double_click(f.cell(0, 1));
+        QCOMPARE(drain(f.view), std::string("\x1b[<0;2;1M\x1b[<3;2;1M\x1b[<0;2;1M\x1b[<3;2;1M"));
+        QVERIFY(!f.view.can_copy());
+
         QWheelEvent wheel(f.cell(2, 3), f.view.mapToGlobal(f.cell(2, 3)), {}, {0, -120},
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&f.view, &wheel);

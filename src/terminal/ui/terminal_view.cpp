@@ -537,9 +537,16 @@ void CTerminalView::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+// Qt gives the second press of a double click as this event alone: a host
+// that reads the mouse, and the other buttons, take it as the press it is.
 void CTerminalView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const cell_hit hit = cell_at(event->position().toPoint());
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    const QPoint pos = event->position().toPoint();
+    if (report_mouse(mouse_left, mouse_press | mouse_flags(event->modifiers()), pos)) return;
+    const cell_hit hit = cell_at(pos);
     if (!hit.inside) return;
     double_click unit = double_click::word;
     if ((event->modifiers() & Qt::ControlModifier) && options_.expand_select)
