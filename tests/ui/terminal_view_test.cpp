@@ -402,6 +402,20 @@ class terminal_view_test : public QObject {
         QCOMPARE(small.view.view_cols(), terminal_screen::default_cols);
     }
 
+    // However wide the window, the screen has no more columns than the
+    // options allow; a new limit applies at once.
+    void the_column_count_stops_at_the_maximum() {
+        terminal_view_options options;
+        options.max_columns = 30;
+        view_fixture f({"x"}, options);
+        f.view.resize(size_for_columns(f.view, 60, 300));
+        QCOMPARE(f.view.view_cols(), 30);
+        QCOMPARE(int(f.view.size().cols), 30);
+        options.max_columns = 100;
+        f.view.set_options(options);
+        QCOMPARE(f.view.view_cols(), 60);
+    }
+
     // A screen reader reads the painted rows, the caret and the selection,
     // and hears of new output a few times a second, however fast it comes.
     void assistive_technology_reads_the_screen() {

@@ -223,7 +223,8 @@ void CTerminalView::layout_cells() {
     scroll_->setGeometry(width() - bar, 0, bar, height());
     const int text_width = width() - bar;
     const int rows = (height() - 2 * metrics_.margin) / metrics_.line_height;
-    const int cols = (text_width - 2 * metrics_.margin) / metrics_.char_width;
+    const int cols =
+        std::min((text_width - 2 * metrics_.margin) / metrics_.char_width, options_.max_columns);
     if (!isVisible() || rows < min_rows || cols < min_cols) return;
     const bool changed = session_.resize(rows, cols);
     const int total = session_.stored_lines();

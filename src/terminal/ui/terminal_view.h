@@ -29,8 +29,9 @@ class protocol;
 
 // The application's terminal options the view follows.
 struct terminal_view_options {
-    int margin = 3;       // pixels around the text
-    int line_spacing = 0; // extra pixels between rows at 96 dpi
+    int margin = 3;        // pixels around the text
+    int line_spacing = 0;  // extra pixels between rows at 96 dpi
+    int max_columns = 256; // however wide the window, no more columns than this
     bool prompt_multiline_paste = true;
     int paste_lines = 5;
     bool select_copy = true;

@@ -8,6 +8,7 @@ terminal_view_options view_options(const param_store& store) {
     terminal_view_options options;
     options.margin = look.terminal_margin;
     options.line_spacing = look.line_spacing;
+    options.max_columns = look.max_column;
     options.prompt_multiline_paste = opt.prompt_multiline_paste;
     options.paste_lines = opt.paste_lines;
     options.select_copy = opt.select_copy;
