@@ -1,6 +1,7 @@
 // Session Options: the scrollback limit, the echo page, and a connected
 // SSH2 session whose connection can only change once it is closed, taking
-// effect at the next reconnect.
+// effect at the next reconnect, with a transport of a new kind when the
+// protocol changed.
 
 #include "app/ui/hosts/host_view.h"
 #include "app/ui/hosts/protocol_combo_box.h"
@@ -12,6 +13,7 @@
 #include "options_fixture.h"
 #include "session/protocol.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -57,6 +59,7 @@ class session_options_test : public QObject {
     void scrollback_below_500_is_refused();
     void echo_session_keeps_its_kind();
     void connection_changes_once_closed();
+    void a_new_kind_takes_effect_at_reconnect();
 };
 
 void session_options_test::scrollback_below_500_is_refused_data() {
@@ -134,6 +137,48 @@ void session_options_test::connection_changes_once_closed() {
     view.transport()->restart();
     QTRY_VERIFY(second.called());
     second.hang_up();
+    QTRY_COMPARE(view.state(), int(state_closed));
+}
+
+// A closed SSH2 tab switched to Telnet reconnects over Telnet; ticking
+// Explorer keeps the terminal tab a terminal (its transport agrees with
+// it) and is kept for the host.
+void session_options_test::a_new_kind_takes_effect_at_reconnect() {
+    silent_peer ssh2_peer;
+    silent_peer telnet_peer;
+    frame_fixture f;
+    host_record host = ssh2_host(ssh2_peer.server.serverPort());
+    host.connection.telnet.hostname = "127.0.0.1";
+    host.connection.telnet.port = telnet_peer.server.serverPort();
+    f.frame->docks().host_view().add_host(host);
+    QVERIFY(f.frame->open_session(host));
+    CTerminalView& view = *f.view(0);
+    QTRY_VERIFY(ssh2_peer.called());
+    ssh2_peer.hang_up();
+    QTRY_COMPARE(view.state(), int(state_closed));
+
+    session_options(*f.frame, f.store, view, [](CSessionOptionsDlg& dialog) {
+        dialog.connection().ssh2().explorer().setChecked(true);
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    });
+    QCOMPARE(view.host().view_kind, int(view_terminal));
+    QCOMPARE(view.transport()->view_kind(), int(view_terminal));
+    f.frame->docks().host_view().sync();
+    QCOMPARE(f.store.host_manager().find_host(host.uuid)->view_kind, int(view_explorer));
+
+    session_options(*f.frame, f.store, view, [](CSessionOptionsDlg& dialog) {
+        dialog.connection().protocol().select_kind(kind_telnet);
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    });
+    QCOMPARE(view.host().connection.kind, int(kind_telnet));
+
+    view.transport()->restart(); // as Reconnect does
+    QTRY_VERIFY(telnet_peer.called());
+    QCOMPARE(view.transport()->kind(), int(kind_telnet));
+    QCOMPARE(view.transport()->view_kind(), int(view_terminal));
+    telnet_peer.hang_up();
     QTRY_COMPARE(view.state(), int(state_closed));
 }
 

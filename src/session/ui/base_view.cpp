@@ -42,15 +42,27 @@ void CBaseView::release_transport() {
     transport_.reset();
 }
 
+std::unique_ptr<protocol> CBaseView::make_transport() {
+    const host_record& record = host();
+    std::unique_ptr<protocol> made = create_protocol(
+        record.connection, record.view_kind, record.uuid, record.terminal.console_type, prompts_);
+    if (made) made->set_owner(&messages_, terminal());
+    return made;
+}
+
 bool CBaseView::start() {
-    if (!transport_) {
-        const host_record& record = host();
-        transport_ = create_protocol(record.connection, record.view_kind, record.uuid,
-                                     record.terminal.console_type, prompts_);
-        if (!transport_) return false;
-        transport_->set_owner(&messages_, terminal());
+    if (!transport_) transport_ = make_transport();
+    return transport_ && transport_->start() == 1;
+}
+
+void CBaseView::apply_connection() {
+    if (!transport_ || state() != state_closed) return;
+    if (transport_->kind() == host().connection.kind) {
+        transport_->set_param(host().connection);
+        return;
     }
-    return transport_->start() == 1;
+    transport_->release();
+    transport_ = make_transport();
 }
 
 void CBaseView::start_again() {

@@ -28,6 +28,11 @@ class CBaseView : public QWidget, public session_view {
     const host_record& host() const override { return document_->host(); }
     message_target& messages() override { return messages_; }
 
+    // The document's connection settings changed: a closed tab takes them
+    // for its next start, with a transport of the new kind when the kind
+    // changed; a connected one keeps its own until it is closed.
+    void apply_connection();
+
     CBaseDoc& document() { return *document_; }
     protocol* transport() const { return transport_.get(); }
     int state() const; // of the transport; closed without one
@@ -62,6 +67,10 @@ class CBaseView : public QWidget, public session_view {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // A transport for the host as it is now, owned by this view; null for a
+    // protocol without one.
+    std::unique_ptr<protocol> make_transport();
+
     std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
     void show_state(int state);
     void tell_end();

@@ -26,6 +26,7 @@ class COptSsh2Page : public QWidget {
     bool store(host_record& host, QString& refusal) const;
 
     QLineEdit& port() { return *port_; }
+    QCheckBox& explorer() { return *explorer_; }
 
   private:
     QLineEdit* hostname_;

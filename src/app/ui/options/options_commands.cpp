@@ -63,10 +63,13 @@ void session_options(CMainFrame& frame, param_store& store, CBaseView& view,
     QObject::connect(&dialog.appearance(), &CSessionTerminalAppearanceDlg::schemes_edited, &frame,
                      [&frame, &store] { refresh_sessions(frame, store); });
     if (!(run_dialog ? run_dialog(dialog) : dialog.exec() == QDialog::Accepted)) return;
+    // A tab goes on showing what it was opened as; a new choice of view is
+    // kept for the host and applies the next time it is opened.
+    const int shown_as = view.host().view_kind;
     view.document().host() = dialog.host();
+    view.document().host().view_kind = shown_as;
     show_host(view, store);
-    if (protocol* transport = view.transport(); transport && view.state() == state_closed)
-        transport->set_param(dialog.host().connection);
+    view.apply_connection();
     frame.docks().host_view().replace_host(dialog.host());
 }
 
