@@ -46,7 +46,7 @@ bool default_session_param::save_fields(pugi::xml_node element) const {
 bool default_session_param::load_fields(pugi::xml_node element) {
     fields.load(element, *this);
     for (pugi::xml_node host : element.child("LastSessions").children("Host"))
-        last_sessions.push_back(load_host(host, box_));
+        last_sessions.push_back(load_host(host, box_, hosts_.terminal_defaults()));
     for (pugi::xml_node host : element.child("CustomSessions").children("Host"))
         custom_sessions.emplace_back(host.text().get());
     return true;

@@ -1,6 +1,7 @@
 #include "param_store.h"
 
 #include "config_file.h"
+#include "new_host_record.h"
 
 #include <cstddef>
 #include <memory>
@@ -27,6 +28,7 @@ param_store::param_store(const std::string& folder, save_timer& timer)
     // The catalogue is made first because the default sessions look hosts
     // up in it, but its section comes after the options in the document.
     auto hosts = std::make_unique<host_param>(box_);
+    hosts->set_terminal_defaults([this] { return new_host_record(*this).terminal; });
     host_manager_ = hosts.get();
     build_global_options();
     build_tiny_servers();

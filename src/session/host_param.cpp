@@ -20,14 +20,15 @@ void save_group(pugi::xml_node parent, const host_group& group, const platform::
 }
 
 // Sub-groups come first, then the hosts, each in document order.
-host_group load_group(pugi::xml_node element, const platform::secret_box& box, int depth) {
+host_group load_group(pugi::xml_node element, const platform::secret_box& box,
+                      const terminal_settings& terminal, int depth) {
     const char* name = element.attribute("Name").value();
     host_group group{*name ? name : "lost", {}};
     if (depth < max_group_depth)
         for (pugi::xml_node sub : element.children("HostGroup"))
-            group.nodes.push_back({load_group(sub, box, depth + 1)});
+            group.nodes.push_back({load_group(sub, box, terminal, depth + 1)});
     for (pugi::xml_node host : element.children("Host"))
-        group.nodes.push_back({load_host(host, box)});
+        group.nodes.push_back({load_host(host, box, terminal)});
     return group;
 }
 
@@ -44,7 +45,7 @@ bool host_param::save_fields(pugi::xml_node element) const {
 bool host_param::load_fields(pugi::xml_node element) {
     for (pugi::xml_node group : element.children("HostGroup")) {
         if (group.attribute("Name").value() == all_hosts) {
-            root_ = load_group(group, box_, 0);
+            root_ = load_group(group, box_, terminal_defaults(), 0);
             break;
         }
     }

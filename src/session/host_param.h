@@ -6,6 +6,8 @@
 #include "platform/parameter.h"
 #include "platform/secret_box.h"
 
+#include <functional>
+
 class host_param final : public parameter {
   public:
     // `box` seals and opens the stored passwords; it must outlive the record.
@@ -15,6 +17,15 @@ class host_param final : public parameter {
     // The first "HostGroup" named "All Hosts" replaces the tree; without one
     // the tree stays as it was.
     bool load_fields(pugi::xml_node element) override;
+
+    // Where the terminal settings a stored host leaves out come from: the
+    // built-in ones until the application names its own.
+    void set_terminal_defaults(std::function<terminal_settings()> defaults) {
+        terminal_defaults_ = std::move(defaults);
+    }
+    terminal_settings terminal_defaults() const {
+        return terminal_defaults_ ? terminal_defaults_() : terminal_settings{};
+    }
 
     // The tree pane replaces the whole tree through this when the user edited it.
     host_group& root() { return root_; }
@@ -30,4 +41,5 @@ class host_param final : public parameter {
   private:
     const platform::secret_box& box_;
     host_group root_;
+    std::function<terminal_settings()> terminal_defaults_;
 };

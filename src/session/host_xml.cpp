@@ -96,8 +96,10 @@ void save_host(pugi::xml_node parent, const host_record& host, const platform::s
     terminal_fields.save(element, host.terminal);
 }
 
-host_record load_host(pugi::xml_node host_element, const platform::secret_box& box) {
+host_record load_host(pugi::xml_node host_element, const platform::secret_box& box,
+                      const terminal_settings& terminal) {
     host_record host;
+    host.terminal = terminal;
     host_fields.load(host_element, host);
     if (host.name.empty()) host.name = "lost"; // the tree has something to show
     const std::string protocol = host_element.attribute("Protocol").value();

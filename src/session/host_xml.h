@@ -11,6 +11,8 @@
 // Appends one "Host" element to `parent`; the password is stored sealed.
 void save_host(pugi::xml_node parent, const host_record& host, const platform::secret_box& box);
 
-// Reads what `host_element` holds over the defaults of a record; a password
-// that cannot be opened is left empty.
-host_record load_host(pugi::xml_node host_element, const platform::secret_box& box);
+// Reads what `host_element` holds over the defaults of a record, taking the
+// terminal settings it leaves out from `terminal`; a password that cannot be
+// opened is left empty.
+host_record load_host(pugi::xml_node host_element, const platform::secret_box& box,
+                      const terminal_settings& terminal = {});

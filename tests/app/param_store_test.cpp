@@ -153,6 +153,31 @@ TEST_F(ParamStore, ReadsSectionsAndValuesInAnyOrderFirstOccurrenceWins) {
     EXPECT_TRUE(store->common_options().disconnect_confirm);
 }
 
+// A stored host that names no terminal settings takes them from the
+// Terminal Appearance options, wherever they stand in the document.
+TEST_F(ParamStore, AHostWithoutTerminalSettingsTakesTheAppearanceOptions) {
+    write(document(), R"(<Vantrel>
+  <HostManager><HostGroup Name="All Hosts">
+    <Host Uuid="u1" Name="bare" View="0" Protocol="Telnet"><Hostname>box</Hostname></Host>
+    <Host Uuid="u2" Name="own" View="0" Protocol="Telnet"><ConsoleType>linux</ConsoleType></Host>
+  </HostGroup></HostManager>
+  <GlobalOptions><TerminalOptions><TerminalAppearance>
+    <CursorType>0</CursorType><CursorInterval>250</CursorInterval>
+    <DefaultConsoleType>vt100</DefaultConsoleType>
+  </TerminalAppearance></TerminalOptions></GlobalOptions>
+</Vantrel>)");
+    auto store = loaded_store();
+    const host_record* bare = store->host_manager().find_host("u1");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->terminal.console_type, "vt100");
+    EXPECT_EQ(bare->terminal.cursor_type, 0);
+    EXPECT_EQ(bare->terminal.cursor_interval, 250);
+    const host_record* own = store->host_manager().find_host("u2");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->terminal.console_type, "linux");
+    EXPECT_EQ(own->terminal.cursor_interval, 250);
+}
+
 TEST_F(ParamStore, RepeatedChangesWithinTheDelayGiveOneSave) {
     param_store store(folder_, timer_);
     for (int margin = 1; margin <= 5; ++margin) {

@@ -1,8 +1,11 @@
 // The quick-connect dialog: default ports follow the protocol until the user
-// types one, Connect waits for the fields it needs, and OK fills the host.
+// types one, Connect waits for the fields it needs, OK fills the host, and
+// File > New opens it with the terminal settings of the options.
 
+#include "options_fixture.h"
 #include "session/ui/com_port_combo_box.h"
 #include "session/ui/quick_connect_dlg.h"
+#include "terminal/ui/terminal_commands.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -56,6 +59,26 @@ class quick_connect_test : public QObject {
         ssh.accept();
         QCOMPARE(ssh.host().connection.ssh2.username, std::string("me"));
         QCOMPARE(ssh.host().view_kind, int(view_explorer));
+    }
+
+    void file_new_starts_from_the_appearance_options() {
+        frame_fixture f;
+        terminal_appearance_param& look = f.store.terminal_appearance();
+        look.default_console_type = "vt100";
+        look.cursor_type = 0;
+        look.cursor_interval = 250;
+        quick_connect(*f.frame, [](CQuickConnectDlg& dialog) {
+            dialog.choose_protocol(kind_telnet);
+            dialog.hostname().setText(QStringLiteral("127.0.0.1"));
+            dialog.port().setText(QStringLiteral("1")); // nothing answers there
+            dialog.accept();
+            return dialog.result() == QDialog::Accepted;
+        });
+        QCOMPARE(f.frame->mdi().subWindowList().size(), 1);
+        const terminal_settings& opened = f.view(0)->host().terminal;
+        QCOMPARE(opened.console_type, std::string("vt100"));
+        QCOMPARE(opened.cursor_type, 0);
+        QCOMPARE(opened.cursor_interval, 250);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "main_frame.h"
 
+#include "app/new_host_record.h"
 #include "app/param_store.h"
 #include "base/ui/string_table.h"
 #include "document_templates.h"
@@ -89,6 +90,10 @@ bool CMainFrame::open_session(const host_record& host) {
     view->start();
     view->messages().post(WM_FOCUS_VIEW, 0, 0);
     return true;
+}
+
+host_record CMainFrame::new_host() const {
+    return new_host_record(store_);
 }
 
 void CMainFrame::keep_host(const host_record& host) {

@@ -34,6 +34,7 @@ class CMainFrame : public QMainWindow, public session_frame {
     ~CMainFrame() override;
 
     bool open_session(const host_record& host) override;
+    host_record new_host() const override;
     void keep_host(const host_record& host) override;
     // File Open: replays `path` in an echo session and lists it as a recent file.
     bool open_file(const QString& path);

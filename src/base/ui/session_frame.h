@@ -4,10 +4,11 @@
 // session. The application's frame is the one implementation; every room
 // binds its commands through this, so none reaches back into the frame.
 
+#include "session/host_record.h"
+
 class QMdiSubWindow;
 class QWidget;
 class frame_commands;
-struct host_record;
 
 class session_frame {
   public:
@@ -16,6 +17,9 @@ class session_frame {
     virtual QMdiSubWindow* current_child() const = 0;
     // Opens a tab for a copy of `host`; false when no view serves its kind.
     virtual bool open_session(const host_record& host) = 0;
+    // A new host as the application's options start one (terminal type,
+    // colour scheme, caret).
+    virtual host_record new_host() const = 0;
     // Adds `host` to the catalogue the user keeps (the Host View).
     virtual void keep_host(const host_record& host) = 0;
     // Set once the user has agreed to close: the sessions then close without asking.

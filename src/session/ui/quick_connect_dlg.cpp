@@ -22,8 +22,8 @@ std::uint16_t default_port(int kind) {
 
 } // namespace
 
-CQuickConnectDlg::CQuickConnectDlg(QWidget* parent)
-    : QDialog(parent), host_(make_host_record()), protocol_(new QComboBox(this)),
+CQuickConnectDlg::CQuickConnectDlg(QWidget* parent, host_record start)
+    : QDialog(parent), host_(std::move(start)), protocol_(new QComboBox(this)),
       hostname_(new QLineEdit(this)), port_(new QLineEdit(this)), user_(new QLineEdit(this)),
       explorer_(new QCheckBox(tr_id(ids::open_as_explorer), this)),
       com_port_(new CComPortComboBox(this)), baudrate_(new CBaudrateComboBox(this)),

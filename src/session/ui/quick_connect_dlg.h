@@ -22,7 +22,9 @@ class CStopbitsComboBox;
 class CQuickConnectDlg : public QDialog {
     Q_OBJECT
   public:
-    explicit CQuickConnectDlg(QWidget* parent = nullptr);
+    // The session starts from `start`: its terminal settings are kept, the
+    // name and connection are the dialog's.
+    explicit CQuickConnectDlg(QWidget* parent = nullptr, host_record start = make_host_record());
 
     // Valid after OK.
     const host_record& host() const { return host_; }

@@ -47,7 +47,7 @@ void toggle_log(session_frame& frame, CTerminalView& view, const ask_function& a
 }
 
 void quick_connect(session_frame& frame, const std::function<bool(CQuickConnectDlg&)>& run_dialog) {
-    CQuickConnectDlg dialog(&frame.dialog_parent());
+    CQuickConnectDlg dialog(&frame.dialog_parent(), frame.new_host());
     if (!(run_dialog ? run_dialog(dialog) : dialog.exec() == QDialog::Accepted)) return;
     if (dialog.save_session()) frame.keep_host(dialog.host());
     frame.open_session(dialog.host());
