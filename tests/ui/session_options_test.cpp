@@ -60,6 +60,7 @@ class session_options_test : public QObject {
     void echo_session_keeps_its_kind();
     void connection_changes_once_closed();
     void a_new_kind_takes_effect_at_reconnect();
+    void host_view_edits_reach_open_tabs();
 };
 
 void session_options_test::scrollback_below_500_is_refused_data() {
@@ -180,6 +181,32 @@ void session_options_test::a_new_kind_takes_effect_at_reconnect() {
     QCOMPARE(view.transport()->view_kind(), int(view_terminal));
     telnet_peer.hang_up();
     QTRY_COMPARE(view.state(), int(state_closed));
+}
+
+// Host View > Options... on a host with an open tab: the tab takes the new
+// name, connection and terminal settings, so Clone reaches the new host; the
+// running session keeps its connection and the tab its view.
+void session_options_test::host_view_edits_reach_open_tabs() {
+    silent_peer first;
+    frame_fixture f;
+    const host_record host = ssh2_host(first.server.serverPort());
+    QVERIFY(f.frame->open_session(host));
+    CTerminalView& view = *f.view(0);
+    QTRY_VERIFY(first.called());
+
+    host_record edited = host;
+    edited.name = "renamed";
+    edited.connection.ssh2.port = 2222;
+    edited.view_kind = view_explorer;
+    edited.terminal.console_type = "vt100";
+    copy_to_sessions(*f.frame, f.store, edited);
+    QCOMPARE(view.host().name, std::string("renamed"));
+    QCOMPARE(int(view.host().connection.ssh2.port), 2222);
+    QCOMPARE(view.host().terminal.console_type, std::string("vt100"));
+    QCOMPARE(view.host().view_kind, int(view_terminal));
+    protocol_param in_use;
+    view.transport()->get_param(in_use);
+    QCOMPARE(in_use.ssh2.port, first.server.serverPort());
 }
 
 QTEST_MAIN(session_options_test)

@@ -42,9 +42,11 @@ void copy_to_sessions(CMainFrame& frame, const param_store& store, const host_re
     for_each_view(frame, [&](CBaseView& view) {
         host_record& own = view.document().host();
         if (own.uuid != host.uuid) return;
-        own.name = host.name;
-        own.terminal = host.terminal;
+        const int shown_as = own.view_kind;
+        own = host;
+        own.view_kind = shown_as;
         show_host(view, store);
+        view.apply_connection();
     });
 }
 

@@ -28,5 +28,7 @@ void session_options(CMainFrame& frame, param_store& store, CBaseView& view,
 
 // Every open session takes the configuration's colours and view options.
 void refresh_sessions(CMainFrame& frame, const param_store& store);
-// Open sessions of `host`'s uuid take its name and terminal settings.
+// Open sessions of `host`'s uuid take its name, connection and terminal
+// settings (a connected one keeps its own connection until it is closed);
+// each keeps the view it was opened as.
 void copy_to_sessions(CMainFrame& frame, const param_store& store, const host_record& host);
