@@ -94,6 +94,8 @@ class main_frame_test : public QObject {
     void close_handler();
     void arrangement_commands();
     void status_panes_follow_the_active_terminal();
+    void lock_panes_follow_the_lock_keys_data();
+    void lock_panes_follow_the_lock_keys();
     void chat_and_tracer_commands_toggle_the_output_pane();
     void menus_follow_the_open_sessions();
     void keyboard_reaches_every_toolbar_command();
@@ -210,6 +212,31 @@ void main_frame_test::status_panes_follow_the_active_terminal() {
     f.frame->mdi().closeAllSubWindows();
     QTRY_COMPARE(f.frame->status().type_text(), QString());
     QCOMPARE(f.frame->status().size_text(), QString());
+}
+
+void main_frame_test::lock_panes_follow_the_lock_keys_data() {
+    QTest::addColumn<QList<int>>("pressed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("none") << QList<int>() << QStringList{"", "", ""};
+    QTest::newRow("caps") << QList<int>{Qt::Key_CapsLock} << QStringList{"CAP", "", ""};
+    QTest::newRow("num and scroll")
+        << QList<int>{Qt::Key_NumLock, Qt::Key_ScrollLock} << QStringList{"", "NUM", "SCRL"};
+    QTest::newRow("caps undone") << QList<int>{Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_CapsLock}
+                                 << QStringList{"", "NUM", ""};
+}
+
+// Offscreen there are no keyboard lights to ask: the presses the frame's
+// window sees are counted, each once however far it travels.
+void main_frame_test::lock_panes_follow_the_lock_keys() {
+    QFETCH(QList<int>, pressed);
+    frame_fixture f;
+    f.open({"a"});
+    for (const int key : pressed)
+        QTest::keyClick(f.frame->windowHandle(), Qt::Key(key));
+    QTEST(f.frame->status().lock_texts(), "shown");
+
+    f.frame->status().show_locks({true, true, true}); // as the lights report them
+    QCOMPARE(f.frame->status().lock_texts(), (QStringList{"CAP", "NUM", "SCRL"}));
 }
 
 void main_frame_test::chat_and_tracer_commands_toggle_the_output_pane() {

@@ -64,7 +64,7 @@ class CMainFrame : public QMainWindow, public session_frame {
     frame_commands& commands() override { return commands_; }
     QMdiArea& mdi() { return *mdi_; }
     frame_docks& docks() { return docks_; }
-    const frame_status& status() const { return status_; }
+    frame_status& status() { return status_; }
 
   protected:
     bool event(QEvent* event) override;
