@@ -2227,5 +2227,9 @@ You can click OK to retry!</translation>
         <source>Connection to %s lost</source>
         <translation>Connection to %s lost</translation>
     </message>
+    <message>
+        <source>Session List</source>
+        <translation>Session List</translation>
+    </message>
 </context>
 </TS>

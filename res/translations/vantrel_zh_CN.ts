@@ -2227,5 +2227,9 @@ You can click OK to retry!</source>
         <source>Connection to %s lost</source>
         <translation>与 %s 的连接已断开</translation>
     </message>
+    <message>
+        <source>Session List</source>
+        <translation>会话列表</translation>
+    </message>
 </context>
 </TS>

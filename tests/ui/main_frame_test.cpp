@@ -31,8 +31,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 namespace {
@@ -93,6 +95,7 @@ class main_frame_test : public QObject {
     void close_handler_data();
     void close_handler();
     void arrangement_commands();
+    void tab_list_brings_the_chosen_session_to_the_front();
     void status_panes_follow_the_active_terminal();
     void lock_panes_follow_the_lock_keys_data();
     void lock_panes_follow_the_lock_keys();
@@ -190,6 +193,41 @@ void main_frame_test::arrangement_commands() {
     QCOMPARE(area.activeSubWindow(), b);
     QVERIFY(b->isMaximized());
     QVERIFY(f.command(ID_WINDOW_TABS).isChecked());
+}
+
+// The button ends the row of tabs, lists the sessions in tab order with the
+// one in front checked, and goes away with the tabs; without a session it
+// has nothing to list.
+void main_frame_test::tab_list_brings_the_chosen_session_to_the_front() {
+    frame_fixture f;
+    QMdiArea& area = f.frame->mdi();
+    auto* button = area.findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(button && button->isVisible() && !button->isEnabled()); // nothing to list yet
+    f.open({"a", "b & c", "d"});
+    auto* tabs = area.findChild<QTabBar*>();
+    QVERIFY(tabs && button->isEnabled());
+    QCOMPARE(button->geometry().left(), tabs->geometry().right() + 1);
+    QCOMPARE(button->geometry().right(), area.contentsRect().right());
+
+    button->click();
+    auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(list);
+    QStringList entries;
+    for (const QAction* entry : list->actions())
+        entries << entry->text() + (entry->isChecked() ? "*" : "");
+    QCOMPARE(entries, (QStringList{"a", "b && c", "d*"}));
+    list->actions()[1]->trigger();
+    list->close();
+    QCOMPARE(area.activeSubWindow(), f.children()[1]);
+    QCOMPARE(tabs->currentIndex(), 1);
+
+    f.command(ID_WINDOW_TILE_VERT).trigger();
+    QVERIFY(!button->isVisible());
+    f.command(ID_WINDOW_TABS).trigger();
+    QVERIFY(button->isVisible() && button->isEnabled());
+    QVERIFY(area.findChild<QTabBar*>()->geometry().right() < button->geometry().left());
+    area.closeAllSubWindows();
+    QTRY_VERIFY(!button->isEnabled());
 }
 
 void main_frame_test::status_panes_follow_the_active_terminal() {

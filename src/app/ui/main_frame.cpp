@@ -180,12 +180,14 @@ void CMainFrame::sessions_changed() {
     const QString program = tr_id(ids::program_name);
     setWindowTitle(child ? child->windowTitle() + QStringLiteral(" - ") + program : program);
     status_.child_activated();
+    tab_list_.sessions_changed();
 }
 
 // The tab bar exists only while the windows show as tabs, and is made anew
 // each time they do.
 void CMainFrame::watch_tab_bar() {
     if (auto* tabs = mdi_->findChild<QTabBar*>()) tabs->installEventFilter(this);
+    tab_list_.attach();
 }
 
 // The event types are looked at first: the watched widgets also report
@@ -241,6 +243,7 @@ void CMainFrame::retranslate() {
     toolbar_.retranslate();
     docks_.retranslate();
     status_.retranslate();
+    tab_list_.retranslate();
     show_recent_files();
     sessions_changed();
 }

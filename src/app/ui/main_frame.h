@@ -12,6 +12,7 @@
 #include "frame_docks.h"
 #include "frame_menus.h"
 #include "frame_status.h"
+#include "frame_tab_list.h"
 #include "frame_toolbar.h"
 #include "mdi_arranger.h"
 
@@ -124,6 +125,7 @@ class CMainFrame : public QMainWindow, public session_frame {
     frame_menus menus_;
     frame_status status_;
     mdi_arranger arranger_;
+    frame_tab_list tab_list_{*mdi_};
     frame_opener opener_{*this};
     bool app_closing_ = false;
 };

@@ -170,6 +170,7 @@ enum : int {
     windows_activate,
     windows_close,
     customize_title,
+    tab_list,
 
     // Language dialog.
     language_title = 70200,

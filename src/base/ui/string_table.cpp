@@ -184,6 +184,7 @@ constexpr string_entry table[] = {
     {windows_activate, QT_TRANSLATE_NOOP("Vantrel", "Activate")},
     {windows_close, QT_TRANSLATE_NOOP("Vantrel", "Close Window(s)")},
     {customize_title, QT_TRANSLATE_NOOP("Vantrel", "Customize")},
+    {tab_list, QT_TRANSLATE_NOOP("Vantrel", "Session List")},
     {language_title, QT_TRANSLATE_NOOP("Vantrel", "Select Language")},
     {language_prompt,
      QT_TRANSLATE_NOOP("Vantrel", "Please choose the language of the user interface:")},
