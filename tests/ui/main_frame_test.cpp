@@ -29,11 +29,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <memory>
 
@@ -80,6 +83,37 @@ struct frame_fixture : test_support::terminal_frame {
     bool answer = true;
 };
 
+// Whether the user can see `pane`: shown, and not behind another pane's tab.
+bool seen(const QWidget& pane) {
+    return pane.isVisible() && !pane.visibleRegion().isEmpty();
+}
+
+// A switch of the View menu or of "Toolbars and Docking Windows", and what it shows and hides.
+struct pane_toggle {
+    QAction* action;
+    QWidget* pane;
+    QString state() const {
+        return QStringLiteral("%1, %2").arg(seen(*pane) ? "seen" : "unseen",
+                                            action->isChecked() ? "checked" : "unchecked");
+    }
+};
+
+pane_toggle toggle_of(CMainFrame& frame, const QString& pane) {
+    frame_docks& docks = frame.docks();
+    frame_commands& commands = frame.commands();
+    if (pane == QLatin1String("Host View"))
+        return {&commands[ID_VIEW_HOSTVIEW], &docks.host_view_pane()};
+    if (pane == QLatin1String("Chat Window"))
+        return {&commands[ID_VIEW_CHAT_WINDOW], &docks.chat_pane()};
+    if (pane == QLatin1String("Tracer")) return {&commands[ID_VIEW_TRACER], &docks.tracer_pane()};
+    if (pane == QLatin1String("Button Bar"))
+        return {docks.button_bar_pane().toggleViewAction(), &docks.button_bar_pane()};
+    if (pane == QLatin1String("Status Bar"))
+        return {&commands[ID_VIEW_STATUS_BAR], frame.statusBar()};
+    auto* toolbar = frame.findChild<QToolBar*>();
+    return {toolbar->toggleViewAction(), toolbar};
+}
+
 QStringList names_of(const std::vector<host_record>& hosts) {
     QStringList names;
     for (const host_record& host : hosts)
@@ -100,6 +134,9 @@ class main_frame_test : public QObject {
     void lock_panes_follow_the_lock_keys_data();
     void lock_panes_follow_the_lock_keys();
     void chat_and_tracer_commands_toggle_the_output_pane();
+    void pane_toggles_tell_the_truth_data();
+    void pane_toggles_tell_the_truth();
+    void output_tabs_detach_and_dock_back();
     void menus_follow_the_open_sessions();
     void keyboard_reaches_every_toolbar_command();
     void panes_tell_screen_readers_their_names();
@@ -277,26 +314,111 @@ void main_frame_test::lock_panes_follow_the_lock_keys() {
     QCOMPARE(f.frame->status().lock_texts(), (QStringList{"CAP", "NUM", "SCRL"}));
 }
 
+// The chat window and the tracer share the Output tabs: a command brings a
+// tab that lies behind to the front and hides one that is in front, and
+// the other tab then shows.
 void main_frame_test::chat_and_tracer_commands_toggle_the_output_pane() {
     frame_fixture f;
-    QDockWidget& output = f.frame->docks().output();
-    f.command(ID_VIEW_TRACER).trigger();
-    QVERIFY(output.isVisible());
-    QVERIFY(f.command(ID_VIEW_TRACER).isChecked());
+    QDockWidget& chat = f.frame->docks().chat_pane();
+    QDockWidget& tracer = f.frame->docks().tracer_pane();
+    QCOMPARE(f.frame->tabifiedDockWidgets(&chat), QList<QDockWidget*>{&tracer});
+    QVERIFY(seen(chat) && !seen(tracer)); // the chat window is in front at the start
 
+    f.command(ID_VIEW_TRACER).trigger();
+    QVERIFY(seen(tracer) && !seen(chat));
     f.command(ID_VIEW_CHAT_WINDOW).trigger(); // switches tabs
-    QVERIFY(output.isVisible());
-    QVERIFY(f.frame->docks().output_shows(frame_docks::chat_tab));
+    QVERIFY(seen(chat) && !seen(tracer));
     QVERIFY(f.command(ID_VIEW_CHAT_WINDOW).isChecked());
     QVERIFY(!f.command(ID_VIEW_TRACER).isChecked());
 
     f.command(ID_VIEW_CHAT_WINDOW).trigger(); // hides
-    QVERIFY(!output.isVisible());
+    QVERIFY(chat.isHidden());
+    QTRY_VERIFY(seen(tracer)); // once the frame has laid out its panes again
     QVERIFY(!f.command(ID_VIEW_CHAT_WINDOW).isChecked());
+    QVERIFY(f.command(ID_VIEW_TRACER).isChecked());
 
-    f.command(ID_VIEW_TRACER).trigger(); // shows again, at the tracer
-    QVERIFY(output.isVisible());
-    QVERIFY(f.frame->docks().output_shows(frame_docks::tracer_tab));
+    f.command(ID_VIEW_CHAT_WINDOW).trigger(); // back among the tabs, in front
+    QVERIFY(seen(chat) && !seen(tracer));
+    QCOMPARE(f.frame->tabifiedDockWidgets(&chat), QList<QDockWidget*>{&tracer});
+}
+
+void main_frame_test::pane_toggles_tell_the_truth_data() {
+    QTest::addColumn<QString>("pane");
+    for (const char* pane :
+         {"Host View", "Chat Window", "Tracer", "Button Bar", "Status Bar", "Toolbar"})
+        QTest::newRow(pane) << QString::fromLatin1(pane);
+}
+
+// Every toggle, both ways: by itself, by the pane's own close button, and
+// hidden across a restart that restores the saved layout. The check mark
+// always says whether the pane can be seen.
+void main_frame_test::pane_toggles_tell_the_truth() {
+    QFETCH(QString, pane);
+    const QString on = QStringLiteral("seen, checked");
+    const QString off = QStringLiteral("unseen, unchecked");
+    frame_fixture f;
+    const pane_toggle toggle = toggle_of(*f.frame, pane);
+    QVERIFY(toggle.action->isEnabled());
+    // The tracer lies behind the chat window at the start.
+    const bool behind = pane == QLatin1String("Tracer");
+    QCOMPARE(toggle.state(), behind ? off : on);
+    toggle.action->trigger();
+    QCOMPARE(toggle.state(), behind ? on : off);
+    toggle.action->trigger();
+    QCOMPARE(toggle.state(), behind ? off : on);
+    if (behind) toggle.action->trigger();
+
+    if (auto* dock = qobject_cast<QDockWidget*>(toggle.pane);
+        dock && dock->features().testFlag(QDockWidget::DockWidgetClosable)) {
+        dock->close(); // what its close button does
+        QCOMPARE(toggle.state(), off);
+        toggle.action->trigger();
+        QCOMPARE(toggle.state(), on);
+    }
+
+    if (pane == QLatin1String("Status Bar")) return; // not a part of the layout
+    toggle.action->trigger();
+    QVERIFY(f.frame->close());
+    CMainFrame next_start(f.store, f.templates, f.translator);
+    next_start.show();
+    const pane_toggle restored = toggle_of(next_start, pane);
+    QCOMPARE(restored.state(), off);
+    restored.action->trigger();
+    QCOMPARE(restored.state(), on);
+}
+
+// A tab pulled out of the Output panes floats on its own and docks back
+// among the tabs with what it held; the layout keeps a floating tab.
+void main_frame_test::output_tabs_detach_and_dock_back() {
+    frame_fixture f;
+    frame_docks& docks = f.frame->docks();
+    QDockWidget& chat_pane = docks.chat_pane();
+    const QPointer<CChatWindow> chat = &docks.chat();
+    const QPointer<CLogCtrl> tracer = &docks.tracer();
+    QTest::keyClicks(chat, QStringLiteral("draft"));
+    tracer->append("served\r\n");
+    tracer->flush();
+
+    chat_pane.setFloating(true); // its float button, or a drag of its tab
+    QVERIFY(chat_pane.isWindow() && seen(chat_pane));
+    QTRY_VERIFY(seen(docks.tracer_pane()));
+    QVERIFY(f.command(ID_VIEW_CHAT_WINDOW).isChecked() && f.command(ID_VIEW_TRACER).isChecked());
+    chat_pane.setFloating(false);
+    QVERIFY(chat && tracer);
+    QCOMPARE(chat_pane.widget(), chat.data());
+    QCOMPARE(chat->toPlainText(), QStringLiteral("draft"));
+    QCOMPARE(tracer->toPlainText(), QStringLiteral("served\n"));
+    QCOMPARE(f.frame->tabifiedDockWidgets(&chat_pane), QList<QDockWidget*>{&docks.tracer_pane()});
+
+    docks.tracer_pane().setFloating(true);
+    QVERIFY(f.frame->close());
+    CMainFrame next_start(f.store, f.templates, f.translator);
+    next_start.show();
+    QVERIFY(next_start.docks().tracer_pane().isFloating());
+    QVERIFY(seen(next_start.docks().tracer_pane()) && seen(next_start.docks().chat_pane()));
+    next_start.docks().tracer_pane().setFloating(false);
+    QCOMPARE(next_start.tabifiedDockWidgets(&next_start.docks().tracer_pane()),
+             QList<QDockWidget*>{&next_start.docks().chat_pane()});
 }
 
 // Commands whose windows come later are shown but disabled.

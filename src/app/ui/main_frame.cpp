@@ -26,6 +26,9 @@ namespace {
 
 constexpr const char* geometry_key = "MainFrame/Geometry";
 constexpr const char* state_key = "MainFrame/State";
+// The version of the panes' layout: 1 since the chat window and the tracer
+// are panes of their own. A layout of an older version is not restored.
+constexpr int layout_version = 1;
 
 } // namespace
 
@@ -228,13 +231,13 @@ void CMainFrame::restore_layout() {
         setGeometry(screen()->availableGeometry());
         setWindowState(Qt::WindowMaximized);
     }
-    restoreState(settings.value(state_key).toByteArray());
+    restoreState(settings.value(state_key).toByteArray(), layout_version);
 }
 
 void CMainFrame::save_layout() const {
     QSettings settings;
     settings.setValue(geometry_key, saveGeometry());
-    settings.setValue(state_key, saveState());
+    settings.setValue(state_key, saveState(layout_version));
 }
 
 void CMainFrame::retranslate() {

@@ -96,7 +96,6 @@ class CMainFrame : public QMainWindow, public session_frame {
     void switch_language(int key);
     void arrange(int mode);
     void show_recent_files();
-    void update_output_checks();
 
     std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
     // The input queue of the active terminal tab; null when none is active.

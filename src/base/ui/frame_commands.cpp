@@ -75,7 +75,6 @@ QString menu_text(int id) {
     switch (id) {
     case ID_VIEW_CUSTOMIZE: return tr_id(ids::toolbar_customize);
     case ID_WINDOW_MANAGER: return tr_id(ids::windows_manager);
-    case ID_VIEW_HOSTVIEW: return tr_id(ids::tooltip_text(id));
     default: return tr_id(ids::menu_text(id));
     }
 }
