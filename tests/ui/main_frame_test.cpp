@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -36,6 +37,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
@@ -130,6 +132,7 @@ class main_frame_test : public QObject {
     void close_handler();
     void arrangement_commands();
     void tab_list_brings_the_chosen_session_to_the_front();
+    void session_menu_on_tabs_and_captions();
     void status_panes_follow_the_active_terminal();
     void lock_panes_follow_the_lock_keys_data();
     void lock_panes_follow_the_lock_keys();
@@ -265,6 +268,45 @@ void main_frame_test::tab_list_brings_the_chosen_session_to_the_front() {
     QVERIFY(area.findChild<QTabBar*>()->geometry().right() < button->geometry().left());
     area.closeAllSubWindows();
     QTRY_VERIFY(!button->isEnabled());
+}
+
+// A right click on a tab, or on a window's caption in tiles, brings that
+// session to the front and offers its menu; the window's inside keeps the
+// view's own menu.
+void main_frame_test::session_menu_on_tabs_and_captions() {
+    frame_fixture f;
+    f.open({"a", "b"});
+    QApplication::processEvents(); // the new tab takes the focus it asked for
+    QMdiArea& area = f.frame->mdi();
+    const QStringList session_menu{"Reconnect", "Disconnect",        "Close",
+                                   "",          "Clone Terminal",    "Clone Explorer",
+                                   "",          "Session Options..."};
+    // Right-clicks `at` in `target` and tells what menu showed, if any.
+    const auto menu_on = [](QWidget& target, QPoint at) {
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (const QAction* entry : menu->actions())
+                shown << entry->text();
+            menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, target.mapToGlobal(at));
+        QApplication::sendEvent(&target, &click);
+        QApplication::processEvents();
+        return shown;
+    };
+
+    auto* tabs = area.findChild<QTabBar*>();
+    QCOMPARE(menu_on(*tabs, tabs->tabRect(0).center()), session_menu);
+    QCOMPARE(area.activeSubWindow(), f.children()[0]);
+
+    f.command(ID_WINDOW_TILE_VERT).trigger();
+    QMdiSubWindow* b = f.children()[1];
+    area.setActiveSubWindow(f.children()[0]);
+    QCOMPARE(menu_on(*b, QPoint(b->width() / 2, b->widget()->y() / 2)), session_menu);
+    QCOMPARE(area.activeSubWindow(), b);
+    QCOMPARE(menu_on(*b, QPoint(b->width() / 2, b->height() / 2)), QStringList());
 }
 
 void main_frame_test::status_panes_follow_the_active_terminal() {

@@ -80,6 +80,7 @@ bool CMainFrame::open_session(const host_record& host) {
     session_view* view = templates_.open_document(prepared);
     if (!view) return false;
     QMdiSubWindow* child = mdi_->addSubWindow(&view->widget());
+    child->installEventFilter(this); // its caption's context menu
     if (arranger_.mode() == mdi_arranger::tabs)
         child->showMaximized();
     else
@@ -202,19 +203,30 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::ContextMenu) {
-        if (auto* tabs = qobject_cast<QTabBar*>(watched)) {
-            show_session_popup(*tabs, static_cast<QContextMenuEvent*>(event)->globalPos());
+        const auto& context = static_cast<const QContextMenuEvent&>(*event);
+        if (QMdiSubWindow* child = session_under(*watched, context.pos())) {
+            show_session_popup(*child, context.globalPos());
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::show_session_popup(QTabBar& tabs, const QPoint& at) {
-    const int index = tabs.tabAt(tabs.mapFromGlobal(at));
-    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
-    if (index < 0 || index >= children.size()) return;
-    mdi_->setActiveSubWindow(children[index]);
+// The session window whose tab, or whose caption in tiles and cascades, is
+// at `at` in `watched`. Qt's own window menu stays on the caption's icon,
+// which a left click opens.
+QMdiSubWindow* CMainFrame::session_under(QObject& watched, const QPoint& at) const {
+    if (auto* tabs = qobject_cast<QTabBar*>(&watched)) {
+        const int index = tabs->tabAt(at);
+        const QList<QMdiSubWindow*> children = mdi_->subWindowList();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    auto* child = qobject_cast<QMdiSubWindow*>(&watched);
+    return child && child->widget() && at.y() < child->widget()->y() ? child : nullptr;
+}
+
+void CMainFrame::show_session_popup(QMdiSubWindow& child, const QPoint& at) {
+    mdi_->setActiveSubWindow(&child);
     menus_.session_popup().exec(at);
 }
 

@@ -20,7 +20,6 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class QTabBar;
 class CProgressDlg;
 class document_templates;
 class param_store;
@@ -103,7 +102,8 @@ class CMainFrame : public QMainWindow, public session_frame {
     // A session window was opened, activated or closed.
     void sessions_changed();
     void watch_tab_bar();
-    void show_session_popup(QTabBar& tabs, const QPoint& at);
+    QMdiSubWindow* session_under(QObject& watched, const QPoint& at) const;
+    void show_session_popup(QMdiSubWindow& child, const QPoint& at);
     std::vector<host_record> open_sessions(bool all) const;
     void restore_layout();
     void save_layout() const;
