@@ -1,6 +1,7 @@
-// The main frame: its close handler, window arrangement, status panes,
-// Output pane commands, menu forms, language switch, looks and recent files,
-// with echo sessions replaying a recorded capture.
+// The main frame: its close handler, window arrangement, session list and
+// session menu, status panes, pane toggles and detachable Output tabs, menu
+// forms, command prompts, language switch, looks and recent files, with
+// echo sessions replaying a recorded capture.
 
 #include "app/param_store.h"
 #include "app/ui/button_bar/icon_button.h"
@@ -141,6 +142,8 @@ class main_frame_test : public QObject {
     void pane_toggles_tell_the_truth();
     void output_tabs_detach_and_dock_back();
     void menus_follow_the_open_sessions();
+    void commands_prompt_in_the_message_pane_data();
+    void commands_prompt_in_the_message_pane();
     void keyboard_reaches_every_toolbar_command();
     void panes_tell_screen_readers_their_names();
     void language_switch();
@@ -479,6 +482,58 @@ void main_frame_test::menus_follow_the_open_sessions() {
 
     f.command(ID_FILE_CLOSE).trigger();
     QTRY_COMPARE(f.menu_titles(), without_session);
+}
+
+void main_frame_test::commands_prompt_in_the_message_pane_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("on_toolbar"); // else in a menu
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("New, toolbar") << false << int(ID_FILE_NEW) << true
+                                  << "Open a new session through a quick connection";
+    QTest::newRow("Cascade, menu") << false << int(ID_WINDOW_CASCADE) << false
+                                   << "Arrange the session windows so that they overlap";
+    QTest::newRow("New, toolbar, Chinese")
+        << true << int(ID_FILE_NEW) << true << QStringLiteral("通过快速连接打开新会话");
+    QTest::newRow("Tracer, menu, Chinese")
+        << true << int(ID_VIEW_TRACER) << false << QStringLiteral("显示或隐藏微型服务器日志");
+}
+
+// Every command says in one line what it does while the pointer is on it,
+// in the language of the moment; the message comes back after it.
+void main_frame_test::commands_prompt_in_the_message_pane() {
+    QFETCH(bool, chinese);
+    QFETCH(int, command);
+    QFETCH(bool, on_toolbar);
+    frame_fixture f;
+    f.open({"a"});
+    if (chinese) {
+        f.command(ID_LANGUAGE_CHINESE).trigger();
+        QTRY_VERIFY(f.frame->menuBar()->actions().first()->text() != QStringLiteral("&File"));
+    }
+    for (const QAction* action : f.frame->actions())
+        if (action->data().isValid())
+            QVERIFY2(!action->statusTip().isEmpty(), qPrintable(action->text()));
+
+    QAction& chosen = f.command(command);
+    if (on_toolbar) {
+        // The pointer comes over the bar's empty end first, and leaves there.
+        QToolBar* bar = f.frame->findChild<QToolBar*>();
+        const QPoint empty_end(bar->width() - 1, bar->height() / 2);
+        QTest::mouseMove(bar, empty_end);
+        QTest::mouseMove(bar->widgetForAction(&chosen));
+        QTEST(f.frame->status().message_text(), "prompt");
+        QTest::mouseMove(bar, empty_end);
+    } else {
+        QMenu* menu = nullptr;
+        for (QAction* title : f.frame->menuBar()->actions())
+            if (title->menu()->actions().contains(&chosen)) menu = title->menu();
+        menu->popup(f.frame->mapToGlobal(QPoint(20, 20)));
+        menu->setActiveAction(&chosen); // where the pointer rests
+        QTEST(f.frame->status().message_text(), "prompt");
+        menu->close();
+    }
+    QCOMPARE(f.frame->status().message_text(), tr_id(ids::status_ready));
 }
 
 // Whatever the toolbar can do at a moment, the menus can too, and every

@@ -29,8 +29,8 @@ void fit_lock_pane(QLabel& pane, const QString& name) {
 
 frame_status::frame_status(QStatusBar& bar, const terminal_appearance_param& appearance,
                            std::function<QWidget*()> active_view)
-    : appearance_(appearance), active_view_(std::move(active_view)), idle_(new QLabel(&bar)),
-      size_pane_(add_pane(bar, 130)),
+    : bar_(bar), appearance_(appearance), active_view_(std::move(active_view)),
+      idle_(new QLabel(&bar)), size_pane_(add_pane(bar, 130)),
       type_pane_(add_pane(bar, 60)), lock_panes_{add_pane(bar, 0), add_pane(bar, 0),
                                                  add_pane(bar, 0)} {
     // A plain widget gives way to the commands' status tips and comes back after them.
@@ -60,7 +60,8 @@ void frame_status::show_message(const QString& text) {
 }
 
 QString frame_status::message_text() const {
-    return idle_->text();
+    const QString prompt = bar_.currentMessage();
+    return prompt.isEmpty() ? idle_->text() : prompt;
 }
 
 void frame_status::show_locks(lock_state state) {

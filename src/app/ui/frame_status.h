@@ -34,6 +34,8 @@ class frame_status {
     // A session's message in the message pane, until another window becomes
     // active or the language changes.
     void show_message(const QString& text);
+    // What the message pane shows: a command's prompt while the pointer is
+    // on the command, else the message.
     QString message_text() const;
 
     // Each lock pane shows its key's name while the lock is on.
@@ -48,6 +50,7 @@ class frame_status {
     void show_size(int rows, int cols);
     void show_active();
 
+    QStatusBar& bar_;
     const terminal_appearance_param& appearance_;
     std::function<QWidget*()> active_view_;
     QLabel* idle_;

@@ -108,6 +108,7 @@ void frame_commands::bind(int id, std::function<void()> handler) {
 // The recent-file entries are named by the files they open, not here.
 void frame_commands::retranslate() {
     for (const auto& [id, action] : actions_) {
+        action->setStatusTip(tr_id(ids::prompt_text(id)));
         if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + 4) continue;
         action->setText(menu_text(id));
         const QString tip = tr_id(ids::tooltip_text(id));
