@@ -2227,5 +2227,225 @@ You can click OK to retry!</translation>
         <source>Connection to %s lost</source>
         <translation>Connection to %s lost</translation>
     </message>
+    <message>
+        <source>Session List</source>
+        <translation>Session List</translation>
+    </message>
+    <message>
+        <source>Choose the buttons of the toolbar</source>
+        <translation>Choose the buttons of the toolbar</translation>
+    </message>
+    <message>
+        <source>Activate or close the open session windows</source>
+        <translation>Activate or close the open session windows</translation>
+    </message>
+    <message>
+        <source>Show the program in the Windows 2000 look</source>
+        <translation>Show the program in the Windows 2000 look</translation>
+    </message>
+    <message>
+        <source>Show the program in the Office XP look</source>
+        <translation>Show the program in the Office XP look</translation>
+    </message>
+    <message>
+        <source>Show the program in the Windows XP look</source>
+        <translation>Show the program in the Windows XP look</translation>
+    </message>
+    <message>
+        <source>Show the program in the Office 2003 look</source>
+        <translation>Show the program in the Office 2003 look</translation>
+    </message>
+    <message>
+        <source>Show the program in the Visual Studio 2005 look</source>
+        <translation>Show the program in the Visual Studio 2005 look</translation>
+    </message>
+    <message>
+        <source>Show the program in the Visual Studio 2008 look</source>
+        <translation>Show the program in the Visual Studio 2008 look</translation>
+    </message>
+    <message>
+        <source>Show the program in the blue Office 2007 look</source>
+        <translation>Show the program in the blue Office 2007 look</translation>
+    </message>
+    <message>
+        <source>Show the program in the black Office 2007 look</source>
+        <translation>Show the program in the black Office 2007 look</translation>
+    </message>
+    <message>
+        <source>Show the program in the silver Office 2007 look</source>
+        <translation>Show the program in the silver Office 2007 look</translation>
+    </message>
+    <message>
+        <source>Show the program in the aqua Office 2007 look</source>
+        <translation>Show the program in the aqua Office 2007 look</translation>
+    </message>
+    <message>
+        <source>Show the program in the Windows 7 look</source>
+        <translation>Show the program in the Windows 7 look</translation>
+    </message>
+    <message>
+        <source>Show the program in high contrast</source>
+        <translation>Show the program in high contrast</translation>
+    </message>
+    <message>
+        <source>Show or hide the Host View</source>
+        <translation>Show or hide the Host View</translation>
+    </message>
+    <message>
+        <source>Disconnect the active session from its host</source>
+        <translation>Disconnect the active session from its host</translation>
+    </message>
+    <message>
+        <source>Open another terminal session to the same host</source>
+        <translation>Open another terminal session to the same host</translation>
+    </message>
+    <message>
+        <source>Open a file explorer on the same host</source>
+        <translation>Open a file explorer on the same host</translation>
+    </message>
+    <message>
+        <source>Connect the active session to its host again</source>
+        <translation>Connect the active session to its host again</translation>
+    </message>
+    <message>
+        <source>Download the selected files</source>
+        <translation>Download the selected files</translation>
+    </message>
+    <message>
+        <source>Upload files into the remote folder</source>
+        <translation>Upload files into the remote folder</translation>
+    </message>
+    <message>
+        <source>Show the sessions as tabs</source>
+        <translation>Show the sessions as tabs</translation>
+    </message>
+    <message>
+        <source>Delete the selected files</source>
+        <translation>Delete the selected files</translation>
+    </message>
+    <message>
+        <source>Rename the selected file or change its permissions</source>
+        <translation>Rename the selected file or change its permissions</translation>
+    </message>
+    <message>
+        <source>List the remote folder again</source>
+        <translation>List the remote folder again</translation>
+    </message>
+    <message>
+        <source>Start or stop writing the session into a log file</source>
+        <translation>Start or stop writing the session into a log file</translation>
+    </message>
+    <message>
+        <source>Select the whole text of the terminal, scrollback included</source>
+        <translation>Select the whole text of the terminal, scrollback included</translation>
+    </message>
+    <message>
+        <source>Clear the lines that have scrolled out of the terminal</source>
+        <translation>Clear the lines that have scrolled out of the terminal</translation>
+    </message>
+    <message>
+        <source>Show or hide the chat window</source>
+        <translation>Show or hide the chat window</translation>
+    </message>
+    <message>
+        <source>Change the settings of the active session</source>
+        <translation>Change the settings of the active session</translation>
+    </message>
+    <message>
+        <source>Change the settings of the program and of new sessions</source>
+        <translation>Change the settings of the program and of new sessions</translation>
+    </message>
+    <message>
+        <source>Set up and start the DHCP, HTTP and TFTP servers</source>
+        <translation>Set up and start the DHCP, HTTP and TFTP servers</translation>
+    </message>
+    <message>
+        <source>Show or hide the log of the Tiny Servers</source>
+        <translation>Show or hide the log of the Tiny Servers</translation>
+    </message>
+    <message>
+        <source>Program an STM32 microcontroller through a serial port</source>
+        <translation>Program an STM32 microcontroller through a serial port</translation>
+    </message>
+    <message>
+        <source>Configure a Quarkle board attached by USB</source>
+        <translation>Configure a Quarkle board attached by USB</translation>
+    </message>
+    <message>
+        <source>Show the user interface in English</source>
+        <translation>Show the user interface in English</translation>
+    </message>
+    <message>
+        <source>Show the user interface in Simplified Chinese</source>
+        <translation>Show the user interface in Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>Open a new session through a quick connection</source>
+        <translation>Open a new session through a quick connection</translation>
+    </message>
+    <message>
+        <source>Replay a capture file in a new session</source>
+        <translation>Replay a capture file in a new session</translation>
+    </message>
+    <message>
+        <source>Close the active session</source>
+        <translation>Close the active session</translation>
+    </message>
+    <message>
+        <source>Choose the printer and its options</source>
+        <translation>Choose the printer and its options</translation>
+    </message>
+    <message>
+        <source>Print the contents of the active session</source>
+        <translation>Print the contents of the active session</translation>
+    </message>
+    <message>
+        <source>Show how the active session will look when printed</source>
+        <translation>Show how the active session will look when printed</translation>
+    </message>
+    <message>
+        <source>Open this file again</source>
+        <translation>Open this file again</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Copy the selection to the clipboard</translation>
+    </message>
+    <message>
+        <source>Find a text in the terminal</source>
+        <translation>Find a text in the terminal</translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s contents into the session</source>
+        <translation>Paste the clipboard&apos;s contents into the session</translation>
+    </message>
+    <message>
+        <source>Arrange the session windows so that they overlap</source>
+        <translation>Arrange the session windows so that they overlap</translation>
+    </message>
+    <message>
+        <source>Arrange the session windows one above the other</source>
+        <translation>Arrange the session windows one above the other</translation>
+    </message>
+    <message>
+        <source>Arrange the session windows side by side</source>
+        <translation>Arrange the session windows side by side</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version, licenses and contributors</source>
+        <translation>Show the program&apos;s version, licenses and contributors</translation>
+    </message>
+    <message>
+        <source>Close all sessions and quit Vantrel</source>
+        <translation>Close all sessions and quit Vantrel</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar and the panes</source>
+        <translation>Show or hide the toolbar and the panes</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Show or hide the status bar</translation>
+    </message>
 </context>
 </TS>

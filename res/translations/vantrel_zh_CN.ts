@@ -2227,5 +2227,225 @@ You can click OK to retry!</source>
         <source>Connection to %s lost</source>
         <translation>与 %s 的连接已断开</translation>
     </message>
+    <message>
+        <source>Session List</source>
+        <translation>会话列表</translation>
+    </message>
+    <message>
+        <source>Choose the buttons of the toolbar</source>
+        <translation>选择工具栏上的按钮</translation>
+    </message>
+    <message>
+        <source>Activate or close the open session windows</source>
+        <translation>激活或关闭打开的会话窗口</translation>
+    </message>
+    <message>
+        <source>Show the program in the Windows 2000 look</source>
+        <translation>以 Windows 2000 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in the Office XP look</source>
+        <translation>以 Office XP 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in the Windows XP look</source>
+        <translation>以 Windows XP 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in the Office 2003 look</source>
+        <translation>以 Office 2003 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in the Visual Studio 2005 look</source>
+        <translation>以 Visual Studio 2005 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in the Visual Studio 2008 look</source>
+        <translation>以 Visual Studio 2008 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in the blue Office 2007 look</source>
+        <translation>以蓝色 Office 2007 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in the black Office 2007 look</source>
+        <translation>以黑色 Office 2007 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in the silver Office 2007 look</source>
+        <translation>以银色 Office 2007 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in the aqua Office 2007 look</source>
+        <translation>以水绿色 Office 2007 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in the Windows 7 look</source>
+        <translation>以 Windows 7 外观显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in high contrast</source>
+        <translation>以高对比度显示程序</translation>
+    </message>
+    <message>
+        <source>Show or hide the Host View</source>
+        <translation>显示或隐藏主机视图</translation>
+    </message>
+    <message>
+        <source>Disconnect the active session from its host</source>
+        <translation>断开当前会话与主机的连接</translation>
+    </message>
+    <message>
+        <source>Open another terminal session to the same host</source>
+        <translation>打开到同一主机的另一个终端会话</translation>
+    </message>
+    <message>
+        <source>Open a file explorer on the same host</source>
+        <translation>打开同一主机的文件浏览器</translation>
+    </message>
+    <message>
+        <source>Connect the active session to its host again</source>
+        <translation>重新连接当前会话的主机</translation>
+    </message>
+    <message>
+        <source>Download the selected files</source>
+        <translation>下载所选文件</translation>
+    </message>
+    <message>
+        <source>Upload files into the remote folder</source>
+        <translation>将文件上传到远程文件夹</translation>
+    </message>
+    <message>
+        <source>Show the sessions as tabs</source>
+        <translation>以选项卡显示会话</translation>
+    </message>
+    <message>
+        <source>Delete the selected files</source>
+        <translation>删除所选文件</translation>
+    </message>
+    <message>
+        <source>Rename the selected file or change its permissions</source>
+        <translation>重命名所选文件或修改其权限</translation>
+    </message>
+    <message>
+        <source>List the remote folder again</source>
+        <translation>重新列出远程文件夹</translation>
+    </message>
+    <message>
+        <source>Start or stop writing the session into a log file</source>
+        <translation>开始或停止将会话写入日志文件</translation>
+    </message>
+    <message>
+        <source>Select the whole text of the terminal, scrollback included</source>
+        <translation>选择终端的全部文本（包括回滚缓冲区）</translation>
+    </message>
+    <message>
+        <source>Clear the lines that have scrolled out of the terminal</source>
+        <translation>清除已滚出终端的行</translation>
+    </message>
+    <message>
+        <source>Show or hide the chat window</source>
+        <translation>显示或隐藏聊天窗口</translation>
+    </message>
+    <message>
+        <source>Change the settings of the active session</source>
+        <translation>修改当前会话的设置</translation>
+    </message>
+    <message>
+        <source>Change the settings of the program and of new sessions</source>
+        <translation>修改程序和新会话的设置</translation>
+    </message>
+    <message>
+        <source>Set up and start the DHCP, HTTP and TFTP servers</source>
+        <translation>设置并启动 DHCP、HTTP 和 TFTP 服务器</translation>
+    </message>
+    <message>
+        <source>Show or hide the log of the Tiny Servers</source>
+        <translation>显示或隐藏微型服务器日志</translation>
+    </message>
+    <message>
+        <source>Program an STM32 microcontroller through a serial port</source>
+        <translation>通过串口为 STM32 单片机编程</translation>
+    </message>
+    <message>
+        <source>Configure a Quarkle board attached by USB</source>
+        <translation>配置通过 USB 连接的 Quarkle 板</translation>
+    </message>
+    <message>
+        <source>Show the user interface in English</source>
+        <translation>以英文显示用户界面</translation>
+    </message>
+    <message>
+        <source>Show the user interface in Simplified Chinese</source>
+        <translation>以简体中文显示用户界面</translation>
+    </message>
+    <message>
+        <source>Open a new session through a quick connection</source>
+        <translation>通过快速连接打开新会话</translation>
+    </message>
+    <message>
+        <source>Replay a capture file in a new session</source>
+        <translation>在新会话中回放捕获文件</translation>
+    </message>
+    <message>
+        <source>Close the active session</source>
+        <translation>关闭当前会话</translation>
+    </message>
+    <message>
+        <source>Choose the printer and its options</source>
+        <translation>选择打印机及其选项</translation>
+    </message>
+    <message>
+        <source>Print the contents of the active session</source>
+        <translation>打印当前会话的内容</translation>
+    </message>
+    <message>
+        <source>Show how the active session will look when printed</source>
+        <translation>预览当前会话的打印效果</translation>
+    </message>
+    <message>
+        <source>Open this file again</source>
+        <translation>再次打开此文件</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <translation>将所选内容复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Find a text in the terminal</source>
+        <translation>在终端中查找文本</translation>
+    </message>
+    <message>
+        <source>Paste the clipboard&apos;s contents into the session</source>
+        <translation>将剪贴板内容粘贴到会话中</translation>
+    </message>
+    <message>
+        <source>Arrange the session windows so that they overlap</source>
+        <translation>将会话窗口层叠排列</translation>
+    </message>
+    <message>
+        <source>Arrange the session windows one above the other</source>
+        <translation>将会话窗口上下排列</translation>
+    </message>
+    <message>
+        <source>Arrange the session windows side by side</source>
+        <translation>将会话窗口并排排列</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version, licenses and contributors</source>
+        <translation>显示程序的版本、许可证和贡献者</translation>
+    </message>
+    <message>
+        <source>Close all sessions and quit Vantrel</source>
+        <translation>关闭所有会话并退出 Vantrel</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar and the panes</source>
+        <translation>显示或隐藏工具栏和窗格</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>显示或隐藏状态栏</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
-// The main frame: its close handler, window arrangement, status panes,
-// Output pane commands, menu forms, language switch, looks and recent files,
-// with echo sessions replaying a recorded capture.
+// The main frame: its close handler, window arrangement, session list and
+// session menu, status panes, pane toggles and detachable Output tabs, menu
+// forms, command prompts, language switch, looks and recent files, with
+// echo sessions replaying a recorded capture.
 
 #include "app/param_store.h"
 #include "app/ui/button_bar/icon_button.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDockWidget>
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -29,10 +31,16 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 namespace {
@@ -78,6 +86,37 @@ struct frame_fixture : test_support::terminal_frame {
     bool answer = true;
 };
 
+// Whether the user can see `pane`: shown, and not behind another pane's tab.
+bool seen(const QWidget& pane) {
+    return pane.isVisible() && !pane.visibleRegion().isEmpty();
+}
+
+// A switch of the View menu or of "Toolbars and Docking Windows", and what it shows and hides.
+struct pane_toggle {
+    QAction* action;
+    QWidget* pane;
+    QString state() const {
+        return QStringLiteral("%1, %2").arg(seen(*pane) ? "seen" : "unseen",
+                                            action->isChecked() ? "checked" : "unchecked");
+    }
+};
+
+pane_toggle toggle_of(CMainFrame& frame, const QString& pane) {
+    frame_docks& docks = frame.docks();
+    frame_commands& commands = frame.commands();
+    if (pane == QLatin1String("Host View"))
+        return {&commands[ID_VIEW_HOSTVIEW], &docks.host_view_pane()};
+    if (pane == QLatin1String("Chat Window"))
+        return {&commands[ID_VIEW_CHAT_WINDOW], &docks.chat_pane()};
+    if (pane == QLatin1String("Tracer")) return {&commands[ID_VIEW_TRACER], &docks.tracer_pane()};
+    if (pane == QLatin1String("Button Bar"))
+        return {docks.button_bar_pane().toggleViewAction(), &docks.button_bar_pane()};
+    if (pane == QLatin1String("Status Bar"))
+        return {&commands[ID_VIEW_STATUS_BAR], frame.statusBar()};
+    auto* toolbar = frame.findChild<QToolBar*>();
+    return {toolbar->toggleViewAction(), toolbar};
+}
+
 QStringList names_of(const std::vector<host_record>& hosts) {
     QStringList names;
     for (const host_record& host : hosts)
@@ -93,9 +132,18 @@ class main_frame_test : public QObject {
     void close_handler_data();
     void close_handler();
     void arrangement_commands();
+    void tab_list_brings_the_chosen_session_to_the_front();
+    void session_menu_on_tabs_and_captions();
     void status_panes_follow_the_active_terminal();
+    void lock_panes_follow_the_lock_keys_data();
+    void lock_panes_follow_the_lock_keys();
     void chat_and_tracer_commands_toggle_the_output_pane();
+    void pane_toggles_tell_the_truth_data();
+    void pane_toggles_tell_the_truth();
+    void output_tabs_detach_and_dock_back();
     void menus_follow_the_open_sessions();
+    void commands_prompt_in_the_message_pane_data();
+    void commands_prompt_in_the_message_pane();
     void keyboard_reaches_every_toolbar_command();
     void panes_tell_screen_readers_their_names();
     void language_switch();
@@ -190,6 +238,80 @@ void main_frame_test::arrangement_commands() {
     QVERIFY(f.command(ID_WINDOW_TABS).isChecked());
 }
 
+// The button ends the row of tabs, lists the sessions in tab order with the
+// one in front checked, and goes away with the tabs; without a session it
+// has nothing to list.
+void main_frame_test::tab_list_brings_the_chosen_session_to_the_front() {
+    frame_fixture f;
+    QMdiArea& area = f.frame->mdi();
+    auto* button = area.findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(button && button->isVisible() && !button->isEnabled()); // nothing to list yet
+    f.open({"a", "b & c", "d"});
+    auto* tabs = area.findChild<QTabBar*>();
+    QVERIFY(tabs && button->isEnabled());
+    QCOMPARE(button->geometry().left(), tabs->geometry().right() + 1);
+    QCOMPARE(button->geometry().right(), area.contentsRect().right());
+
+    button->click();
+    auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(list);
+    QStringList entries;
+    for (const QAction* entry : list->actions())
+        entries << entry->text() + (entry->isChecked() ? "*" : "");
+    QCOMPARE(entries, (QStringList{"a", "b && c", "d*"}));
+    list->actions()[1]->trigger();
+    list->close();
+    QCOMPARE(area.activeSubWindow(), f.children()[1]);
+    QCOMPARE(tabs->currentIndex(), 1);
+
+    f.command(ID_WINDOW_TILE_VERT).trigger();
+    QVERIFY(!button->isVisible());
+    f.command(ID_WINDOW_TABS).trigger();
+    QVERIFY(button->isVisible() && button->isEnabled());
+    QVERIFY(area.findChild<QTabBar*>()->geometry().right() < button->geometry().left());
+    area.closeAllSubWindows();
+    QTRY_VERIFY(!button->isEnabled());
+}
+
+// A right click on a tab, or on a window's caption in tiles, brings that
+// session to the front and offers its menu; the window's inside keeps the
+// view's own menu.
+void main_frame_test::session_menu_on_tabs_and_captions() {
+    frame_fixture f;
+    f.open({"a", "b"});
+    QApplication::processEvents(); // the new tab takes the focus it asked for
+    QMdiArea& area = f.frame->mdi();
+    const QStringList session_menu{"Reconnect", "Disconnect",        "Close",
+                                   "",          "Clone Terminal",    "Clone Explorer",
+                                   "",          "Session Options..."};
+    // Right-clicks `at` in `target` and tells what menu showed, if any.
+    const auto menu_on = [](QWidget& target, QPoint at) {
+        QStringList shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (const QAction* entry : menu->actions())
+                shown << entry->text();
+            menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, target.mapToGlobal(at));
+        QApplication::sendEvent(&target, &click);
+        QApplication::processEvents();
+        return shown;
+    };
+
+    auto* tabs = area.findChild<QTabBar*>();
+    QCOMPARE(menu_on(*tabs, tabs->tabRect(0).center()), session_menu);
+    QCOMPARE(area.activeSubWindow(), f.children()[0]);
+
+    f.command(ID_WINDOW_TILE_VERT).trigger();
+    QMdiSubWindow* b = f.children()[1];
+    area.setActiveSubWindow(f.children()[0]);
+    QCOMPARE(menu_on(*b, QPoint(b->width() / 2, b->widget()->y() / 2)), session_menu);
+    QCOMPARE(area.activeSubWindow(), b);
+    QCOMPARE(menu_on(*b, QPoint(b->width() / 2, b->height() / 2)), QStringList());
+}
+
 void main_frame_test::status_panes_follow_the_active_terminal() {
     frame_fixture f;
     f.open({"a"});
@@ -212,26 +334,136 @@ void main_frame_test::status_panes_follow_the_active_terminal() {
     QCOMPARE(f.frame->status().size_text(), QString());
 }
 
+void main_frame_test::lock_panes_follow_the_lock_keys_data() {
+    QTest::addColumn<QList<int>>("pressed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("none") << QList<int>() << QStringList{"", "", ""};
+    QTest::newRow("caps") << QList<int>{Qt::Key_CapsLock} << QStringList{"CAP", "", ""};
+    QTest::newRow("num and scroll")
+        << QList<int>{Qt::Key_NumLock, Qt::Key_ScrollLock} << QStringList{"", "NUM", "SCRL"};
+    QTest::newRow("caps undone") << QList<int>{Qt::Key_CapsLock, Qt::Key_NumLock, Qt::Key_CapsLock}
+                                 << QStringList{"", "NUM", ""};
+}
+
+// Offscreen there are no keyboard lights to ask: the presses the frame's
+// window sees are counted, each once however far it travels.
+void main_frame_test::lock_panes_follow_the_lock_keys() {
+    QFETCH(QList<int>, pressed);
+    frame_fixture f;
+    f.open({"a"});
+    for (const int key : pressed)
+        QTest::keyClick(f.frame->windowHandle(), Qt::Key(key));
+    QTEST(f.frame->status().lock_texts(), "shown");
+
+    f.frame->status().show_locks({true, true, true}); // as the lights report them
+    QCOMPARE(f.frame->status().lock_texts(), (QStringList{"CAP", "NUM", "SCRL"}));
+}
+
+// The chat window and the tracer share the Output tabs: a command brings a
+// tab that lies behind to the front and hides one that is in front, and
+// the other tab then shows.
 void main_frame_test::chat_and_tracer_commands_toggle_the_output_pane() {
     frame_fixture f;
-    QDockWidget& output = f.frame->docks().output();
-    f.command(ID_VIEW_TRACER).trigger();
-    QVERIFY(output.isVisible());
-    QVERIFY(f.command(ID_VIEW_TRACER).isChecked());
+    QDockWidget& chat = f.frame->docks().chat_pane();
+    QDockWidget& tracer = f.frame->docks().tracer_pane();
+    QCOMPARE(f.frame->tabifiedDockWidgets(&chat), QList<QDockWidget*>{&tracer});
+    QVERIFY(seen(chat) && !seen(tracer)); // the chat window is in front at the start
 
+    f.command(ID_VIEW_TRACER).trigger();
+    QVERIFY(seen(tracer) && !seen(chat));
     f.command(ID_VIEW_CHAT_WINDOW).trigger(); // switches tabs
-    QVERIFY(output.isVisible());
-    QVERIFY(f.frame->docks().output_shows(frame_docks::chat_tab));
+    QVERIFY(seen(chat) && !seen(tracer));
     QVERIFY(f.command(ID_VIEW_CHAT_WINDOW).isChecked());
     QVERIFY(!f.command(ID_VIEW_TRACER).isChecked());
 
     f.command(ID_VIEW_CHAT_WINDOW).trigger(); // hides
-    QVERIFY(!output.isVisible());
+    QVERIFY(chat.isHidden());
+    QTRY_VERIFY(seen(tracer)); // once the frame has laid out its panes again
     QVERIFY(!f.command(ID_VIEW_CHAT_WINDOW).isChecked());
+    QVERIFY(f.command(ID_VIEW_TRACER).isChecked());
 
-    f.command(ID_VIEW_TRACER).trigger(); // shows again, at the tracer
-    QVERIFY(output.isVisible());
-    QVERIFY(f.frame->docks().output_shows(frame_docks::tracer_tab));
+    f.command(ID_VIEW_CHAT_WINDOW).trigger(); // back among the tabs, in front
+    QVERIFY(seen(chat) && !seen(tracer));
+    QCOMPARE(f.frame->tabifiedDockWidgets(&chat), QList<QDockWidget*>{&tracer});
+}
+
+void main_frame_test::pane_toggles_tell_the_truth_data() {
+    QTest::addColumn<QString>("pane");
+    for (const char* pane :
+         {"Host View", "Chat Window", "Tracer", "Button Bar", "Status Bar", "Toolbar"})
+        QTest::newRow(pane) << QString::fromLatin1(pane);
+}
+
+// Every toggle, both ways: by itself, by the pane's own close button, and
+// hidden across a restart that restores the saved layout. The check mark
+// always says whether the pane can be seen.
+void main_frame_test::pane_toggles_tell_the_truth() {
+    QFETCH(QString, pane);
+    const QString on = QStringLiteral("seen, checked");
+    const QString off = QStringLiteral("unseen, unchecked");
+    frame_fixture f;
+    const pane_toggle toggle = toggle_of(*f.frame, pane);
+    QVERIFY(toggle.action->isEnabled());
+    // The tracer lies behind the chat window at the start.
+    const bool behind = pane == QLatin1String("Tracer");
+    QCOMPARE(toggle.state(), behind ? off : on);
+    toggle.action->trigger();
+    QCOMPARE(toggle.state(), behind ? on : off);
+    toggle.action->trigger();
+    QCOMPARE(toggle.state(), behind ? off : on);
+    if (behind) toggle.action->trigger();
+
+    if (auto* dock = qobject_cast<QDockWidget*>(toggle.pane);
+        dock && dock->features().testFlag(QDockWidget::DockWidgetClosable)) {
+        dock->close(); // what its close button does
+        QCOMPARE(toggle.state(), off);
+        toggle.action->trigger();
+        QCOMPARE(toggle.state(), on);
+    }
+
+    if (pane == QLatin1String("Status Bar")) return; // not a part of the layout
+    toggle.action->trigger();
+    QVERIFY(f.frame->close());
+    CMainFrame next_start(f.store, f.templates, f.translator);
+    next_start.show();
+    const pane_toggle restored = toggle_of(next_start, pane);
+    QCOMPARE(restored.state(), off);
+    restored.action->trigger();
+    QCOMPARE(restored.state(), on);
+}
+
+// A tab pulled out of the Output panes floats on its own and docks back
+// among the tabs with what it held; the layout keeps a floating tab.
+void main_frame_test::output_tabs_detach_and_dock_back() {
+    frame_fixture f;
+    frame_docks& docks = f.frame->docks();
+    QDockWidget& chat_pane = docks.chat_pane();
+    const QPointer<CChatWindow> chat = &docks.chat();
+    const QPointer<CLogCtrl> tracer = &docks.tracer();
+    QTest::keyClicks(chat, QStringLiteral("draft"));
+    tracer->append("served\r\n");
+    tracer->flush();
+
+    chat_pane.setFloating(true); // its float button, or a drag of its tab
+    QVERIFY(chat_pane.isWindow() && seen(chat_pane));
+    QTRY_VERIFY(seen(docks.tracer_pane()));
+    QVERIFY(f.command(ID_VIEW_CHAT_WINDOW).isChecked() && f.command(ID_VIEW_TRACER).isChecked());
+    chat_pane.setFloating(false);
+    QVERIFY(chat && tracer);
+    QCOMPARE(chat_pane.widget(), chat.data());
+    QCOMPARE(chat->toPlainText(), QStringLiteral("draft"));
+    QCOMPARE(tracer->toPlainText(), QStringLiteral("served\n"));
+    QCOMPARE(f.frame->tabifiedDockWidgets(&chat_pane), QList<QDockWidget*>{&docks.tracer_pane()});
+
+    docks.tracer_pane().setFloating(true);
+    QVERIFY(f.frame->close());
+    CMainFrame next_start(f.store, f.templates, f.translator);
+    next_start.show();
+    QVERIFY(next_start.docks().tracer_pane().isFloating());
+    QVERIFY(seen(next_start.docks().tracer_pane()) && seen(next_start.docks().chat_pane()));
+    next_start.docks().tracer_pane().setFloating(false);
+    QCOMPARE(next_start.tabifiedDockWidgets(&next_start.docks().tracer_pane()),
+             QList<QDockWidget*>{&next_start.docks().chat_pane()});
 }
 
 // Commands whose windows come later are shown but disabled.
@@ -250,6 +482,58 @@ void main_frame_test::menus_follow_the_open_sessions() {
 
     f.command(ID_FILE_CLOSE).trigger();
     QTRY_COMPARE(f.menu_titles(), without_session);
+}
+
+void main_frame_test::commands_prompt_in_the_message_pane_data() {
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("on_toolbar"); // else in a menu
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("New, toolbar") << false << int(ID_FILE_NEW) << true
+                                  << "Open a new session through a quick connection";
+    QTest::newRow("Cascade, menu") << false << int(ID_WINDOW_CASCADE) << false
+                                   << "Arrange the session windows so that they overlap";
+    QTest::newRow("New, toolbar, Chinese")
+        << true << int(ID_FILE_NEW) << true << QStringLiteral("通过快速连接打开新会话");
+    QTest::newRow("Tracer, menu, Chinese")
+        << true << int(ID_VIEW_TRACER) << false << QStringLiteral("显示或隐藏微型服务器日志");
+}
+
+// Every command says in one line what it does while the pointer is on it,
+// in the language of the moment; the message comes back after it.
+void main_frame_test::commands_prompt_in_the_message_pane() {
+    QFETCH(bool, chinese);
+    QFETCH(int, command);
+    QFETCH(bool, on_toolbar);
+    frame_fixture f;
+    f.open({"a"});
+    if (chinese) {
+        f.command(ID_LANGUAGE_CHINESE).trigger();
+        QTRY_VERIFY(f.frame->menuBar()->actions().first()->text() != QStringLiteral("&File"));
+    }
+    for (const QAction* action : f.frame->actions())
+        if (action->data().isValid())
+            QVERIFY2(!action->statusTip().isEmpty(), qPrintable(action->text()));
+
+    QAction& chosen = f.command(command);
+    if (on_toolbar) {
+        // The pointer comes over the bar's empty end first, and leaves there.
+        QToolBar* bar = f.frame->findChild<QToolBar*>();
+        const QPoint empty_end(bar->width() - 1, bar->height() / 2);
+        QTest::mouseMove(bar, empty_end);
+        QTest::mouseMove(bar->widgetForAction(&chosen));
+        QTEST(f.frame->status().message_text(), "prompt");
+        QTest::mouseMove(bar, empty_end);
+    } else {
+        QMenu* menu = nullptr;
+        for (QAction* title : f.frame->menuBar()->actions())
+            if (title->menu()->actions().contains(&chosen)) menu = title->menu();
+        menu->popup(f.frame->mapToGlobal(QPoint(20, 20)));
+        menu->setActiveAction(&chosen); // where the pointer rests
+        QTEST(f.frame->status().message_text(), "prompt");
+        menu->close();
+    }
+    QCOMPARE(f.frame->status().message_text(), tr_id(ids::status_ready));
 }
 
 // Whatever the toolbar can do at a moment, the menus can too, and every

@@ -3,7 +3,6 @@
 
 #include "app/ui/output/chat_window.h"
 #include "app/ui/output/log_ctrl.h"
-#include "app/ui/output/output_wnd.h"
 #include "terminal/send_queue.h"
 
 #include <QAction>
@@ -23,15 +22,14 @@ std::string drain(send_queue& queue) {
     return bytes;
 }
 
-// The chat window of an Output pane in a frame, sending into `queue` while
-// `terminal` is set.
+// A chat window in a frame, sending into `queue` while `terminal` is set.
 struct chat_fixture {
     chat_fixture() {
-        frame.setCentralWidget(pane);
+        frame.setCentralWidget(window);
         frame.show();
         chat().setFocus();
     }
-    CChatWindow& chat() { return pane->chat(); }
+    CChatWindow& chat() { return *window; }
     void type(const QString& text) { QTest::keyClicks(&chat(), text); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&chat(), key, modifiers);
@@ -40,7 +38,7 @@ struct chat_fixture {
     send_queue queue;
     bool terminal = true;
     QMainWindow frame;
-    COutputWnd* pane = new COutputWnd([this] { return terminal ? &queue : nullptr; });
+    CChatWindow* window = new CChatWindow([this] { return terminal ? &queue : nullptr; });
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// The frame's three dockable panes: Host View on the left, the Output pane
-// with its chat and tracer tabs and the Button Bar at the bottom. Their
-// contents come with their own windows; until then they are empty but dock,
-// hide and keep their places like the real ones.
+// The frame's dockable panes: Host View on the left; at the bottom the chat
+// window and the Tiny Server tracer, tabbed together as the Output panes,
+// and the Button Bar below them. The chat window and the tracer are panes of
+// their own, so either tab can be pulled out into a floating window and
+// docked back, and the saved layout keeps where each one is.
 
 #include "output/terminal_input.h"
 
@@ -12,29 +13,25 @@ class CButtonBar;
 class CChatWindow;
 class CHostView;
 class CLogCtrl;
-class COutputWnd;
+class frame_commands;
 class param_store;
 
 class frame_docks {
   public:
-    enum output_tab : int { chat_tab = 0, tracer_tab = 1 };
-
     // `store` outlives the panes; `input` finds the active terminal tab's
     // input for the chat window and the button bar.
     frame_docks(QMainWindow& frame, param_store& store, terminal_input input);
 
-    QDockWidget& output() { return *output_; }
-    CChatWindow& chat();
+    QDockWidget& host_view_pane() { return *host_view_; }
+    QDockWidget& chat_pane() { return *chat_pane_; }
+    QDockWidget& tracer_pane() { return *tracer_pane_; }
+    QDockWidget& button_bar_pane() { return *button_bar_; }
+
+    CChatWindow& chat() { return *chat_; }
     // Where the Tiny Servers write their log lines, from any thread.
-    CLogCtrl& tracer();
+    CLogCtrl& tracer() { return *tracer_; }
     CButtonBar& button_bar() { return *bar_; }
 
-    // The Chat Window and Tiny Server Tracer commands: a pane that already
-    // shows `tab` is hidden, otherwise it is shown at `tab`.
-    void toggle_output(int tab);
-    bool output_shows(int tab) const;
-    // Shows the Host View, also when it sits hidden or floats away.
-    void show_host_view();
     // The Host View's tree, which the frame makes and puts in; the pane owns it.
     void set_host_view(CHostView* hosts);
     CHostView& host_view() { return *hosts_; }
@@ -44,8 +41,16 @@ class frame_docks {
   private:
     QDockWidget* host_view_;
     CHostView* hosts_ = nullptr;
-    QDockWidget* button_bar_;
-    QDockWidget* output_;
-    COutputWnd* output_tabs_;
+    CChatWindow* chat_;
+    CLogCtrl* tracer_;
     CButtonBar* bar_;
+    QDockWidget* chat_pane_;
+    QDockWidget* tracer_pane_;
+    QDockWidget* button_bar_;
 };
+
+// Makes the command `id` the show-and-hide switch of `pane`: checked while the user
+// can see the pane, also when it was closed by its own button, lies behind
+// another pane's tab, floats, or came back from the saved layout. Choosing
+// it brings a pane that cannot be seen to the front and hides one that can.
+void bind_pane_toggle(frame_commands& commands, int id, QDockWidget& pane);

@@ -107,11 +107,6 @@ void frame_menus::show_form(bool session_open) {
         bar->addMenu(menu);
 }
 
-void frame_menus::on_show(const std::function<void()>& update) {
-    for (const popup& p : popups_)
-        QObject::connect(p.menu, &QMenu::aboutToShow, p.menu, update);
-}
-
 void frame_menus::retranslate() {
     for (const popup& p : popups_)
         if (p.title_id != 0) p.menu->setTitle(tr_id(p.title_id));

@@ -4,7 +4,6 @@
 // once and only change places, so a language switch can come from a menu
 // that is still on the stack.
 
-#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -19,8 +18,6 @@ class frame_menus {
     // Puts menu 130 in the bar when `session_open`, else menu 128.
     void show_form(bool session_open);
     void retranslate();
-    // Runs `update` before any menu of the bar opens, to set its check marks.
-    void on_show(const std::function<void()>& update);
 
     // The popup of a session tab (menu 395).
     QMenu& session_popup() { return *session_popup_; }

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int lock_names[] = {ids::status_caps, ids::status_num, ids::status_scroll};
+
 QLabel* add_pane(QStatusBar& bar, int min_width) {
     auto* pane = new QLabel(&bar);
     pane->setMinimumWidth(min_width);
@@ -17,12 +19,20 @@ QLabel* add_pane(QStatusBar& bar, int min_width) {
     return pane;
 }
 
+// A lock pane keeps the width of its name while the lock is off, so the
+// panes beside it stay where they are.
+void fit_lock_pane(QLabel& pane, const QString& name) {
+    pane.setMinimumWidth(pane.fontMetrics().horizontalAdvance(name) + 2 * pane.margin() + 8);
+}
+
 } // namespace
 
 frame_status::frame_status(QStatusBar& bar, const terminal_appearance_param& appearance,
                            std::function<QWidget*()> active_view)
-    : appearance_(appearance), active_view_(std::move(active_view)), idle_(new QLabel(&bar)),
-      size_pane_(add_pane(bar, 130)), type_pane_(add_pane(bar, 60)) {
+    : bar_(bar), appearance_(appearance), active_view_(std::move(active_view)),
+      idle_(new QLabel(&bar)), size_pane_(add_pane(bar, 130)),
+      type_pane_(add_pane(bar, 60)), lock_panes_{add_pane(bar, 0), add_pane(bar, 0),
+                                                 add_pane(bar, 0)} {
     // A plain widget gives way to the commands' status tips and comes back after them.
     bar.addWidget(idle_, 1);
     size_timer_.setSingleShot(true);
@@ -30,6 +40,7 @@ frame_status::frame_status(QStatusBar& bar, const terminal_appearance_param& app
     QObject::connect(&size_timer_, &QTimer::timeout,
                      [this] { show_size(pending_rows_, pending_cols_); });
     QObject::connect(&active_timer_, &QTimer::timeout, [this] { show_active(); });
+    QObject::connect(&locks_, &lock_keys::changed, [this](lock_state state) { show_locks(state); });
     retranslate();
 }
 
@@ -49,7 +60,21 @@ void frame_status::show_message(const QString& text) {
 }
 
 QString frame_status::message_text() const {
-    return idle_->text();
+    const QString prompt = bar_.currentMessage();
+    return prompt.isEmpty() ? idle_->text() : prompt;
+}
+
+void frame_status::show_locks(lock_state state) {
+    const bool on[] = {state.caps, state.num, state.scroll};
+    for (std::size_t i = 0; i < lock_panes_.size(); ++i)
+        lock_panes_[i]->setText(on[i] ? tr_id(lock_names[i]) : QString());
+}
+
+QStringList frame_status::lock_texts() const {
+    QStringList texts;
+    for (const QLabel* pane : lock_panes_)
+        texts << pane->text();
+    return texts;
 }
 
 QString frame_status::size_text() const {
@@ -63,6 +88,9 @@ QString frame_status::type_text() const {
 void frame_status::retranslate() {
     idle_->setText(tr_id(ids::status_ready));
     show_size(shown_rows_, shown_cols_);
+    for (std::size_t i = 0; i < lock_panes_.size(); ++i)
+        fit_lock_pane(*lock_panes_[i], tr_id(lock_names[i]));
+    show_locks(locks_.state());
 }
 
 void frame_status::show_size(int rows, int cols) {

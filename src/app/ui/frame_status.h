@@ -1,10 +1,15 @@
 #pragma once
-// The status bar: the idle message, and the panes with the terminal size
-// (id 159) and terminal type (id 126) of the active session. Both are set a
-// moment after the change, so a drag that resizes a view many times, or a
-// quick walk through the tabs, repaints them once.
+// The status bar: the idle message, the panes with the terminal size
+// (id 159) and terminal type (id 126) of the active session, and the Caps
+// Lock, Num Lock and Scroll Lock panes. Size and type are set a moment after
+// the change, so a drag that resizes a view many times, or a quick walk
+// through the tabs, repaints them once.
 
+#include "frame_locks.h"
+
+#include <QStringList>
 #include <QTimer>
+#include <array>
 #include <functional>
 
 class QLabel;
@@ -29,21 +34,30 @@ class frame_status {
     // A session's message in the message pane, until another window becomes
     // active or the language changes.
     void show_message(const QString& text);
+    // What the message pane shows: a command's prompt while the pointer is
+    // on the command, else the message.
     QString message_text() const;
+
+    // Each lock pane shows its key's name while the lock is on.
+    void show_locks(lock_state state);
 
     QString size_text() const;
     QString type_text() const;
+    QStringList lock_texts() const; // Caps Lock, Num Lock, Scroll Lock
     void retranslate();
 
   private:
     void show_size(int rows, int cols);
     void show_active();
 
+    QStatusBar& bar_;
     const terminal_appearance_param& appearance_;
     std::function<QWidget*()> active_view_;
     QLabel* idle_;
     QLabel* size_pane_;
     QLabel* type_pane_;
+    std::array<QLabel*, 3> lock_panes_; // Caps Lock, Num Lock, Scroll Lock
+    lock_keys locks_;
     QTimer size_timer_;
     QTimer active_timer_;
     int pending_rows_ = 0;

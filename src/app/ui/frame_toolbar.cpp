@@ -98,6 +98,7 @@ void frame_toolbar::set_hidden(const QSet<int>& hidden) {
 void frame_toolbar::retranslate() {
     bar_->setWindowTitle(tr_id(ids::toolbar_title));
     customize_->setToolTip(tr_id(ids::toolbar_customize));
+    customize_->setStatusTip(tr_id(ids::prompt_text(ID_VIEW_CUSTOMIZE)));
 }
 
 // A separator shows only between two visible groups.

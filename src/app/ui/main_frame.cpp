@@ -27,6 +27,9 @@ namespace {
 
 constexpr const char* geometry_key = "MainFrame/Geometry";
 constexpr const char* state_key = "MainFrame/State";
+// The version of the panes' layout: 1 since the chat window and the tracer
+// are panes of their own. A layout of an older version is not restored.
+constexpr int layout_version = 1;
 
 } // namespace
 
@@ -78,6 +81,7 @@ bool CMainFrame::open_session(const host_record& host) {
     session_view* view = templates_.open_document(prepared);
     if (!view) return false;
     QMdiSubWindow* child = mdi_->addSubWindow(&view->widget());
+    child->installEventFilter(this); // its caption's context menu
     if (arranger_.mode() == mdi_arranger::tabs)
         child->showMaximized();
     else
@@ -185,12 +189,14 @@ void CMainFrame::sessions_changed() {
     const QString program = tr_id(ids::program_name);
     setWindowTitle(child ? child->windowTitle() + QStringLiteral(" - ") + program : program);
     status_.child_activated();
+    tab_list_.sessions_changed();
 }
 
 // The tab bar exists only while the windows show as tabs, and is made anew
 // each time they do.
 void CMainFrame::watch_tab_bar() {
     if (auto* tabs = mdi_->findChild<QTabBar*>()) tabs->installEventFilter(this);
+    tab_list_.attach();
 }
 
 // The event types are looked at first: the watched widgets also report
@@ -202,19 +208,30 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (event->type() == QEvent::ContextMenu) {
-        if (auto* tabs = qobject_cast<QTabBar*>(watched)) {
-            show_session_popup(*tabs, static_cast<QContextMenuEvent*>(event)->globalPos());
+        const auto& context = static_cast<const QContextMenuEvent&>(*event);
+        if (QMdiSubWindow* child = session_under(*watched, context.pos())) {
+            show_session_popup(*child, context.globalPos());
             return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::show_session_popup(QTabBar& tabs, const QPoint& at) {
-    const int index = tabs.tabAt(tabs.mapFromGlobal(at));
-    const QList<QMdiSubWindow*> children = mdi_->subWindowList();
-    if (index < 0 || index >= children.size()) return;
-    mdi_->setActiveSubWindow(children[index]);
+// The session window whose tab, or whose caption in tiles and cascades, is
+// at `at` in `watched`. Qt's own window menu stays on the caption's icon,
+// which a left click opens.
+QMdiSubWindow* CMainFrame::session_under(QObject& watched, const QPoint& at) const {
+    if (auto* tabs = qobject_cast<QTabBar*>(&watched)) {
+        const int index = tabs->tabAt(at);
+        const QList<QMdiSubWindow*> children = mdi_->subWindowList();
+        return index >= 0 && index < children.size() ? children[index] : nullptr;
+    }
+    auto* child = qobject_cast<QMdiSubWindow*>(&watched);
+    return child && child->widget() && at.y() < child->widget()->y() ? child : nullptr;
+}
+
+void CMainFrame::show_session_popup(QMdiSubWindow& child, const QPoint& at) {
+    mdi_->setActiveSubWindow(&child);
     menus_.session_popup().exec(at);
 }
 
@@ -231,13 +248,13 @@ void CMainFrame::restore_layout() {
         setGeometry(screen()->availableGeometry());
         setWindowState(Qt::WindowMaximized);
     }
-    restoreState(settings.value(state_key).toByteArray());
+    restoreState(settings.value(state_key).toByteArray(), layout_version);
 }
 
 void CMainFrame::save_layout() const {
     QSettings settings;
     settings.setValue(geometry_key, saveGeometry());
-    settings.setValue(state_key, saveState());
+    settings.setValue(state_key, saveState(layout_version));
 }
 
 void CMainFrame::retranslate() {
@@ -246,6 +263,7 @@ void CMainFrame::retranslate() {
     toolbar_.retranslate();
     docks_.retranslate();
     status_.retranslate();
+    tab_list_.retranslate();
     show_recent_files();
     sessions_changed();
 }

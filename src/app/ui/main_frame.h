@@ -12,6 +12,7 @@
 #include "frame_docks.h"
 #include "frame_menus.h"
 #include "frame_status.h"
+#include "frame_tab_list.h"
 #include "frame_toolbar.h"
 #include "mdi_arranger.h"
 
@@ -19,7 +20,6 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class QTabBar;
 class CProgressDlg;
 class document_templates;
 class param_store;
@@ -65,7 +65,7 @@ class CMainFrame : public QMainWindow, public session_frame {
     frame_commands& commands() override { return commands_; }
     QMdiArea& mdi() { return *mdi_; }
     frame_docks& docks() { return docks_; }
-    const frame_status& status() const { return status_; }
+    frame_status& status() { return status_; }
 
   protected:
     bool event(QEvent* event) override;
@@ -96,7 +96,6 @@ class CMainFrame : public QMainWindow, public session_frame {
     void switch_language(int key);
     void arrange(int mode);
     void show_recent_files();
-    void update_output_checks();
 
     std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
     // The input queue of the active terminal tab; null when none is active.
@@ -104,7 +103,8 @@ class CMainFrame : public QMainWindow, public session_frame {
     // A session window was opened, activated or closed.
     void sessions_changed();
     void watch_tab_bar();
-    void show_session_popup(QTabBar& tabs, const QPoint& at);
+    QMdiSubWindow* session_under(QObject& watched, const QPoint& at) const;
+    void show_session_popup(QMdiSubWindow& child, const QPoint& at);
     std::vector<host_record> open_sessions(bool all) const;
     void restore_layout();
     void save_layout() const;
@@ -125,6 +125,7 @@ class CMainFrame : public QMainWindow, public session_frame {
     frame_menus menus_;
     frame_status status_;
     mdi_arranger arranger_;
+    frame_tab_list tab_list_{*mdi_};
     frame_opener opener_{*this};
     bool app_closing_ = false;
 };

@@ -23,7 +23,6 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QStatusBar>
-#include <utility>
 
 namespace {
 
@@ -54,16 +53,9 @@ void CMainFrame::bind_file_commands() {
 }
 
 void CMainFrame::bind_view_commands() {
-    commands_.bind(ID_VIEW_HOSTVIEW, [this] { docks_.show_host_view(); });
-    for (const auto& [id, tab] : {std::pair{ID_VIEW_CHAT_WINDOW, frame_docks::chat_tab},
-                                  std::pair{ID_VIEW_TRACER, frame_docks::tracer_tab}}) {
-        commands_[id].setCheckable(true);
-        commands_.bind(id, [this, tab] {
-            docks_.toggle_output(tab);
-            update_output_checks();
-        });
-    }
-    menus_.on_show([this] { update_output_checks(); });
+    bind_pane_toggle(commands_, ID_VIEW_HOSTVIEW, docks_.host_view_pane());
+    bind_pane_toggle(commands_, ID_VIEW_CHAT_WINDOW, docks_.chat_pane());
+    bind_pane_toggle(commands_, ID_VIEW_TRACER, docks_.tracer_pane());
     QAction& status_bar = commands_[ID_VIEW_STATUS_BAR];
     status_bar.setCheckable(true);
     status_bar.setChecked(true);
@@ -135,11 +127,6 @@ void CMainFrame::show_recent_files() {
         entry.setEnabled(i < files.size());
         entry.setVisible(i == 0 || i < files.size());
     }
-}
-
-void CMainFrame::update_output_checks() {
-    commands_[ID_VIEW_CHAT_WINDOW].setChecked(docks_.output_shows(frame_docks::chat_tab));
-    commands_[ID_VIEW_TRACER].setChecked(docks_.output_shows(frame_docks::tracer_tab));
 }
 
 void CMainFrame::set_look(int id) {

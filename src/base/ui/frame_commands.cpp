@@ -75,7 +75,6 @@ QString menu_text(int id) {
     switch (id) {
     case ID_VIEW_CUSTOMIZE: return tr_id(ids::toolbar_customize);
     case ID_WINDOW_MANAGER: return tr_id(ids::windows_manager);
-    case ID_VIEW_HOSTVIEW: return tr_id(ids::tooltip_text(id));
     default: return tr_id(ids::menu_text(id));
     }
 }
@@ -109,6 +108,7 @@ void frame_commands::bind(int id, std::function<void()> handler) {
 // The recent-file entries are named by the files they open, not here.
 void frame_commands::retranslate() {
     for (const auto& [id, action] : actions_) {
+        action->setStatusTip(tr_id(ids::prompt_text(id)));
         if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + 4) continue;
         action->setText(menu_text(id));
         const QString tip = tr_id(ids::tooltip_text(id));

@@ -2,8 +2,9 @@
 // The numbers of the program's texts. The numbers below 70000 are the ones
 // the program has always had; texts that never had a number of their own
 // live in 70000 to 79999, grouped by the window that shows them. A command's
-// tooltip is keyed by the command's own number and its menu text by
-// menu_base plus that number, so a command table needs no second list.
+// tooltip is keyed by the command's own number, its menu text by menu_base
+// and its status-bar prompt by prompt_base plus that number, so a command
+// table needs no second list.
 
 namespace ids {
 
@@ -13,6 +14,10 @@ constexpr int menu_text(int command) {
 }
 constexpr int tooltip_text(int command) {
     return command;
+}
+inline constexpr int prompt_base = 200000;
+constexpr int prompt_text(int command) {
+    return prompt_base + command;
 }
 
 enum : int {
@@ -170,6 +175,7 @@ enum : int {
     windows_activate,
     windows_close,
     customize_title,
+    tab_list,
 
     // Language dialog.
     language_title = 70200,
