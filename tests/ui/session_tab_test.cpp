@@ -165,6 +165,8 @@ void session_tab_test::streaming_tabs_disconnect_and_close_without_hanging() {
         {"socat", "TCP-LISTEN:" + std::to_string(port) + ",bind=127.0.0.1,reuseaddr,fork",
          "EXEC:yes streaming output"});
     if (!host.started()) QSKIP("socat is not installed");
+    // socat may still be starting to listen.
+    QVERIFY(QTest::qWaitFor([port] { return test_support::accepts_connections(port); }, 20000));
     param_store::instance().common_options().disconnect_confirm = false;
     param_store::instance().common_options().reconnect_confirm = false;
     host_record record = host_named("stream");
@@ -176,11 +178,6 @@ void session_tab_test::streaming_tabs_disconnect_and_close_without_hanging() {
     for (int round = 0; round < rounds; ++round) {
         CTerminalView* view = open(record);
         QVERIFY(view);
-        // socat may still be starting to listen in the first round.
-        for (int attempt = 0; round == 0 && attempt < 100 && !view->connected(); ++attempt)
-            if (view->state() == state_closed &&
-                !QTest::qWaitFor([&] { return view->connected(); }, 100))
-                view->start();
         QTRY_VERIFY_WITH_TIMEOUT(view->connected() && shows(*view, QStringLiteral("streaming")),
                                  20000);
         QTRY_VERIFY_WITH_TIMEOUT(commands[ID_SESSION_DISCONNECT].isEnabled(), 10000);
