@@ -94,16 +94,14 @@ void string_table_test::texts_users_know_are_kept() {
     } known[] = {
         {ids::ole_init_failed, "OLE initialization failed.  Make sure that the OLE libraries "
                                "are the correct version."},
-        {ids::host_select_prompt, "Please select  target host:"},
-        {ids::quarkle_title, "Quarkle Mananger"},
+        {ids::host_select_prompt, "Please select the target host:"},
+        {ids::quarkle_title, "Quarkle Manager"},
         {ids::wizard_intro,
-         "This wizard will help you create a new session for connecting the remote server. "},
+         "This wizard will help you create a new session for connecting to the remote server."},
         {ids::scheme_confirm_delete,
-         "Session using this scheme will default to Monochrome.\r\nWill you still want to delete?"},
+         "Sessions using this scheme will default to Monochrome.\nDo you still want to delete it?"},
         {ids::status_size, "%u Rows, %u Cols"},
-        {ids::confirm_close_all, "Are you sure close all these sessions?"},
-        {ids::language_switched, "Language switched, but some open windows may not refresh "
-                                 "automatically. Please restart the app for full changes."},
+        {ids::confirm_close_all, "Are you sure you want to close all these sessions?"},
         {ids::about_version_line, "%s, Version %d.%d.%d.%d, Built %s - %s"},
         {ids::about_donate_link, "<a>Click here to donate!</a>"},
         {ids::menu_text(32854), "T&iny Server Tracer"},

@@ -14,6 +14,7 @@
 #include "frame_status.h"
 #include "frame_toolbar.h"
 #include "mdi_arranger.h"
+#include "session/ui/ssh2_prompts.h"
 
 #include <QMainWindow>
 
@@ -125,5 +126,6 @@ class CMainFrame : public QMainWindow, public session_frame {
     frame_status status_;
     mdi_arranger arranger_;
     frame_opener opener_{*this};
+    ssh2_retries ssh2_retries_;
     bool app_closing_ = false;
 };
