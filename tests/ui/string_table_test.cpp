@@ -3,43 +3,13 @@
 // texts users know stay exactly as they are.
 
 #include "base/ui/string_table.h"
+#include "same_in_both_languages.h"
 
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
 namespace {
-
-// Names, formats and language names read the same in Chinese.
-const QSet<QString> same_in_chinese = {
-    "Vantrel",
-    "CAP",
-    "NUM",
-    "SCRL",
-    "HH:MM:SS.SSS",
-    "YYYY-mm-dd HH:MM:SS",
-    "SSH2",
-    "Telnet",
-    "...",
-    "DHCP",
-    "TFTP",
-    "HTTP",
-    "IP",
-    "MAC",
-    "UTF-8",
-    "ANSI - GBK",
-    "Windows &2000",
-    "Office &XP",
-    "&Windows XP",
-    "Office 200&3",
-    "Visual Studio 200&5",
-    "Visual Studio 200&8",
-    "Win&dows 7",
-    "Quarkle...",
-    "English",
-    "简体中文",
-};
 
 QStringList conversions(const QString& format) {
     static const QRegularExpression conversion(
@@ -70,7 +40,7 @@ void string_table_test::every_text_is_translated() {
         QVERIFY2(!source.isEmpty(), qPrintable(QString::number(entry.id)));
         const QString zh = chinese.translate(string_context, entry.english);
         QVERIFY2(!zh.isEmpty(), qPrintable(QStringLiteral("%1 has no Chinese").arg(entry.id)));
-        QVERIFY2((zh == source) == same_in_chinese.contains(source),
+        QVERIFY2((zh == source) == reads_the_same(source),
                  qPrintable(QStringLiteral("%1: %2").arg(entry.id).arg(zh)));
         QCOMPARE(english.translate(string_context, entry.english), source);
     }
