@@ -124,36 +124,12 @@
         <translation>No changes found!</translation>
     </message>
     <message>
-        <source>Are you sure to save the changes into custom setting?</source>
-        <translation>Are you sure to save the changes into custom setting?</translation>
-    </message>
-    <message>
         <source>Failed to save custom changes!</source>
         <translation>Failed to save custom changes!</translation>
     </message>
     <message>
-        <source>Save curstom changes successfully!</source>
-        <translation>Save curstom changes successfully!</translation>
-    </message>
-    <message>
-        <source>Export successfully!</source>
-        <translation>Export successfully!</translation>
-    </message>
-    <message>
         <source>Unknown file format!</source>
         <translation>Unknown file format!</translation>
-    </message>
-    <message>
-        <source>Empty configue file!</source>
-        <translation>Empty configue file!</translation>
-    </message>
-    <message>
-        <source>Failed to import configure!</source>
-        <translation>Failed to import configure!</translation>
-    </message>
-    <message>
-        <source>Import configure successfully! Please switch to &apos;Expert Mode&apos;!</source>
-        <translation>Import configure successfully! Please switch to &apos;Expert Mode&apos;!</translation>
     </message>
     <message>
         <source>Common</source>
@@ -192,10 +168,6 @@
         <translation>Block</translation>
     </message>
     <message>
-        <source>Scrollback size should more than 500!</source>
-        <translation>Scrollback size should more than 500!</translation>
-    </message>
-    <message>
         <source>Margin must &lt;= %u pixel!</source>
         <translation>Margin must &lt;= %u pixel!</translation>
     </message>
@@ -210,14 +182,6 @@
     <message>
         <source>Cursor interval must &gt;= %ums!</source>
         <translation>Cursor interval must &gt;= %ums!</translation>
-    </message>
-    <message>
-        <source>Invalid IP adress!</source>
-        <translation>Invalid IP adress!</translation>
-    </message>
-    <message>
-        <source>Invalid adress number!</source>
-        <translation>Invalid adress number!</translation>
     </message>
     <message>
         <source>Invalid MAC address!</source>
@@ -496,44 +460,16 @@
         <translation>&lt;a&gt;Click here to show contributor!&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Are you sure to close this session?</source>
-        <translation>Are you sure to close this session?</translation>
-    </message>
-    <message>
-        <source>Are you sure to disconnect with the server?</source>
-        <translation>Are you sure to disconnect with the server?</translation>
-    </message>
-    <message>
-        <source>Are you sure to reconnect to the server?</source>
-        <translation>Are you sure to reconnect to the server?</translation>
-    </message>
-    <message>
         <source>This name is not allowed!</source>
         <translation>This name is not allowed!</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete current category?</source>
-        <translation>Are you sure to delete current category?</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this BUTTON?</source>
-        <translation>Are you sure to delete this BUTTON?</translation>
     </message>
     <message>
         <source>%u Rows, %u Cols</source>
         <translation>%u Rows, %u Cols</translation>
     </message>
     <message>
-        <source>Are you sure close all these sessions?</source>
-        <translation>Are you sure close all these sessions?</translation>
-    </message>
-    <message>
         <source>Chat Window</source>
         <translation>Chat Window</translation>
-    </message>
-    <message>
-        <source>Language switched, but some open windows may not refresh automatically. Please restart the app for full changes.</source>
-        <translation>Language switched, but some open windows may not refresh automatically. Please restart the app for full changes.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -728,10 +664,6 @@
         <translation>Do you wish to paste the following content?</translation>
     </message>
     <message>
-        <source>Are you sure to stop log?</source>
-        <translation>Are you sure to stop log?</translation>
-    </message>
-    <message>
         <source>Save Log to...</source>
         <translation>Save Log to...</translation>
     </message>
@@ -758,10 +690,6 @@
     <message>
         <source>Custom</source>
         <translation>Custom</translation>
-    </message>
-    <message>
-        <source>Try to log failed!</source>
-        <translation>Try to log failed!</translation>
     </message>
     <message>
         <source>New Color Scheme</source>
@@ -876,12 +804,6 @@
         <translation>Reset</translation>
     </message>
     <message>
-        <source>Session using this scheme will default to Monochrome.<byte value="xd"/>
-Will you still want to delete?</source>
-        <translation>Session using this scheme will default to Monochrome.<byte value="xd"/>
-Will you still want to delete?</translation>
-    </message>
-    <message>
         <source>Plan Name</source>
         <translation>Plan Name</translation>
     </message>
@@ -908,12 +830,6 @@ Will you still want to delete?</translation>
     <message>
         <source>Based on ANSI color plan:</source>
         <translation>Based on ANSI color plan:</translation>
-    </message>
-    <message>
-        <source>Palette using this color plan will default to VGA.<byte value="xd"/>
-Will you still want to delete?</source>
-        <translation>Palette using this color plan will default to VGA.<byte value="xd"/>
-Will you still want to delete?</translation>
     </message>
     <message>
         <source>None</source>
@@ -968,10 +884,6 @@ Will you still want to delete?</translation>
         <translation>Enter SSH2 Username</translation>
     </message>
     <message>
-        <source>Please enter username to login host %s!</source>
-        <translation>Please enter username to login host %s!</translation>
-    </message>
-    <message>
         <source>Username:</source>
         <translation>Username:</translation>
     </message>
@@ -982,10 +894,6 @@ Will you still want to delete?</translation>
     <message>
         <source>Enter SSH2 Password</source>
         <translation>Enter SSH2 Password</translation>
-    </message>
-    <message>
-        <source>Please enter correct password to login %s@%s !</source>
-        <translation>Please enter correct password to login %s@%s !</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -1000,26 +908,8 @@ Will you still want to delete?</translation>
         <translation>SSH2 Login Failed</translation>
     </message>
     <message>
-        <source>Failed to authorize account %s@%s !<byte value="xd"/>
-You can click OK to retry!</source>
-        <translation>Failed to authorize account %s@%s !<byte value="xd"/>
-You can click OK to retry!</translation>
-    </message>
-    <message>
         <source>Failed to list the folder (%u)</source>
         <translation>Failed to list the folder (%u)</translation>
-    </message>
-    <message>
-        <source>Failed delete %s (%d)</source>
-        <translation>Failed delete %s (%d)</translation>
-    </message>
-    <message>
-        <source>Failed rename %s (%d)</source>
-        <translation>Failed rename %s (%d)</translation>
-    </message>
-    <message>
-        <source>Failed mkdir %s (%d)</source>
-        <translation>Failed mkdir %s (%d)</translation>
     </message>
     <message>
         <source>total size %llu Bytes</source>
@@ -1050,24 +940,12 @@ You can click OK to retry!</translation>
         <translation>New Host Group</translation>
     </message>
     <message>
-        <source>Are you sure to remove the hosts?</source>
-        <translation>Are you sure to remove the hosts?</translation>
-    </message>
-    <message>
         <source>New Host</source>
         <translation>New Host</translation>
     </message>
     <message>
         <source>Choose Protocol</source>
         <translation>Choose Protocol</translation>
-    </message>
-    <message>
-        <source>how to connect to your remote server?</source>
-        <translation>how to connect to your remote server?</translation>
-    </message>
-    <message>
-        <source>This wizard will help you create a new session for connecting the remote server. </source>
-        <translation>This wizard will help you create a new session for connecting the remote server. </translation>
     </message>
     <message>
         <source>Please choose the protocol to connect to your remote server:</source>
@@ -1128,10 +1006,6 @@ You can click OK to retry!</translation>
     <message>
         <source>Host Selection</source>
         <translation>Host Selection</translation>
-    </message>
-    <message>
-        <source>Please select  target host:</source>
-        <translation>Please select  target host:</translation>
     </message>
     <message>
         <source>Session Options</source>
@@ -1314,10 +1188,6 @@ You can click OK to retry!</translation>
         <translation>Program size is zero!</translation>
     </message>
     <message>
-        <source>Can not open the specified file!</source>
-        <translation>Can not open the specified file!</translation>
-    </message>
-    <message>
         <source>The specified file is empty!</source>
         <translation>The specified file is empty!</translation>
     </message>
@@ -1394,10 +1264,6 @@ You can click OK to retry!</translation>
         <translation>Verify data offset 0x%08X OK!</translation>
     </message>
     <message>
-        <source>Finish pramgramming STM32 successfully!</source>
-        <translation>Finish pramgramming STM32 successfully!</translation>
-    </message>
-    <message>
         <source>Read data at 0x%08X OK!</source>
         <translation>Read data at 0x%08X OK!</translation>
     </message>
@@ -1406,32 +1272,12 @@ You can click OK to retry!</translation>
         <translation>Read data failed at 0x%08X!</translation>
     </message>
     <message>
-        <source>File already exists, are you sure to overwrite?</source>
-        <translation>File already exists, are you sure to overwrite?</translation>
-    </message>
-    <message>
-        <source>Finish reading STM32 successfully!</source>
-        <translation>Finish reading STM32 successfully!</translation>
-    </message>
-    <message>
         <source>Failed to create file &apos;%s&apos;!</source>
         <translation>Failed to create file &apos;%s&apos;!</translation>
     </message>
     <message>
         <source>Global Options</source>
         <translation>Global Options</translation>
-    </message>
-    <message>
-        <source>Show confirm dialog when close a session</source>
-        <translation>Show confirm dialog when close a session</translation>
-    </message>
-    <message>
-        <source>Show confirm dialog when disconnect from host</source>
-        <translation>Show confirm dialog when disconnect from host</translation>
-    </message>
-    <message>
-        <source>Show confirm dialog when reconnect to host</source>
-        <translation>Show confirm dialog when reconnect to host</translation>
     </message>
     <message>
         <source>Do not launch default session</source>
@@ -1460,10 +1306,6 @@ You can click OK to retry!</translation>
     <message>
         <source>Paste with right button</source>
         <translation>Paste with right button</translation>
-    </message>
-    <message>
-        <source>Hide mouse when type</source>
-        <translation>Hide mouse when type</translation>
     </message>
     <message>
         <source>Expand double click selection when with CTRL key</source>
@@ -1612,10 +1454,6 @@ You can click OK to retry!</translation>
         <translation>Paste Button</translation>
     </message>
     <message>
-        <source>Quarkle Mananger</source>
-        <translation>Quarkle Mananger</translation>
-    </message>
-    <message>
         <source>Quarkle Device</source>
         <translation>Quarkle Device</translation>
     </message>
@@ -1632,20 +1470,12 @@ You can click OK to retry!</translation>
         <translation>Product:</translation>
     </message>
     <message>
-        <source>Manufacture:</source>
-        <translation>Manufacture:</translation>
-    </message>
-    <message>
         <source>Hardware:</source>
         <translation>Hardware:</translation>
     </message>
     <message>
         <source>Firmware:</source>
         <translation>Firmware:</translation>
-    </message>
-    <message>
-        <source>Loading all register...</source>
-        <translation>Loading all register...</translation>
     </message>
     <message>
         <source>Reg Index:</source>
@@ -1878,10 +1708,6 @@ You can click OK to retry!</translation>
     <message>
         <source>Download to...</source>
         <translation>Download to...</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete these files?</source>
-        <translation>Are you sure to delete these files?</translation>
     </message>
     <message>
         <source>Empty name!</source>
@@ -2446,6 +2272,248 @@ You can click OK to retry!</translation>
     <message>
         <source>Show or hide the status bar</source>
         <translation>Show or hide the status bar</translation>
+        <source>The user interface is now in the chosen language.</source>
+        <translation>The user interface is now in the chosen language.</translation>
+    </message>
+    <message>
+        <source>Please enter the user name to log in to host %s.</source>
+        <translation>Please enter the user name to log in to host %s.</translation>
+    </message>
+    <message>
+        <source>The password was not accepted. Please enter the correct password to log in as %s@%s.</source>
+        <translation>The password was not accepted. Please enter the correct password to log in as %s@%s.</translation>
+    </message>
+    <message>
+        <source>Failed to log in as %s@%s.
+Click OK to try again.</source>
+        <translation>Failed to log in as %s@%s.
+Click OK to try again.</translation>
+    </message>
+    <message>
+        <source>Failed to delete %s (%d)</source>
+        <translation>Failed to delete %s (%d)</translation>
+    </message>
+    <message>
+        <source>Failed to rename %s (%d)</source>
+        <translation>Failed to rename %s (%d)</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %s (%d)</source>
+        <translation>Failed to create the folder %s (%d)</translation>
+    </message>
+    <message>
+        <source>Please enter the password to log in as %s@%s.</source>
+        <translation>Please enter the password to log in as %s@%s.</translation>
+    </message>
+    <message>
+        <source>Unknown SSH2 Host Key</source>
+        <translation>Unknown SSH2 Host Key</translation>
+    </message>
+    <message>
+        <source>The host key of %s is not known.
+%s key fingerprint:
+%s
+
+Connect only if you are sure this is the key of that host.</source>
+        <translation>The host key of %s is not known.
+%s key fingerprint:
+%s
+
+Connect only if you are sure this is the key of that host.</translation>
+    </message>
+    <message>
+        <source>SSH2 Host Key Changed</source>
+        <translation>SSH2 Host Key Changed</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %s has changed!
+
+Key on record:
+%s
+Key the server offers (%s):
+%s
+
+Someone may be intercepting the connection, or the host was set up again. The connection was refused. If the change is expected, remove the old key from the known_hosts file.</source>
+        <translation>WARNING: the host key of %s has changed!
+
+Key on record:
+%s
+Key the server offers (%s):
+%s
+
+Someone may be intercepting the connection, or the host was set up again. The connection was refused. If the change is expected, remove the old key from the known_hosts file.</translation>
+    </message>
+    <message>
+        <source>Accept and Remember</source>
+        <translation>Accept and Remember</translation>
+    </message>
+    <message>
+        <source>Accept Once</source>
+        <translation>Accept Once</translation>
+    </message>
+    <message>
+        <source>All Hosts</source>
+        <translation>All Hosts</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes into the custom setting?</source>
+        <translation>Do you want to save the changes into the custom setting?</translation>
+    </message>
+    <message>
+        <source>Custom changes saved successfully!</source>
+        <translation>Custom changes saved successfully!</translation>
+    </message>
+    <message>
+        <source>Exported successfully!</source>
+        <translation>Exported successfully!</translation>
+    </message>
+    <message>
+        <source>Empty configuration file!</source>
+        <translation>Empty configuration file!</translation>
+    </message>
+    <message>
+        <source>Failed to import the configuration!</source>
+        <translation>Failed to import the configuration!</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully! Please switch to &apos;Expert Mode&apos;!</source>
+        <translation>Configuration imported successfully! Please switch to &apos;Expert Mode&apos;!</translation>
+    </message>
+    <message>
+        <source>Scrollback size should be more than 500!</source>
+        <translation>Scrollback size should be more than 500!</translation>
+    </message>
+    <message>
+        <source>Invalid IP address!</source>
+        <translation>Invalid IP address!</translation>
+    </message>
+    <message>
+        <source>Invalid address number!</source>
+        <translation>Invalid address number!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close this session?</source>
+        <translation>Are you sure you want to close this session?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect from the server?</source>
+        <translation>Are you sure you want to disconnect from the server?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reconnect to the server?</source>
+        <translation>Are you sure you want to reconnect to the server?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current category?</source>
+        <translation>Are you sure you want to delete the current category?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this button?</source>
+        <translation>Are you sure you want to delete this button?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close all these sessions?</source>
+        <translation>Are you sure you want to close all these sessions?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to stop logging?</source>
+        <translation>Are you sure you want to stop logging?</translation>
+    </message>
+    <message>
+        <source>Failed to start the log!</source>
+        <translation>Failed to start the log!</translation>
+    </message>
+    <message>
+        <source>Sessions using this scheme will default to Monochrome.
+Do you still want to delete it?</source>
+        <translation>Sessions using this scheme will default to Monochrome.
+Do you still want to delete it?</translation>
+    </message>
+    <message>
+        <source>Palettes using this color plan will default to VGA.
+Do you still want to delete it?</source>
+        <translation>Palettes using this color plan will default to VGA.
+Do you still want to delete it?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the hosts?</source>
+        <translation>Are you sure you want to remove the hosts?</translation>
+    </message>
+    <message>
+        <source>How do you connect to your remote server?</source>
+        <translation>How do you connect to your remote server?</translation>
+    </message>
+    <message>
+        <source>This wizard will help you create a new session for connecting to the remote server.</source>
+        <translation>This wizard will help you create a new session for connecting to the remote server.</translation>
+    </message>
+    <message>
+        <source>Please select the target host:</source>
+        <translation>Please select the target host:</translation>
+    </message>
+    <message>
+        <source>Cannot open the specified file!</source>
+        <translation>Cannot open the specified file!</translation>
+    </message>
+    <message>
+        <source>Finished programming STM32 successfully!</source>
+        <translation>Finished programming STM32 successfully!</translation>
+    </message>
+    <message>
+        <source>The file already exists. Do you want to overwrite it?</source>
+        <translation>The file already exists. Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Finished reading STM32 successfully!</source>
+        <translation>Finished reading STM32 successfully!</translation>
+    </message>
+    <message>
+        <source>Show confirm dialog when closing a session</source>
+        <translation>Show confirm dialog when closing a session</translation>
+    </message>
+    <message>
+        <source>Show confirm dialog when disconnecting from host</source>
+        <translation>Show confirm dialog when disconnecting from host</translation>
+    </message>
+    <message>
+        <source>Show confirm dialog when reconnecting to host</source>
+        <translation>Show confirm dialog when reconnecting to host</translation>
+    </message>
+    <message>
+        <source>Hide mouse when typing</source>
+        <translation>Hide mouse when typing</translation>
+    </message>
+    <message>
+        <source>Quarkle Manager</source>
+        <translation>Quarkle Manager</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Manufacturer:</translation>
+    </message>
+    <message>
+        <source>Loading all registers...</source>
+        <translation>Loading all registers...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>Are you sure you want to delete these files?</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
     </message>
 </context>
 </TS>

@@ -124,36 +124,12 @@
         <translation>没有发现任何修改！</translation>
     </message>
     <message>
-        <source>Are you sure to save the changes into custom setting?</source>
-        <translation>确定要把这些修改保存到自定义设置中吗？</translation>
-    </message>
-    <message>
         <source>Failed to save custom changes!</source>
         <translation>保存自定义修改失败！</translation>
     </message>
     <message>
-        <source>Save curstom changes successfully!</source>
-        <translation>自定义修改保存成功！</translation>
-    </message>
-    <message>
-        <source>Export successfully!</source>
-        <translation>导出成功！</translation>
-    </message>
-    <message>
         <source>Unknown file format!</source>
         <translation>未知的文件格式！</translation>
-    </message>
-    <message>
-        <source>Empty configue file!</source>
-        <translation>配置文件为空！</translation>
-    </message>
-    <message>
-        <source>Failed to import configure!</source>
-        <translation>导入配置失败！</translation>
-    </message>
-    <message>
-        <source>Import configure successfully! Please switch to &apos;Expert Mode&apos;!</source>
-        <translation>导入配置成功！请切换到“专家模式”！</translation>
     </message>
     <message>
         <source>Common</source>
@@ -192,10 +168,6 @@
         <translation>方块</translation>
     </message>
     <message>
-        <source>Scrollback size should more than 500!</source>
-        <translation>回滚行数不能少于 500！</translation>
-    </message>
-    <message>
         <source>Margin must &lt;= %u pixel!</source>
         <translation>边距必须 &lt;= %u 像素！</translation>
     </message>
@@ -210,14 +182,6 @@
     <message>
         <source>Cursor interval must &gt;= %ums!</source>
         <translation>光标闪烁间隔必须 &gt;= %u 毫秒！</translation>
-    </message>
-    <message>
-        <source>Invalid IP adress!</source>
-        <translation>无效的 IP 地址！</translation>
-    </message>
-    <message>
-        <source>Invalid adress number!</source>
-        <translation>无效的地址数量！</translation>
     </message>
     <message>
         <source>Invalid MAC address!</source>
@@ -496,44 +460,16 @@
         <translation>&lt;a&gt;点击这里显示贡献者！&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Are you sure to close this session?</source>
-        <translation>确定要关闭这个会话吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure to disconnect with the server?</source>
-        <translation>确定要断开与服务器的连接吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure to reconnect to the server?</source>
-        <translation>确定要重新连接服务器吗？</translation>
-    </message>
-    <message>
         <source>This name is not allowed!</source>
         <translation>不允许使用这个名称！</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete current category?</source>
-        <translation>确定要删除当前分类吗？</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete this BUTTON?</source>
-        <translation>确定要删除这个按钮吗？</translation>
     </message>
     <message>
         <source>%u Rows, %u Cols</source>
         <translation>%u 行，%u 列</translation>
     </message>
     <message>
-        <source>Are you sure close all these sessions?</source>
-        <translation>确定要关闭所有这些会话吗？</translation>
-    </message>
-    <message>
         <source>Chat Window</source>
         <translation>聊天窗口</translation>
-    </message>
-    <message>
-        <source>Language switched, but some open windows may not refresh automatically. Please restart the app for full changes.</source>
-        <translation>语言已切换，但部分已打开的窗口可能不会自动刷新。请重新启动程序以完全生效。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -728,10 +664,6 @@
         <translation>确定要粘贴以下内容吗？</translation>
     </message>
     <message>
-        <source>Are you sure to stop log?</source>
-        <translation>确定要停止记录日志吗？</translation>
-    </message>
-    <message>
         <source>Save Log to...</source>
         <translation>日志保存到...</translation>
     </message>
@@ -758,10 +690,6 @@
     <message>
         <source>Custom</source>
         <translation>自定义</translation>
-    </message>
-    <message>
-        <source>Try to log failed!</source>
-        <translation>开始记录日志失败！</translation>
     </message>
     <message>
         <source>New Color Scheme</source>
@@ -876,12 +804,6 @@
         <translation>重置</translation>
     </message>
     <message>
-        <source>Session using this scheme will default to Monochrome.<byte value="xd"/>
-Will you still want to delete?</source>
-        <translation>使用该配色方案的会话将改用 Monochrome。<byte value="xd"/>
-仍要删除吗？</translation>
-    </message>
-    <message>
         <source>Plan Name</source>
         <translation>方案名称</translation>
     </message>
@@ -908,12 +830,6 @@ Will you still want to delete?</source>
     <message>
         <source>Based on ANSI color plan:</source>
         <translation>基于 ANSI 颜色方案：</translation>
-    </message>
-    <message>
-        <source>Palette using this color plan will default to VGA.<byte value="xd"/>
-Will you still want to delete?</source>
-        <translation>使用该颜色方案的调色板将改用 VGA。<byte value="xd"/>
-仍要删除吗？</translation>
     </message>
     <message>
         <source>None</source>
@@ -968,10 +884,6 @@ Will you still want to delete?</source>
         <translation>输入 SSH2 用户名</translation>
     </message>
     <message>
-        <source>Please enter username to login host %s!</source>
-        <translation>请输入登录主机 %s 的用户名！</translation>
-    </message>
-    <message>
         <source>Username:</source>
         <translation>用户名：</translation>
     </message>
@@ -982,10 +894,6 @@ Will you still want to delete?</source>
     <message>
         <source>Enter SSH2 Password</source>
         <translation>输入 SSH2 密码</translation>
-    </message>
-    <message>
-        <source>Please enter correct password to login %s@%s !</source>
-        <translation>请输入正确的密码以登录 %s@%s ！</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -1000,26 +908,8 @@ Will you still want to delete?</source>
         <translation>SSH2 登录失败</translation>
     </message>
     <message>
-        <source>Failed to authorize account %s@%s !<byte value="xd"/>
-You can click OK to retry!</source>
-        <translation>账户 %s@%s 认证失败！<byte value="xd"/>
-可以点击“确定”重试！</translation>
-    </message>
-    <message>
         <source>Failed to list the folder (%u)</source>
         <translation>列出文件夹失败 (%u)</translation>
-    </message>
-    <message>
-        <source>Failed delete %s (%d)</source>
-        <translation>删除 %s 失败 (%d)</translation>
-    </message>
-    <message>
-        <source>Failed rename %s (%d)</source>
-        <translation>重命名 %s 失败 (%d)</translation>
-    </message>
-    <message>
-        <source>Failed mkdir %s (%d)</source>
-        <translation>创建文件夹 %s 失败 (%d)</translation>
     </message>
     <message>
         <source>total size %llu Bytes</source>
@@ -1050,24 +940,12 @@ You can click OK to retry!</source>
         <translation>新建主机组</translation>
     </message>
     <message>
-        <source>Are you sure to remove the hosts?</source>
-        <translation>确定要删除这些主机吗？</translation>
-    </message>
-    <message>
         <source>New Host</source>
         <translation>新建主机</translation>
     </message>
     <message>
         <source>Choose Protocol</source>
         <translation>选择协议</translation>
-    </message>
-    <message>
-        <source>how to connect to your remote server?</source>
-        <translation>如何连接到远程服务器？</translation>
-    </message>
-    <message>
-        <source>This wizard will help you create a new session for connecting the remote server. </source>
-        <translation>本向导将帮助你创建一个连接远程服务器的新会话。</translation>
     </message>
     <message>
         <source>Please choose the protocol to connect to your remote server:</source>
@@ -1128,10 +1006,6 @@ You can click OK to retry!</source>
     <message>
         <source>Host Selection</source>
         <translation>选择主机</translation>
-    </message>
-    <message>
-        <source>Please select  target host:</source>
-        <translation>请选择目标主机：</translation>
     </message>
     <message>
         <source>Session Options</source>
@@ -1314,10 +1188,6 @@ You can click OK to retry!</source>
         <translation>烧录大小为零！</translation>
     </message>
     <message>
-        <source>Can not open the specified file!</source>
-        <translation>无法打开指定的文件！</translation>
-    </message>
-    <message>
         <source>The specified file is empty!</source>
         <translation>指定的文件为空！</translation>
     </message>
@@ -1394,10 +1264,6 @@ You can click OK to retry!</source>
         <translation>校验数据偏移 0x%08X 成功！</translation>
     </message>
     <message>
-        <source>Finish pramgramming STM32 successfully!</source>
-        <translation>STM32 烧录成功完成！</translation>
-    </message>
-    <message>
         <source>Read data at 0x%08X OK!</source>
         <translation>读取 0x%08X 处数据成功！</translation>
     </message>
@@ -1406,32 +1272,12 @@ You can click OK to retry!</source>
         <translation>读取 0x%08X 处数据失败！</translation>
     </message>
     <message>
-        <source>File already exists, are you sure to overwrite?</source>
-        <translation>文件已存在，确定要覆盖吗？</translation>
-    </message>
-    <message>
-        <source>Finish reading STM32 successfully!</source>
-        <translation>STM32 读取成功完成！</translation>
-    </message>
-    <message>
         <source>Failed to create file &apos;%s&apos;!</source>
         <translation>创建文件“%s”失败！</translation>
     </message>
     <message>
         <source>Global Options</source>
         <translation>全局选项</translation>
-    </message>
-    <message>
-        <source>Show confirm dialog when close a session</source>
-        <translation>关闭会话时显示确认对话框</translation>
-    </message>
-    <message>
-        <source>Show confirm dialog when disconnect from host</source>
-        <translation>断开主机连接时显示确认对话框</translation>
-    </message>
-    <message>
-        <source>Show confirm dialog when reconnect to host</source>
-        <translation>重新连接主机时显示确认对话框</translation>
     </message>
     <message>
         <source>Do not launch default session</source>
@@ -1460,10 +1306,6 @@ You can click OK to retry!</source>
     <message>
         <source>Paste with right button</source>
         <translation>右键粘贴</translation>
-    </message>
-    <message>
-        <source>Hide mouse when type</source>
-        <translation>输入时隐藏鼠标</translation>
     </message>
     <message>
         <source>Expand double click selection when with CTRL key</source>
@@ -1612,10 +1454,6 @@ You can click OK to retry!</source>
         <translation>粘贴按钮</translation>
     </message>
     <message>
-        <source>Quarkle Mananger</source>
-        <translation>Quarkle 管理器</translation>
-    </message>
-    <message>
         <source>Quarkle Device</source>
         <translation>Quarkle 设备</translation>
     </message>
@@ -1632,20 +1470,12 @@ You can click OK to retry!</source>
         <translation>产品：</translation>
     </message>
     <message>
-        <source>Manufacture:</source>
-        <translation>制造商：</translation>
-    </message>
-    <message>
         <source>Hardware:</source>
         <translation>硬件：</translation>
     </message>
     <message>
         <source>Firmware:</source>
         <translation>固件：</translation>
-    </message>
-    <message>
-        <source>Loading all register...</source>
-        <translation>正在读取全部寄存器...</translation>
     </message>
     <message>
         <source>Reg Index:</source>
@@ -1878,10 +1708,6 @@ You can click OK to retry!</source>
     <message>
         <source>Download to...</source>
         <translation>下载到...</translation>
-    </message>
-    <message>
-        <source>Are you sure to delete these files?</source>
-        <translation>确定要删除这些文件吗？</translation>
     </message>
     <message>
         <source>Empty name!</source>
@@ -2446,6 +2272,248 @@ You can click OK to retry!</source>
     <message>
         <source>Show or hide the status bar</source>
         <translation>显示或隐藏状态栏</translation>
+        <source>The user interface is now in the chosen language.</source>
+        <translation>界面已切换为所选语言。</translation>
+    </message>
+    <message>
+        <source>Please enter the user name to log in to host %s.</source>
+        <translation>请输入登录主机 %s 的用户名。</translation>
+    </message>
+    <message>
+        <source>The password was not accepted. Please enter the correct password to log in as %s@%s.</source>
+        <translation>密码未被接受。请输入以 %s@%s 登录的正确密码。</translation>
+    </message>
+    <message>
+        <source>Failed to log in as %s@%s.
+Click OK to try again.</source>
+        <translation>以 %s@%s 登录失败。
+点击“确定”重试。</translation>
+    </message>
+    <message>
+        <source>Failed to delete %s (%d)</source>
+        <translation>删除 %s 失败 (%d)</translation>
+    </message>
+    <message>
+        <source>Failed to rename %s (%d)</source>
+        <translation>重命名 %s 失败 (%d)</translation>
+    </message>
+    <message>
+        <source>Failed to create the folder %s (%d)</source>
+        <translation>创建文件夹 %s 失败 (%d)</translation>
+    </message>
+    <message>
+        <source>Please enter the password to log in as %s@%s.</source>
+        <translation>请输入以 %s@%s 登录的密码。</translation>
+    </message>
+    <message>
+        <source>Unknown SSH2 Host Key</source>
+        <translation>未知的 SSH2 主机密钥</translation>
+    </message>
+    <message>
+        <source>The host key of %s is not known.
+%s key fingerprint:
+%s
+
+Connect only if you are sure this is the key of that host.</source>
+        <translation>主机 %s 的密钥未知。
+%s 密钥指纹：
+%s
+
+只有确定这是该主机的密钥时才连接。</translation>
+    </message>
+    <message>
+        <source>SSH2 Host Key Changed</source>
+        <translation>SSH2 主机密钥已更改</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %s has changed!
+
+Key on record:
+%s
+Key the server offers (%s):
+%s
+
+Someone may be intercepting the connection, or the host was set up again. The connection was refused. If the change is expected, remove the old key from the known_hosts file.</source>
+        <translation>警告：主机 %s 的密钥已更改！
+
+记录中的密钥：
+%s
+服务器提供的密钥 (%s)：
+%s
+
+可能有人正在截取连接，也可能该主机已重新安装。连接已被拒绝。如果这一更改在预期之中，请从 known_hosts 文件中删除旧密钥。</translation>
+    </message>
+    <message>
+        <source>Accept and Remember</source>
+        <translation>接受并记住</translation>
+    </message>
+    <message>
+        <source>Accept Once</source>
+        <translation>仅接受一次</translation>
+    </message>
+    <message>
+        <source>All Hosts</source>
+        <translation>所有主机</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes into the custom setting?</source>
+        <translation>确定要把这些修改保存到自定义设置中吗？</translation>
+    </message>
+    <message>
+        <source>Custom changes saved successfully!</source>
+        <translation>自定义修改保存成功！</translation>
+    </message>
+    <message>
+        <source>Exported successfully!</source>
+        <translation>导出成功！</translation>
+    </message>
+    <message>
+        <source>Empty configuration file!</source>
+        <translation>配置文件为空！</translation>
+    </message>
+    <message>
+        <source>Failed to import the configuration!</source>
+        <translation>导入配置失败！</translation>
+    </message>
+    <message>
+        <source>Configuration imported successfully! Please switch to &apos;Expert Mode&apos;!</source>
+        <translation>导入配置成功！请切换到“专家模式”！</translation>
+    </message>
+    <message>
+        <source>Scrollback size should be more than 500!</source>
+        <translation>回滚行数不能少于 500！</translation>
+    </message>
+    <message>
+        <source>Invalid IP address!</source>
+        <translation>无效的 IP 地址！</translation>
+    </message>
+    <message>
+        <source>Invalid address number!</source>
+        <translation>无效的地址数量！</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close this session?</source>
+        <translation>确定要关闭这个会话吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to disconnect from the server?</source>
+        <translation>确定要断开与服务器的连接吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reconnect to the server?</source>
+        <translation>确定要重新连接服务器吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the current category?</source>
+        <translation>确定要删除当前分类吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this button?</source>
+        <translation>确定要删除这个按钮吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close all these sessions?</source>
+        <translation>确定要关闭所有这些会话吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to stop logging?</source>
+        <translation>确定要停止记录日志吗？</translation>
+    </message>
+    <message>
+        <source>Failed to start the log!</source>
+        <translation>开始记录日志失败！</translation>
+    </message>
+    <message>
+        <source>Sessions using this scheme will default to Monochrome.
+Do you still want to delete it?</source>
+        <translation>使用该配色方案的会话将改用 Monochrome。
+仍要删除吗？</translation>
+    </message>
+    <message>
+        <source>Palettes using this color plan will default to VGA.
+Do you still want to delete it?</source>
+        <translation>使用该颜色方案的调色板将改用 VGA。
+仍要删除吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove the hosts?</source>
+        <translation>确定要删除这些主机吗？</translation>
+    </message>
+    <message>
+        <source>How do you connect to your remote server?</source>
+        <translation>如何连接到远程服务器？</translation>
+    </message>
+    <message>
+        <source>This wizard will help you create a new session for connecting to the remote server.</source>
+        <translation>本向导将帮助你创建一个连接远程服务器的新会话。</translation>
+    </message>
+    <message>
+        <source>Please select the target host:</source>
+        <translation>请选择目标主机：</translation>
+    </message>
+    <message>
+        <source>Cannot open the specified file!</source>
+        <translation>无法打开指定的文件！</translation>
+    </message>
+    <message>
+        <source>Finished programming STM32 successfully!</source>
+        <translation>STM32 烧录成功完成！</translation>
+    </message>
+    <message>
+        <source>The file already exists. Do you want to overwrite it?</source>
+        <translation>文件已存在，确定要覆盖吗？</translation>
+    </message>
+    <message>
+        <source>Finished reading STM32 successfully!</source>
+        <translation>STM32 读取成功完成！</translation>
+    </message>
+    <message>
+        <source>Show confirm dialog when closing a session</source>
+        <translation>关闭会话时显示确认对话框</translation>
+    </message>
+    <message>
+        <source>Show confirm dialog when disconnecting from host</source>
+        <translation>断开主机连接时显示确认对话框</translation>
+    </message>
+    <message>
+        <source>Show confirm dialog when reconnecting to host</source>
+        <translation>重新连接主机时显示确认对话框</translation>
+    </message>
+    <message>
+        <source>Hide mouse when typing</source>
+        <translation>输入时隐藏鼠标</translation>
+    </message>
+    <message>
+        <source>Quarkle Manager</source>
+        <translation>Quarkle 管理器</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>制造商：</translation>
+    </message>
+    <message>
+        <source>Loading all registers...</source>
+        <translation>正在读取全部寄存器...</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete these files?</source>
+        <translation>确定要删除这些文件吗？</translation>
+    </message>
+    <message>
+        <source>Echo</source>
+        <translation>回显</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
     </message>
 </context>
 </TS>

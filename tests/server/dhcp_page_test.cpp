@@ -85,25 +85,25 @@ class dhcp_page_test : public QObject {
                                  << "0"
                                  << "x"
                                  << "x"
-                                 << "Invalid IP adress!";
+                                 << "Invalid IP address!";
         QTest::newRow("broadcast address") << 0 << "255.255.255.255"
                                            << "1"
                                            << "1"
                                            << ""
                                            << ""
-                                           << "Invalid IP adress!";
+                                           << "Invalid IP address!";
         QTest::newRow("count 0") << 0 << "198.18.0.1"
                                  << "0"
                                  << "0"
                                  << "x"
                                  << "x"
-                                 << "Invalid adress number!";
+                                 << "Invalid address number!";
         QTest::newRow("count text") << 0 << "198.18.0.1"
                                     << "many"
                                     << "1"
                                     << ""
                                     << ""
-                                    << "Invalid adress number!";
+                                    << "Invalid address number!";
         QTest::newRow("mac") << 1 << "198.18.0.1"
                              << "02:00:00:00:00"
                              << "0"

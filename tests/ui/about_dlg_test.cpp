@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -67,18 +68,25 @@ void about_dlg_test::has_four_pages_and_only_ok() {
 }
 
 void about_dlg_test::about_page_shows_version_and_licence() {
+    ui_translator translator;
+    switch_language(translator, 0);
     CAboutSheet sheet;
     CAboutPage& about = page<CAboutPage>(sheet, 0);
     QStringList version = QStringLiteral(VANTREL_VERSION).split(u'.');
     while (version.size() < 4)
         version << QStringLiteral("0");
     const QString line = QStringLiteral("Vantrel, Version %1, Built ").arg(version.join(u'.'));
-    QVERIFY(label_starting_with(about, line));
+    const QLabel* version_line = label_starting_with(about, line);
+    QVERIFY(version_line);
+    // The build date as each language writes a date: "March 5, 2025", "2025年3月5日".
+    const QRegularExpression english_date(QStringLiteral(R"(Built [A-Z][a-z]+ \d{1,2}, \d{4} - )"));
+    const QRegularExpression chinese_date(QStringLiteral(R"(\d{4}年\d{1,2}月\d{1,2}日 - )"));
+    QVERIFY2(version_line->text().contains(english_date), qPrintable(version_line->text()));
     QVERIFY(browser_text(about).contains(QStringLiteral("MIT License")));
     QVERIFY(browser_text(about).contains(QStringLiteral("Permission is hereby granted")));
 
-    ui_translator translator;
     switch_language(translator, 1);
+    QVERIFY2(version_line->text().contains(chinese_date), qPrintable(version_line->text()));
     QVERIFY(browser_text(about).contains(QStringLiteral("特此免费授予")));
     QVERIFY(browser_html(about).contains(
         QStringLiteral("href=\"https://opensource.org/license/mit/\"")));

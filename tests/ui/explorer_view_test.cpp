@@ -2,10 +2,12 @@
 // dialog, and the transfer progress dialog's Pause, Resume and Cancel as a
 // running transfer sees them through its queries.
 
+#include "base/ui/translator.h"
 #include "explorer/ui/explorer_view.h"
 #include "explorer/ui/file_modify_dlg.h"
 #include "explorer/ui/progress_dlg.h"
 #include "explorer/ui/remote_path.h"
+#include "explorer/ui/request_failure_text.h"
 #include "platform/messages.h"
 #include "session/transfer_progress.h"
 
@@ -56,6 +58,34 @@ std::pair<std::intptr_t, int> query(CProgressDlg& dialog) {
 class explorer_view_test : public QObject {
     Q_OBJECT
   private slots:
+    // The worker's English failures reach a Chinese user in Chinese, path
+    // and code kept; a message of any other shape is shown as it came.
+    void request_failures_speak_the_user_language_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("list") << int(request_list) << "Failed to list the folder (2)"
+                              << "列出文件夹失败 (2)";
+        QTest::newRow("delete") << int(request_delete) << "Failed delete /srv/old logs/ (-31)"
+                                << "删除 /srv/old logs/ 失败 (-31)";
+        QTest::newRow("rename") << int(request_modify) << "Failed rename /a (1).txt (-31)"
+                                << "重命名 /a (1).txt 失败 (-31)";
+        QTest::newRow("new folder") << int(request_new_folder) << "Failed mkdir /x (-1)"
+                                    << "创建文件夹 /x 失败 (-1)";
+        QTest::newRow("other words") << int(request_delete) << "Connection lost"
+                                     << "Connection lost";
+        QTest::newRow("another request's words") << int(request_delete) << "Failed mkdir /x (-1)"
+                                                 << "Failed mkdir /x (-1)";
+    }
+    void request_failures_speak_the_user_language() {
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        ui_translator chinese;
+        QVERIFY(chinese.install(1));
+        QCOMPARE(request_failure_text(code, message.toStdString()), shown);
+    }
+
     // Descending turns the whole comparison round, folders-first included;
     // a click on another column sorts ascending by it.
     void the_list_sorts_by_the_clicked_column() {

@@ -84,6 +84,7 @@ class host_view_test : public QObject {
     void new_hosts_and_groups_go_into_the_selection();
     void removing_a_group_asks_once();
     void labels_name_groups_and_hosts();
+    void the_root_reads_in_the_user_language();
     void connect_opens_every_host_below_depth_first();
     void catalogue_writes_outlive_the_next_tick();
 };
@@ -227,6 +228,21 @@ void host_view_test::removing_a_group_asks_once() {
     QVERIFY(!saved.contains("Lab"));
     QVERIFY(!saved.contains("Name=\"a\""));
     QVERIFY(saved.contains("Name=\"d\""));
+}
+
+// The root is labelled in the language of the moment, switched live, while
+// the catalogue keeps the name its document knows.
+void host_view_test::the_root_reads_in_the_user_language() {
+    view_fixture f;
+    ui_translator chinese;
+    QVERIFY(chinese.install(1));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.view->root()->text(0), QStringLiteral("所有主机"));
+    f.view->root()->setText(0, QStringLiteral("Everything"));
+    QCOMPARE(f.view->root()->text(0), QStringLiteral("所有主机"));
+    f.item({"d"})->setText(0, QStringLiteral("网关"));
+    f.view->sync();
+    QVERIFY(f.saved().contains("<HostGroup Name=\"All Hosts\">"));
 }
 
 // The root keeps its name and no label may be empty; a host's label is its name.

@@ -125,7 +125,8 @@ class keyboard_access_test : public QObject {
         add("paste", [] { return std::make_unique<CPasteConfirmDlg>(QStringLiteral("ls\nls")); });
         add("ssh2 user", [] { return std::make_unique<CSsh2UsernameDlg>(QStringLiteral("box")); });
         add("ssh2 password", [] {
-            return std::make_unique<CSsh2PasswordDlg>(QStringLiteral("me"), QStringLiteral("box"));
+            return std::make_unique<CSsh2PasswordDlg>(QStringLiteral("me"), QStringLiteral("box"),
+                                                      CSsh2PasswordDlg::attempt::first);
         });
         add("ssh2 login failed", [] {
             return std::make_unique<CSsh2AuthFailDlg>(QStringLiteral("me"), QStringLiteral("box"));

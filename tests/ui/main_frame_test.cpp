@@ -188,7 +188,7 @@ void main_frame_test::close_handler() {
     QTEST(int(f.questions.size()), "questions");
     if (!f.questions.isEmpty())
         QCOMPARE(f.questions.first(),
-                 QStringLiteral("Are you sure close all these sessions?|Confirm"));
+                 QStringLiteral("Are you sure you want to close all these sessions?|Confirm"));
     QTEST(names_of(f.store.default_session().last_sessions), "remembered");
     QCOMPARE(f.timer.pending(), closed); // a cancelled close changes nothing and saves nothing
     QCOMPARE(f.frame->app_closing(), closed);

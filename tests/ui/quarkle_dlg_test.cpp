@@ -100,7 +100,7 @@ class quarkle_dlg_test : public QObject {
     void loads_the_only_board_and_highlights_its_changes() {
         user answers;
         const auto dialog = open_dialog(answers);
-        QCOMPARE(dialog->windowTitle(), QStringLiteral("Quarkle Mananger"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Quarkle Manager"));
         QCOMPARE(dialog->device_list().currentRow(), 0);
         QCOMPARE(dialog->device_list().item(0)->text(), QStringLiteral("0102030405060708090A0B0C"));
         QCOMPARE(dialog->product().text(), QStringLiteral("Quarkle Switch Board"));

@@ -2,6 +2,7 @@
 // driven the way a user would, then the transport and the host catalogue
 // are checked for what the answer stored.
 
+#include "base/ui/string_table.h"
 #include "platform/messages.h"
 #include "platform/secret_box.h"
 #include "session/host_param.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -126,6 +128,42 @@ class Ssh2PromptsTest : public QObject {
         QCOMPARE(answer_ssh2_prompt(WM_SSH2_USERNAME, 0, 0, context()),
                  std::optional<std::intptr_t>(0));
         QVERIFY(!answer_ssh2_prompt(WM_PROTOCOL_STATE, 0, 0, context()));
+    }
+
+    // The first password prompt only asks; after a refused login and OK to
+    // try again, the next one says the password was wrong, and only that one.
+    void only_a_retry_says_the_password_was_wrong() {
+        ssh2 transport(protocol_setup{view_terminal, record_.uuid, "xterm"});
+        transport.set_username("alice");
+        ssh2_retries retries;
+        ssh2_prompt_context asking = context();
+        asking.retries = &retries;
+        const auto wparam = reinterpret_cast<std::uintptr_t>(&transport);
+        QStringList prompts;
+        const auto ask_password = [&] {
+            when_shown([&prompts](QWidget& dialog) {
+                for (const QLabel* label : dialog.findChildren<QLabel*>())
+                    prompts << label->text();
+                entry(dialog)->setText("secret");
+                ok_button(dialog)->click();
+            });
+            QCOMPARE(answer_ssh2_prompt(WM_SSH2_PASSWORD, wparam, 0, asking),
+                     std::optional<std::intptr_t>(1));
+        };
+        const QString first = tr_format(ids::ssh2_password_first_prompt, "alice", "");
+        const QString again = tr_format(ids::ssh2_password_prompt, "alice", "");
+
+        ask_password();
+        QVERIFY(prompts.contains(first) && !prompts.contains(again));
+        when_shown([](QWidget& dialog) { ok_button(dialog)->click(); });
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_AUTH_FAILED, wparam, 0, asking),
+                 std::optional<std::intptr_t>(1));
+        prompts.clear();
+        ask_password();
+        QVERIFY(prompts.contains(again) && !prompts.contains(first));
+        prompts.clear();
+        ask_password();
+        QVERIFY(prompts.contains(first));
     }
 
     // An unknown key offers three answers; a changed one only a warning,

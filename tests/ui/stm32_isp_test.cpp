@@ -133,7 +133,7 @@ class stm32_isp_test : public QObject {
              },
              "Program size is zero!"},
             {[&] { dialog.size().setText(QStringLiteral("0x258")); },
-             "Can not open the specified file! (No such file or directory)"},
+             "Cannot open the specified file! (No such file or directory)"},
             {[&] { write_file(image, {}); }, "The specified file is empty!"},
             {[&] { write_file(image, QByteArray(599, 'x')); },
              "The specified file is shorter than the program size!"},
@@ -320,7 +320,7 @@ class stm32_isp_test : public QObject {
         QVERIFY(dialog.start());
         QTRY_VERIFY_WITH_TIMEOUT(dialog.start_button().isEnabled(), 10000);
         QCOMPARE(last_line(dialog.log()).text,
-                 QStringLiteral("Finish pramgramming STM32 successfully!"));
+                 QStringLiteral("Finished programming STM32 successfully!"));
         QCOMPARE(last_line(dialog.log()).colour, green);
         writing_chip.kill();
         QVERIFY(writing_chip.waitForFinished());
@@ -341,7 +341,7 @@ class stm32_isp_test : public QObject {
         QVERIFY(dialog.start());
         QTRY_VERIFY_WITH_TIMEOUT(dialog.start_button().isEnabled(), 10000);
         QCOMPARE(last_line(dialog.log()).text,
-                 QStringLiteral("Finish reading STM32 successfully!"));
+                 QStringLiteral("Finished reading STM32 successfully!"));
         QCOMPARE(questions, 1);
         QFile file(back);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -3,43 +3,13 @@
 // texts users know stay exactly as they are.
 
 #include "base/ui/string_table.h"
+#include "same_in_both_languages.h"
 
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
 namespace {
-
-// Names, formats and language names read the same in Chinese.
-const QSet<QString> same_in_chinese = {
-    "Vantrel",
-    "CAP",
-    "NUM",
-    "SCRL",
-    "HH:MM:SS.SSS",
-    "YYYY-mm-dd HH:MM:SS",
-    "SSH2",
-    "Telnet",
-    "...",
-    "DHCP",
-    "TFTP",
-    "HTTP",
-    "IP",
-    "MAC",
-    "UTF-8",
-    "ANSI - GBK",
-    "Windows &2000",
-    "Office &XP",
-    "&Windows XP",
-    "Office 200&3",
-    "Visual Studio 200&5",
-    "Visual Studio 200&8",
-    "Win&dows 7",
-    "Quarkle...",
-    "English",
-    "简体中文",
-};
 
 QStringList conversions(const QString& format) {
     static const QRegularExpression conversion(
@@ -70,7 +40,7 @@ void string_table_test::every_text_is_translated() {
         QVERIFY2(!source.isEmpty(), qPrintable(QString::number(entry.id)));
         const QString zh = chinese.translate(string_context, entry.english);
         QVERIFY2(!zh.isEmpty(), qPrintable(QStringLiteral("%1 has no Chinese").arg(entry.id)));
-        QVERIFY2((zh == source) == same_in_chinese.contains(source),
+        QVERIFY2((zh == source) == reads_the_same(source),
                  qPrintable(QStringLiteral("%1: %2").arg(entry.id).arg(zh)));
         QCOMPARE(english.translate(string_context, entry.english), source);
     }
@@ -94,16 +64,14 @@ void string_table_test::texts_users_know_are_kept() {
     } known[] = {
         {ids::ole_init_failed, "OLE initialization failed.  Make sure that the OLE libraries "
                                "are the correct version."},
-        {ids::host_select_prompt, "Please select  target host:"},
-        {ids::quarkle_title, "Quarkle Mananger"},
+        {ids::host_select_prompt, "Please select the target host:"},
+        {ids::quarkle_title, "Quarkle Manager"},
         {ids::wizard_intro,
-         "This wizard will help you create a new session for connecting the remote server. "},
+         "This wizard will help you create a new session for connecting to the remote server."},
         {ids::scheme_confirm_delete,
-         "Session using this scheme will default to Monochrome.\r\nWill you still want to delete?"},
+         "Sessions using this scheme will default to Monochrome.\nDo you still want to delete it?"},
         {ids::status_size, "%u Rows, %u Cols"},
-        {ids::confirm_close_all, "Are you sure close all these sessions?"},
-        {ids::language_switched, "Language switched, but some open windows may not refresh "
-                                 "automatically. Please restart the app for full changes."},
+        {ids::confirm_close_all, "Are you sure you want to close all these sessions?"},
         {ids::about_version_line, "%s, Version %d.%d.%d.%d, Built %s - %s"},
         {ids::about_donate_link, "<a>Click here to donate!</a>"},
         {ids::menu_text(32854), "T&iny Server Tracer"},

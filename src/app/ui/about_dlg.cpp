@@ -4,11 +4,13 @@
 #include "base/ui/translator.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -85,12 +87,22 @@ QString clickable(QString link_text) {
     return link_text.replace(QStringLiteral("<a>"), QStringLiteral("<a href=\"#\">"));
 }
 
+// The day the program was built, in the long form of the user's language
+// without the weekday: "March 5, 2025", "2025年3月5日".
+QString build_date() {
+    const QDate built = QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(),
+                                            QStringLiteral("MMM d yyyy"));
+    static const QRegularExpression weekday(QStringLiteral(R"([,\s]*dddd[,\s]*)"));
+    const QLocale locale;
+    return locale.toString(built, locale.dateFormat(QLocale::LongFormat).remove(weekday));
+}
+
 // The version line: product, the four parts of the version and the time
 // the program was built.
 QString about_version_line() {
     const std::array<int, 4> v = version_parts();
-    return tr_format(ids::about_version_line, product_name, v[0], v[1], v[2], v[3], __DATE__,
-                     __TIME__);
+    return tr_format(ids::about_version_line, product_name, v[0], v[1], v[2], v[3],
+                     build_date().toUtf8().constData(), __TIME__);
 }
 
 } // namespace

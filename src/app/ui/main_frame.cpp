@@ -116,7 +116,8 @@ std::intptr_t CMainFrame::on_message(unsigned msg, std::uintptr_t wparam, std::i
                                           docks_.host_view().reload();
                                           store_.schedule_save();
                                       },
-                                      [this] { return messages_.answer_abandoned(); }};
+                                      [this] { return messages_.answer_abandoned(); },
+                                      &ssh2_retries_};
     return answer_ssh2_prompt(msg, wparam, lparam, context).value_or(0);
 }
 

@@ -15,6 +15,7 @@
 #include "frame_tab_list.h"
 #include "frame_toolbar.h"
 #include "mdi_arranger.h"
+#include "session/ui/ssh2_prompts.h"
 
 #include <QMainWindow>
 
@@ -127,5 +128,6 @@ class CMainFrame : public QMainWindow, public session_frame {
     mdi_arranger arranger_;
     frame_tab_list tab_list_{*mdi_};
     frame_opener opener_{*this};
+    ssh2_retries ssh2_retries_;
     bool app_closing_ = false;
 };

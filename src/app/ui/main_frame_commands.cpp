@@ -137,8 +137,8 @@ void CMainFrame::set_look(int id) {
     QApplication::restoreOverrideCursor();
 }
 
-// The frame retranslates itself when the new translation's LanguageChange
-// reaches it; the message tells about the windows that cannot.
+// Installing the translation is the whole switch: its LanguageChange reaches
+// every open window, and each sets its texts again.
 void CMainFrame::switch_language(int key) {
     const bool switched = key != store_.system().language && translator_.install(key);
     if (switched) store_.system().language = key;

@@ -1,7 +1,9 @@
 #pragma once
 // The questions and notes every window puts to the user, as functions that
-// tests can replace with answers of their own.
+// tests can replace with answers of their own, and the message box they
+// all come down to.
 
+#include <QMessageBox>
 #include <QString>
 #include <functional>
 
@@ -10,6 +12,12 @@ using ask_function = std::function<bool(const QString& text, const QString& capt
 
 // Shows `text` with `caption` and an OK button.
 using inform_function = std::function<void(const QString& text, const QString& caption)>;
+
+// A modal message box whose buttons are named from the string table, as
+// every other text is; the button the user chose, or the escape button's.
+QMessageBox::StandardButton message_box(QWidget* parent, QMessageBox::Icon icon,
+                                        const QString& caption, const QString& text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
 // The message box that ask_function stands for in the program.
 bool ask_ok_cancel(const QString& text, const QString& caption);

@@ -567,6 +567,22 @@ enum : int {
     session_device_removed,
     session_closed_by_peer,
     session_connection_lost,
+
+    // The SSH2 prompts' own words, the names the program gives (the Host
+    // View's root, the button bar's first category, the echo protocol), and
+    // the answers of the message boxes.
+    ssh2_password_first_prompt = 75000,
+    ssh2_unknown_key_title,
+    ssh2_unknown_key_question,
+    ssh2_changed_key_title,
+    ssh2_changed_key_warning,
+    ssh2_accept_and_remember,
+    ssh2_accept_once,
+    host_view_root,
+    button_yes,
+    button_no,
+    protocol_echo,
+    bar_default_category,
 };
 
 } // namespace ids

@@ -1,11 +1,13 @@
 #include "explorer_view.h"
 
+#include "base/ui/ask.h"
 #include "base/ui/command_ids.h"
 #include "base/ui/string_table.h"
 #include "file_modify_dlg.h"
 #include "path_bar.h"
 #include "platform/messages.h"
 #include "remote_path.h"
+#include "request_failure_text.h"
 #include "session/protocol.h"
 
 #include <QAction>
@@ -13,10 +15,10 @@
 #include <QDateTime>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -51,12 +53,9 @@ CExplorerView::CExplorerView(const host_record& host, QWidget* parent)
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     list_->setAcceptDrops(false); // drops go to the view, which uploads them
     list_->setColumnCount(column_count);
-    QStringList titles;
-    for (int column = 0; column < column_count; ++column) {
-        titles << tr_id(column_titles[column]);
+    for (int column = 0; column < column_count; ++column)
         list_->setColumnWidth(column, column_widths[column]);
-    }
-    list_->setHeaderLabels(titles);
+    retranslate();
     QHeaderView* header = list_->header();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
@@ -77,6 +76,18 @@ CExplorerView::CExplorerView(const host_record& host, QWidget* parent)
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &CExplorerView::enter_selected);
     connect(list_, &QWidget::customContextMenuRequested, this, &CExplorerView::show_menu);
     connect(path_bar_, &CPathBarEx::list_requested, this, &CExplorerView::list_folder);
+}
+
+void CExplorerView::retranslate() {
+    QStringList titles;
+    for (const int title : column_titles)
+        titles << tr_id(title);
+    list_->setHeaderLabels(titles);
+}
+
+void CExplorerView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    CBaseView::changeEvent(event);
 }
 
 // The transport's worker reads the slot, so it has to end first.
@@ -130,7 +141,8 @@ void CExplorerView::new_folder() {
     CFileMoidfyDlg dialog(CFileMoidfyDlg::mode::create, QString(), 0, this);
     if (dialog.exec() != QDialog::Accepted) return;
     if (dialog.name().isEmpty()) {
-        QMessageBox::critical(this, tr_id(ids::caption_error), tr_id(ids::explorer_empty_name));
+        message_box(this, QMessageBox::Critical, tr_id(ids::caption_error),
+                    tr_id(ids::explorer_empty_name));
         return;
     }
     submitted(submit_new_folder(*transport, join_remote(current_path_, dialog.name().toStdString()),
@@ -155,8 +167,9 @@ void CExplorerView::remove() {
     std::vector<std::string> paths = selected_paths();
     protocol* transport = this->transport();
     if (paths.empty() || !transport) return;
-    if (QMessageBox::question(this, tr_id(ids::caption_confirm),
-                              tr_id(ids::explorer_confirm_delete)) != QMessageBox::Yes)
+    if (message_box(this, QMessageBox::Question, tr_id(ids::caption_confirm),
+                    tr_id(ids::explorer_confirm_delete),
+                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     submitted(submit_delete(*transport, std::move(paths)));
 }
@@ -189,14 +202,14 @@ void CExplorerView::finish_request() {
     if (!transport) return;
     request_slot& slot = transport->request();
     int code, result;
-    QString message;
+    std::string message;
     std::unique_ptr<request_listing> listing;
     {
         std::lock_guard lock(slot.lock);
         if (slot.status != request_done) return;
         code = slot.code;
         result = slot.result;
-        message = QString::fromStdString(slot.message);
+        message = slot.message;
         listing = std::move(slot.listing);
     }
     transport->collect_request();
@@ -204,7 +217,8 @@ void CExplorerView::finish_request() {
     const bool reported = code == request_list || code == request_delete ||
                           code == request_modify || code == request_new_folder;
     if (reported && !result) {
-        QMessageBox::critical(this, tr_id(ids::caption_error), message);
+        message_box(this, QMessageBox::Critical, tr_id(ids::caption_error),
+                    request_failure_text(code, message));
     } else if (code == request_list) {
         if (const auto* shown = dynamic_cast<const sftp_listing*>(listing.get()))
             show_listing(*shown);

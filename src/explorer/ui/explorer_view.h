@@ -51,8 +51,10 @@ class CExplorerView : public CBaseView {
                                   std::intptr_t lparam) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void retranslate();
     void list_folder(const std::string& path);
     void sftp_ready(const char* folder);
     void finish_request();

@@ -1,5 +1,6 @@
 #include "file_modify_dlg.h"
 
+#include "base/ui/standard_buttons.h"
 #include "base/ui/string_table.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@ CFileMoidfyDlg::CFileMoidfyDlg(mode kind, const QString& name, int bits, QWidget
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       bits_(kind == mode::create && bits == 0 ? 0755 : bits) {
     setWindowTitle(tr_id(kind == mode::create ? ids::modify_new_title : ids::modify_edit_title));
+    name_standard_buttons(*buttons_);
     octal_->setReadOnly(true);
     // Rows owner, group, other; columns read, write, execute: bit 8 - (3 * row + column).
     auto* grid = new QGridLayout;

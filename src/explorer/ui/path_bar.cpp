@@ -1,13 +1,14 @@
 #include "path_bar.h"
 
+#include "base/ui/ask.h"
 #include "base/ui/string_table.h"
 #include "remote_path.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QStyle>
 #include <QToolButton>
 
@@ -30,8 +31,7 @@ CPathBarEx::CPathBarEx(QWidget* parent)
     box_->setEditable(true);
     box_->setInsertPolicy(QComboBox::NoInsert);
     box_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    home_button_->setToolTip(tr_id(ids::path_home));
-    enter_button_->setToolTip(tr_id(ids::path_enter_tooltip));
+    retranslate();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(box_);
@@ -43,6 +43,16 @@ CPathBarEx::CPathBarEx(QWidget* parent)
     connect(box_->lineEdit(), &QLineEdit::returnPressed, this, &CPathBarEx::enter_typed);
     connect(box_, &QComboBox::activated, this,
             [this](int index) { emit list_requested(box_->itemText(index).toStdString()); });
+}
+
+void CPathBarEx::retranslate() {
+    home_button_->setToolTip(tr_id(ids::path_home));
+    enter_button_->setToolTip(tr_id(ids::path_enter_tooltip));
+}
+
+void CPathBarEx::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 void CPathBarEx::show_path(const std::string& path) {
@@ -58,7 +68,8 @@ std::string CPathBarEx::path() const {
 void CPathBarEx::enter_typed() {
     const std::string typed = normalize_remote_path(box_->currentText().trimmed().toStdString());
     if (typed.empty()) {
-        QMessageBox::critical(this, tr_id(ids::caption_error), tr_id(ids::path_invalid));
+        message_box(this, QMessageBox::Critical, tr_id(ids::caption_error),
+                    tr_id(ids::path_invalid));
         return;
     }
     emit list_requested(typed);

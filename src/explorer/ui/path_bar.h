@@ -25,7 +25,11 @@ class CPathBarEx : public QWidget {
     // The user asked for this folder to be listed.
     void list_requested(const std::string& path);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    void retranslate();
     void enter_typed();
 
     QComboBox* box_;

@@ -1,5 +1,6 @@
 #include "stm32_isp_dlg.h"
 
+#include "base/ui/ask.h"
 #include "base/ui/string_table.h"
 #include "isp/isp_worker.h"
 #include "isp/parse_number.h"
@@ -15,7 +16,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -42,9 +42,9 @@ CStm32ISPDlg::CStm32ISPDlg(QWidget* parent)
       messages_(*this, [this](unsigned msg, std::uintptr_t wparam,
                               std::intptr_t lparam) { return on_message(msg, wparam, lparam); }),
       ask_overwrite_([this] {
-          return QMessageBox::question(this, tr_id(ids::caption_confirm),
-                                       tr_id(ids::isp_confirm_overwrite),
-                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+          return message_box(this, QMessageBox::Question, tr_id(ids::caption_confirm),
+                             tr_id(ids::isp_confirm_overwrite),
+                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
       }) {
     setWindowTitle(tr_id(ids::isp_title));
     log_->setAccessibleName(tr_id(ids::isp_log_name));

@@ -1,5 +1,7 @@
 #include "quarkle_dlg.h"
 
+#include "base/ui/ask.h"
+#include "base/ui/standard_buttons.h"
 #include "base/ui/string_table.h"
 #include "quarkle/quarkle_refresh.h"
 #include "quarkle/quarkle_requests.h"
@@ -127,6 +129,7 @@ QWidget* CQuarkleDlg::make_details_box() {
 
 QLayout* CQuarkleDlg::make_buttons() {
     auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    name_standard_buttons(*ok);
     connect(ok, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QHBoxLayout;
     for (QPushButton* button : {refresh_, save_, import_, export_})
@@ -140,12 +143,12 @@ QLayout* CQuarkleDlg::make_buttons() {
 quarkle_prompts CQuarkleDlg::default_prompts() {
     return {
         [this](int caption_id, int text_id, QMessageBox::Icon icon) {
-            QMessageBox(icon, tr_id(caption_id), tr_id(text_id), QMessageBox::Ok, this).exec();
+            message_box(this, icon, tr_id(caption_id), tr_id(text_id));
         },
         [this] {
-            return QMessageBox::question(this, tr_id(ids::caption_confirm),
-                                         tr_id(ids::confirm_save_custom),
-                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+            return message_box(this, QMessageBox::Question, tr_id(ids::caption_confirm),
+                               tr_id(ids::confirm_save_custom),
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
         },
         [this] {
             QFileDialog chooser(this, QString(), QString(), tr_id(ids::quarkle_filter));

@@ -1,5 +1,7 @@
 #include "dhcp_pool_dialog.h"
 
+#include "base/ui/ask.h"
+#include "base/ui/standard_buttons.h"
 #include "base/ui/string_table.h"
 #include "platform/parameter.h"
 #include "server/net_socket.h"
@@ -9,7 +11,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 
 namespace {
 
@@ -44,7 +45,7 @@ bool read_optional(const QLineEdit& field, std::uint32_t& out) {
 
 CDhcpPoolDlg::CDhcpPoolDlg(const dhcp_pool& pool, QWidget* parent)
     : QDialog(parent), pool_(pool), show_error_([this](const QString& text) {
-          QMessageBox::critical(this, tr_id(ids::caption_error), text);
+          message_box(this, QMessageBox::Critical, tr_id(ids::caption_error), text);
       }),
       type_(new QComboBox(this)), address_label_(new QLabel(this)), address_(new QLineEdit(this)),
       count_or_mac_label_(new QLabel(this)), count_or_mac_(new QLineEdit(this)),
@@ -53,6 +54,7 @@ CDhcpPoolDlg::CDhcpPoolDlg(const dhcp_pool& pool, QWidget* parent)
     setWindowTitle(tr_id(ids::dhcp_pool_title));
     type_->addItems({tr_id(ids::dhcp_type_dynamic), tr_id(ids::dhcp_type_static)});
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    name_standard_buttons(*buttons);
     auto* form = new QFormLayout(this);
     form->addRow(tr_id(ids::dhcp_pool_type), type_);
     form->addRow(address_label_, address_);

@@ -1,12 +1,11 @@
 #include "server_page.h"
 
+#include "base/ui/ask.h"
 #include "base/ui/string_table.h"
-
-#include <QMessageBox>
 
 CServerPage::CServerPage(int title_id, std::function<void()> save, QWidget* parent)
     : CMyPage(title_id, parent), save_(std::move(save)), show_error_([this](const QString& text) {
-          QMessageBox::critical(this, tr_id(ids::caption_error), text);
+          message_box(this, QMessageBox::Critical, tr_id(ids::caption_error), text);
       }) {}
 
 void CServerPage::show_error(int text_id) const {

@@ -1,5 +1,7 @@
 #include "ok_when_filled.h"
 
+#include "base/ui/standard_buttons.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -7,6 +9,7 @@
 
 QDialogButtonBox* ok_when_filled(QDialog& dialog, QLineEdit& field) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    name_standard_buttons(*buttons);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setEnabled(!field.text().isEmpty());
     QObject::connect(&field, &QLineEdit::textChanged, ok,

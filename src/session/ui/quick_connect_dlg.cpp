@@ -30,9 +30,9 @@ CQuickConnectDlg::CQuickConnectDlg(QWidget* parent, host_record start)
       databits_(new CDatabitsComboBox(this)), parity_(new CParityComboBox(this)),
       stopbits_(new CStopbitsComboBox(this)), save_(new QCheckBox(tr_id(ids::save_session), this)) {
     setWindowTitle(tr_id(ids::quick_connect_title));
-    protocol_->addItem(QStringLiteral("SSH2"), kind_ssh2);
-    protocol_->addItem(QStringLiteral("Telnet"), kind_telnet);
-    protocol_->addItem(QStringLiteral("Serial"), kind_serial);
+    protocol_->addItem(tr_id(ids::protocol_ssh2), kind_ssh2);
+    protocol_->addItem(tr_id(ids::protocol_telnet), kind_telnet);
+    protocol_->addItem(tr_id(ids::protocol_serial), kind_serial);
     port_->setValidator(nullptr);
 
     auto* form = new QFormLayout;

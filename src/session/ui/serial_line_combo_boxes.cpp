@@ -1,10 +1,12 @@
 #include "serial_line_combo_boxes.h"
 
-CValueComboBox::CValueComboBox(std::initializer_list<std::pair<const char*, int>> items,
+#include "base/ui/string_table.h"
+
+CValueComboBox::CValueComboBox(std::initializer_list<std::pair<QString, int>> items,
                                QWidget* parent)
     : QComboBox(parent) {
     for (const auto& [text, value] : items)
-        addItem(QString::fromLatin1(text), value);
+        addItem(text, value);
 }
 
 void CValueComboBox::select_value(int value) {
@@ -19,7 +21,12 @@ CDatabitsComboBox::CDatabitsComboBox(QWidget* parent)
     : CValueComboBox({{"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}}, parent) {}
 
 CParityComboBox::CParityComboBox(QWidget* parent)
-    : CValueComboBox({{"None", 0}, {"Odd", 1}, {"Even", 2}, {"Mark", 3}, {"Space", 4}}, parent) {}
+    : CValueComboBox({{tr_id(ids::parity_none), 0},
+                      {tr_id(ids::parity_odd), 1},
+                      {tr_id(ids::parity_even), 2},
+                      {tr_id(ids::parity_mark), 3},
+                      {tr_id(ids::parity_space), 4}},
+                     parent) {}
 
 CStopbitsComboBox::CStopbitsComboBox(QWidget* parent)
     : CValueComboBox({{"1", 0}, {"1.5", 1}, {"2", 2}}, parent) {}

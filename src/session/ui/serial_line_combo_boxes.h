@@ -3,6 +3,7 @@
 // bits. Each item carries the value that serial_param stores.
 
 #include <QComboBox>
+#include <QString>
 #include <initializer_list>
 #include <utility>
 
@@ -15,7 +16,7 @@ class CValueComboBox : public QComboBox {
     int value() const;
 
   protected:
-    CValueComboBox(std::initializer_list<std::pair<const char*, int>> items, QWidget* parent);
+    CValueComboBox(std::initializer_list<std::pair<QString, int>> items, QWidget* parent);
 };
 
 // "5" to "8": 5 to 8.
@@ -25,7 +26,7 @@ class CDatabitsComboBox : public CValueComboBox {
     explicit CDatabitsComboBox(QWidget* parent = nullptr);
 };
 
-// "None", "Odd", "Even", "Mark", "Space": 0 to 4.
+// "None", "Odd", "Even", "Mark", "Space" in the user's language: 0 to 4.
 class CParityComboBox : public CValueComboBox {
     Q_OBJECT
   public:

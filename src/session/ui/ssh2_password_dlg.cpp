@@ -1,5 +1,6 @@
 #include "ssh2_password_dlg.h"
 
+#include "base/ui/string_table.h"
 #include "ok_when_filled.h"
 
 #include <QCheckBox>
@@ -8,18 +9,21 @@
 #include <QLabel>
 #include <QLineEdit>
 
-CSsh2PasswordDlg::CSsh2PasswordDlg(const QString& user, const QString& host, QWidget* parent)
+CSsh2PasswordDlg::CSsh2PasswordDlg(const QString& user, const QString& host, attempt kind,
+                                   QWidget* parent)
     : QDialog(parent), password_(new QLineEdit(this)),
-      save_(new QCheckBox(tr("Save password"), this)) {
-    setWindowTitle(tr("Enter SSH2 Password"));
+      save_(new QCheckBox(tr_id(ids::ssh2_save_password), this)) {
+    setWindowTitle(tr_id(ids::ssh2_password_title));
     auto* name = new QLineEdit(user, this);
     name->setReadOnly(true);
     password_->setEchoMode(QLineEdit::Password);
+    const int prompt =
+        kind == attempt::first ? ids::ssh2_password_first_prompt : ids::ssh2_password_prompt;
     auto* form = new QFormLayout(this);
     form->addRow(
-        new QLabel(tr("Please enter correct password to login %1@%2 !").arg(user, host), this));
-    form->addRow(tr("Username:"), name);
-    form->addRow(tr("Password:"), password_);
+        new QLabel(tr_format(prompt, user.toUtf8().constData(), host.toUtf8().constData()), this));
+    form->addRow(tr_id(ids::username_label), name);
+    form->addRow(tr_id(ids::password_label), password_);
     form->addRow(save_);
     form->addRow(ok_when_filled(*this, *password_));
     password_->setFocus();

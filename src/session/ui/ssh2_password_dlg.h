@@ -1,6 +1,6 @@
 #pragma once
 // "Enter SSH2 Password": asked when a host has no password stored, and
-// again after a refused one.
+// again after the server refused one.
 
 #include <QDialog>
 
@@ -10,7 +10,11 @@ class QLineEdit;
 class CSsh2PasswordDlg : public QDialog {
     Q_OBJECT
   public:
-    CSsh2PasswordDlg(const QString& user, const QString& host, QWidget* parent = nullptr);
+    // The first ask is a plain question; a retry says the last password was wrong.
+    enum class attempt { first, retry };
+
+    CSsh2PasswordDlg(const QString& user, const QString& host, attempt kind,
+                     QWidget* parent = nullptr);
 
     QString password() const;
     bool save_password() const;

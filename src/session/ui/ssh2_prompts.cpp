@@ -37,10 +37,18 @@ std::intptr_t ask_username(ssh2& transport, const ssh2_prompt_context& context) 
     return 1;
 }
 
+// True once: for the first password prompt after the user chose to retry.
+bool take_retry(const ssh2& transport, const ssh2_prompt_context& context) {
+    return context.retries && context.retries->erase(&transport) > 0;
+}
+
 std::intptr_t ask_password(ssh2& transport, const ssh2_prompt_context& context) {
     protocol_param param;
     transport.get_param(param);
-    CSsh2PasswordDlg dialog(text(param.ssh2.username), text(param.ssh2.hostname), context.parent);
+    const auto attempt = take_retry(transport, context) ? CSsh2PasswordDlg::attempt::retry
+                                                        : CSsh2PasswordDlg::attempt::first;
+    CSsh2PasswordDlg dialog(text(param.ssh2.username), text(param.ssh2.hostname), attempt,
+                            context.parent);
     if (dialog.exec() != QDialog::Accepted || gone(context)) return 0;
     const std::string password = dialog.password().toStdString();
     transport.set_password(password);
@@ -52,7 +60,9 @@ std::intptr_t ask_retry(ssh2& transport, const ssh2_prompt_context& context) {
     protocol_param param;
     transport.get_param(param);
     CSsh2AuthFailDlg dialog(text(param.ssh2.username), text(param.ssh2.hostname), context.parent);
-    return dialog.exec() == QDialog::Accepted && !gone(context) ? 1 : 0;
+    if (dialog.exec() != QDialog::Accepted || gone(context)) return 0;
+    if (context.retries) context.retries->insert(&transport);
+    return 1;
 }
 
 std::intptr_t ask_host_key(std::intptr_t lparam, const ssh2_prompt_context& context) {

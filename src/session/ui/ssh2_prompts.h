@@ -6,9 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 
 class QWidget;
 class host_param;
+class ssh2;
+
+// The transports told to try their login again: the next password prompt
+// of each says that the last password was refused. The worker asks for the
+// password right after the answer, so an entry lives only that long.
+using ssh2_retries = std::set<const ssh2*>;
 
 struct ssh2_prompt_context {
     QWidget* parent = nullptr;
@@ -21,6 +28,9 @@ struct ssh2_prompt_context {
     // closed the session meanwhile, so the transport is then not touched
     // any more.
     std::function<bool()> closed;
+    // Kept by the window across the prompts; without it every password
+    // prompt is a first one.
+    ssh2_retries* retries = nullptr;
 };
 
 // The answer for WM_SSH2_USERNAME, WM_SSH2_PASSWORD, WM_SSH2_AUTH_FAILED

@@ -1,5 +1,6 @@
 #include "ssh2_username_dlg.h"
 
+#include "base/ui/string_table.h"
 #include "ok_when_filled.h"
 
 #include <QCheckBox>
@@ -10,11 +11,11 @@
 
 CSsh2UsernameDlg::CSsh2UsernameDlg(const QString& host, QWidget* parent)
     : QDialog(parent), username_(new QLineEdit(this)),
-      save_(new QCheckBox(tr("Save username"), this)) {
-    setWindowTitle(tr("Enter SSH2 Username"));
+      save_(new QCheckBox(tr_id(ids::ssh2_save_username), this)) {
+    setWindowTitle(tr_id(ids::ssh2_username_title));
     auto* form = new QFormLayout(this);
-    form->addRow(new QLabel(tr("Please enter username to login host %1!").arg(host), this));
-    form->addRow(tr("Username:"), username_);
+    form->addRow(new QLabel(tr_format(ids::ssh2_username_prompt, host.toUtf8().constData()), this));
+    form->addRow(tr_id(ids::username_label), username_);
     form->addRow(save_);
     form->addRow(ok_when_filled(*this, *username_));
     username_->setFocus();

@@ -1,5 +1,6 @@
 #include "find_dlg.h"
 
+#include "base/ui/ask.h"
 #include "base/ui/string_table.h"
 #include "terminal_view.h"
 
@@ -7,7 +8,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,8 +34,8 @@ CFindDlg::CFindDlg(CTerminalView& view, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     not_found_ = [this](const QString& text) {
-        QMessageBox::information(this, tr_id(ids::program_name),
-                                 tr_format(ids::find_not_found, text.toUtf8().constData()));
+        message_box(this, QMessageBox::Information, tr_id(ids::program_name),
+                    tr_format(ids::find_not_found, text.toUtf8().constData()));
     };
 }
 

@@ -1,5 +1,6 @@
 #include "terminal_commands.h"
 
+#include "base/ui/ask.h"
 #include "base/ui/frame_commands.h"
 #include "base/ui/session_frame.h"
 #include "base/ui/string_table.h"
@@ -12,7 +13,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QTimer>
 
 CTerminalView* active_terminal(session_frame& frame) {
@@ -41,7 +41,8 @@ void toggle_log(session_frame& frame, CTerminalView& view, const ask_function& a
         CLogDlg dialog(default_log_name(view.host().name), &view);
         const bool chosen = run_dialog ? run_dialog(dialog) : dialog.exec() == QDialog::Accepted;
         if (chosen && !view.start_log(dialog.path().toStdString(), dialog.time_format()))
-            QMessageBox::critical(&view, tr_id(ids::caption_error), tr_id(ids::log_failed));
+            message_box(&view, QMessageBox::Critical, tr_id(ids::caption_error),
+                        tr_id(ids::log_failed));
     }
     command.setChecked(view.logging());
 }

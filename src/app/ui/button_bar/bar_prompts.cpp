@@ -1,18 +1,16 @@
 #include "bar_prompts.h"
 
+#include "base/ui/ask.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
 
 bar_prompts bar_prompts::message_boxes() {
     return {
         [](QDialog& dialog) { return dialog.exec(); },
+        ask_yes_no,
         [](const QString& text, const QString& caption) {
-            return QMessageBox::question(QApplication::activeWindow(), caption, text,
-                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-        },
-        [](const QString& text, const QString& caption) {
-            QMessageBox::critical(QApplication::activeWindow(), caption, text);
+            message_box(QApplication::activeWindow(), QMessageBox::Critical, caption, text);
         },
     };
 }

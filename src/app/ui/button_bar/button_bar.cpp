@@ -1,6 +1,7 @@
 #include "button_bar.h"
 
 #include "app/ui/app_looks.h"
+#include "base/ui/string_table.h"
 #include "icon_button.h"
 #include "script_form_dlg.h"
 #include "terminal/send_queue.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QPainter>
 
@@ -38,8 +40,18 @@ CButtonBar::CButtonBar(button_bar_param& bar, std::function<void()> save, termin
     if (bar_.active_category < 0 || bar_.active_category >= combo_->count())
         bar_.active_category = 0;
     combo_->setCurrentIndex(bar_.active_category);
+    label_default_category();
     connect(combo_, &QComboBox::activated, this, &CButtonBar::switch_category);
     lay_out();
+}
+
+void CButtonBar::label_default_category() {
+    if (combo_->count() > 0) combo_->setItemText(0, tr_id(ids::bar_default_category));
+}
+
+void CButtonBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) label_default_category();
+    QWidget::changeEvent(event);
 }
 
 void CButtonBar::set_look(int look) {

@@ -67,8 +67,11 @@ class CButtonBar : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    // Category 0 keeps its stored name and shows it in the user's language.
+    void label_default_category();
     button_category& shown() const;
     script_button* hit_button() const;
     bool command_enabled(int id) const;

@@ -34,8 +34,10 @@ constexpr menu_entry context_entries[] = {
     {CButtonBar::ID_CATEGORY_DELETE, ids::bar_delete_category},
 };
 
-QString default_name() {
-    return QString::fromLatin1(button_bar_param::default_category);
+// The first category's name as stored and as shown: neither may name another.
+bool is_default_name(const QString& name) {
+    return name == QLatin1String(button_bar_param::default_category) ||
+           name == tr_id(ids::bar_default_category);
 }
 
 } // namespace
@@ -81,7 +83,7 @@ script_button* CButtonBar::hit_button() const {
     return buttons[static_cast<std::size_t>(hit_index_)].get();
 }
 
-// "Default" keeps its name and stays; the button commands need a button
+// "Default", category 0, keeps its name and stays; the button commands need a button
 // under the pointer, Paste a copied button.
 bool CButtonBar::command_enabled(int id) const {
     switch (id) {
@@ -92,7 +94,7 @@ bool CButtonBar::command_enabled(int id) const {
     case ID_BUTTON_COPY: return hit_button() != nullptr;
     case ID_BUTTON_PASTE: return copied_ != nullptr;
     case ID_CATEGORY_EDIT:
-    case ID_CATEGORY_DELETE: return combo_->currentText() != default_name();
+    case ID_CATEGORY_DELETE: return combo_->currentIndex() != 0;
     default: return true;
     }
 }
@@ -168,7 +170,7 @@ void CButtonBar::paste_button() {
 }
 
 bool CButtonBar::name_allowed(const QString& name) {
-    if (name != default_name()) return true;
+    if (!is_default_name(name)) return true;
     prompts_.error(tr_id(ids::name_not_allowed), tr_id(ids::caption_error));
     return false;
 }

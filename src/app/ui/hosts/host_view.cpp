@@ -88,6 +88,13 @@ void CHostView::retranslate() {
     for (const auto& [id, action] : commands_)
         action->setText(tr_id(ids::menu_text(id)));
     edit_->setText(tr_id(ids::host_edit_menu));
+    label_root();
+}
+
+void CHostView::label_root() {
+    if (!root()) return;
+    const QSignalBlocker quiet(this);
+    root()->setText(0, tr_id(ids::host_view_root));
 }
 
 void CHostView::changeEvent(QEvent* event) {
@@ -109,6 +116,7 @@ void CHostView::build() {
     bold.setBold(true);
     root->setFont(0, bold);
     addTopLevelItem(root);
+    label_root();
     add_node_items(*root, catalogue);
     root->setExpanded(true);
     setCurrentItem(root);
@@ -215,9 +223,13 @@ void CHostView::edit_options() {
 void CHostView::label_edited(QTreeWidgetItem* changed) {
     host_tree_item* item = as_host_item(changed);
     if (!item) return;
+    if (!item->parent()) {
+        label_root();
+        return;
+    }
     const QString label = item->text(0);
     const QSignalBlocker quiet(this);
-    if (!item->parent() || label.isEmpty()) {
+    if (label.isEmpty()) {
         item->setText(0, QString::fromStdString(item->name()));
         return;
     }

@@ -77,6 +77,8 @@ class CHostView : public QTreeWidget {
     void build();
     void add_command(int id, std::function<void()> act);
     void retranslate();
+    // The root shows the catalogue's name in the user's language.
+    void label_root();
     void connect_selection();
     void new_host();
     void new_group();

@@ -183,7 +183,7 @@ CConnectionDlg::CConnectionDlg(host_record& host, bool connected, QWidget* paren
     for (QWidget* page : std::initializer_list<QWidget*>{ssh2_, telnet_, serial_, echo_})
         pages_->addWidget(page);
     if (host_.connection.kind == kind_echo)
-        protocol_->addItem(QString::fromStdString(host_.connection.echo.get_name()), kind_echo);
+        protocol_->addItem(tr_id(ids::protocol_echo), kind_echo);
     auto* form = new QFormLayout;
     form->addRow(tr_id(ids::session_name_label), name_);
     form->addRow(tr_id(ids::session_protocol_label), protocol_);
