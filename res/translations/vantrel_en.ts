@@ -2272,6 +2272,8 @@
     <message>
         <source>Show or hide the status bar</source>
         <translation>Show or hide the status bar</translation>
+    </message>
+    <message>
         <source>The user interface is now in the chosen language.</source>
         <translation>The user interface is now in the chosen language.</translation>
     </message>

@@ -2272,6 +2272,8 @@
     <message>
         <source>Show or hide the status bar</source>
         <translation>显示或隐藏状态栏</translation>
+    </message>
+    <message>
         <source>The user interface is now in the chosen language.</source>
         <translation>界面已切换为所选语言。</translation>
     </message>

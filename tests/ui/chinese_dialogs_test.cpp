@@ -32,6 +32,7 @@
 #include "quarkle/quarkle_simulator.h"
 #include "quarkle/ui/quarkle_dlg.h"
 #include "same_in_both_languages.h"
+#include "server/tiny_servers.h"
 #include "server/ui/dhcp_pool_dialog.h"
 #include "server/ui/server_property_sheet.h"
 #include "session/ui/quick_connect_dlg.h"
@@ -181,6 +182,7 @@ struct program_parts {
     qt_save_timer timer;
     param_store store{dir.path().toStdString(), timer};
     script_engine engine;
+    tiny_servers servers;
     simulated_bus quarkle_bus;
     file_logger logger;
     std::unique_ptr<CTerminalView> terminal;
@@ -238,7 +240,8 @@ class chinese_dialogs_test : public QObject {
         add("new host", [] { return std::make_unique<CHostPropertySheet>(make_host_record()); });
         add("host selection",
             [] { return std::make_unique<CHostSelectDlg>(parts().store.host_manager().root()); });
-        add("tiny server", [] { return std::make_unique<CServerPropertySheet>(parts().store); });
+        add("tiny server",
+            [] { return std::make_unique<CServerPropertySheet>(parts().store, parts().servers); });
         add("dhcp pool", [] { return std::make_unique<CDhcpPoolDlg>(dhcp_pool{}); });
         add("quick connect", [] { return std::make_unique<CQuickConnectDlg>(); });
         add("ssh2 user name",

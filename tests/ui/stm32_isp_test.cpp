@@ -192,7 +192,7 @@ class stm32_isp_test : public QObject {
         QCOMPARE(dialog.size().text(), QStringLiteral("602"));
         QVERIFY(!dialog.start());
         QCOMPARE(last_line(dialog.log()).text,
-                 QStringLiteral("Can not open the specified file! (No such file or directory)"));
+                 QStringLiteral("Cannot open the specified file! (No such file or directory)"));
 
         // Chosen again after it grew, the same file gives its new length.
         dialog.image().setText(image);
