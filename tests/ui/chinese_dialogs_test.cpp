@@ -25,6 +25,7 @@
 #include "app/ui/windows_dlg.h"
 #include "base/ui/frame_commands.h"
 #include "base/ui/translator.h"
+#include "dialog_settings.h"
 #include "explorer/ui/explorer_view.h"
 #include "explorer/ui/file_modify_dlg.h"
 #include "explorer/ui/progress_dlg.h"
@@ -175,14 +176,7 @@ using window_factory = std::function<std::unique_ptr<QWidget>()>;
 // What the dialogs need: a configuration, a script engine, a simulated
 // Quarkle board, a terminal tab for the find dialog and the frame's commands
 // for the toolbar's.
-struct program_parts {
-    program_parts() { qputenv("APPDATA", dir.path().toUtf8()); }
-
-    QTemporaryDir dir;
-    qt_save_timer timer;
-    param_store store{dir.path().toStdString(), timer};
-    script_engine engine;
-    tiny_servers servers;
+struct program_parts : dialog_settings {
     simulated_bus quarkle_bus;
     file_logger logger;
     std::unique_ptr<CTerminalView> terminal;

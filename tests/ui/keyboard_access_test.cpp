@@ -2,7 +2,6 @@
 // dialog has a name, the quick-connect dialog tabs in reading order, and
 // Shift+F10 opens context menus as the Menu key does.
 
-#include "app/param_store.h"
 #include "app/script_engine.h"
 #include "app/ui/about_dlg.h"
 #include "app/ui/button_bar/new_button_dlg.h"
@@ -14,6 +13,7 @@
 #include "app/ui/options/options_dlg.h"
 #include "app/ui/options/session_options_dlg.h"
 #include "app/ui/qt_save_timer.h"
+#include "dialog_settings.h"
 #include "isp/ui/stm32_isp_dlg.h"
 #include "server/tiny_servers.h"
 #include "server/ui/server_property_sheet.h"
@@ -85,17 +85,8 @@ QStringList unnamed_controls(QWidget& dialog) {
     return unnamed;
 }
 
-// A configuration of its own for the dialogs that edit one.
-struct settings {
-    settings() { qputenv("APPDATA", dir.path().toUtf8()); }
-    QTemporaryDir dir;
-    qt_save_timer timer;
-    param_store store{dir.path().toStdString(), timer};
-    tiny_servers servers;
-    script_engine engine;
-};
-settings& shared_settings() {
-    static settings the_settings;
+dialog_settings& shared_settings() {
+    static dialog_settings the_settings;
     return the_settings;
 }
 
