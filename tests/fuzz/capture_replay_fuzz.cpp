@@ -2,6 +2,7 @@
 // terminal, read by read as a session's worker does.
 
 #include "session/echo.h"
+#include "session/protocol.h"
 #include "terminal/receive_queue.h"
 #include "terminal/terminal_session.h"
 
