@@ -2517,5 +2517,21 @@ Do you still want to delete it?</translation>
         <source>Default</source>
         <translation>Default</translation>
     </message>
+    <message>
+        <source>TFTP Server (Opt 66)</source>
+        <translation>TFTP Server (Opt 66)</translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation>this machine</translation>
+    </message>
+    <message>
+        <source>Invalid TFTP server address!</source>
+        <translation>Invalid TFTP server address!</translation>
+    </message>
+    <message>
+        <source>Boot file set, but the TFTP server is off</source>
+        <translation>Boot file set, but the TFTP server is off</translation>
+    </message>
 </context>
 </TS>

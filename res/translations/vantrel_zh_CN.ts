@@ -2517,5 +2517,21 @@ Do you still want to delete it?</source>
         <source>Default</source>
         <translation>默认</translation>
     </message>
+    <message>
+        <source>TFTP Server (Opt 66)</source>
+        <translation>TFTP 服务器（选项 66）</translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation>本机</translation>
+    </message>
+    <message>
+        <source>Invalid TFTP server address!</source>
+        <translation>无效的 TFTP 服务器地址！</translation>
+    </message>
+    <message>
+        <source>Boot file set, but the TFTP server is off</source>
+        <translation>已设置启动文件，但 TFTP 服务器未开启</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "dhcp_packet.h"
 
+#include "net_socket.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -64,6 +66,11 @@ std::optional<std::uint32_t> find_u32(std::span<const std::uint8_t> packet, std:
     return read32(*value, 0);
 }
 
+bool requested(std::span<const std::uint8_t> packet, std::uint8_t code) {
+    const auto list = find_option(packet, opt_parameter_list);
+    return list && std::ranges::find(*list, code) != list->end();
+}
+
 std::uint32_t read32(std::span<const std::uint8_t> packet, std::size_t offset) {
     return std::uint32_t{packet[offset]} << 24 | std::uint32_t{packet[offset + 1]} << 16 |
            std::uint32_t{packet[offset + 2]} << 8 | packet[offset + 3];
@@ -109,6 +116,14 @@ std::uint8_t* put_option32(std::uint8_t* at, std::uint8_t code, std::uint32_t va
     return put32(at, value);
 }
 
+// A text option; one option holds at most 255 bytes.
+std::uint8_t* put_text_option(std::uint8_t* at, std::uint8_t code, std::string_view text) {
+    const std::size_t length = std::min<std::size_t>(text.size(), 255);
+    *at++ = code;
+    *at++ = static_cast<std::uint8_t>(length);
+    return std::copy_n(text.begin(), length, at);
+}
+
 } // namespace
 
 message build_reply(std::span<const std::uint8_t> request, const reply_fields& fields) {
@@ -125,6 +140,8 @@ message build_reply(std::span<const std::uint8_t> request, const reply_fields& f
     copy(off_giaddr, 4);
     copy(off_chaddr, chaddr_size);
     put32(&reply[off_yiaddr], fields.your_ip);
+    const bool boot = !fields.boot_file.empty() && fields.tftp_server != 0;
+    if (boot) put32(&reply[off_siaddr], fields.tftp_server);
     std::copy_n(fields.boot_file.begin(), std::min(fields.boot_file.size(), file_size - 1),
                 reply.begin() + off_file);
     std::copy_n(magic_cookie, 4, reply.begin() + off_cookie);
@@ -136,6 +153,10 @@ message build_reply(std::span<const std::uint8_t> request, const reply_fields& f
     if (fields.lease_time) at = put_option32(at, opt_lease_time, fields.lease_time);
     if (fields.router) at = put_option32(at, opt_router, fields.router);
     if (fields.subnet) at = put_option32(at, opt_subnet, fields.subnet);
+    // The options come to at most 27 + 17 + 257 bytes and the end option,
+    // inside the 312 of the option area.
+    if (boot) at = put_text_option(at, opt_tftp_server, format_ipv4(fields.tftp_server));
+    if (boot && fields.boot_file_option) at = put_text_option(at, opt_boot_file, fields.boot_file);
     *at = opt_end;
     return reply;
 }

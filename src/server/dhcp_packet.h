@@ -25,6 +25,7 @@ constexpr std::size_t off_xid = 4;
 constexpr std::size_t off_flags = 10;
 constexpr std::size_t off_ciaddr = 12;
 constexpr std::size_t off_yiaddr = 16;
+constexpr std::size_t off_siaddr = 20;
 constexpr std::size_t off_giaddr = 24;
 constexpr std::size_t off_chaddr = 28;
 constexpr std::size_t off_sname = 44;
@@ -39,11 +40,14 @@ enum option_code : std::uint8_t {
     opt_pad = 0,
     opt_subnet = 1,
     opt_router = 3,
+    opt_tftp_server = 66,
+    opt_boot_file = 67,
     opt_requested_ip = 50,
     opt_lease_time = 51,
     opt_overload = 52,
     opt_message_type = 53,
     opt_server_id = 54,
+    opt_parameter_list = 55,
     opt_end = 255,
 };
 
@@ -74,6 +78,9 @@ std::string format_mac(const mac_address& mac);
 // Six hexadecimal numbers separated by ":"; nullopt for anything else.
 std::optional<mac_address> parse_mac(const char* text);
 
+// Whether the client listed `code` in its parameter request list (option 55).
+bool requested(std::span<const std::uint8_t> packet, std::uint8_t code);
+
 // What a reply carries besides the request's own fields.
 struct reply_fields {
     std::uint8_t type = offer;
@@ -82,11 +89,16 @@ struct reply_fields {
     std::uint32_t lease_time = 0; // 0: no option 51
     std::uint32_t router = 0;     // 0: no option 3
     std::uint32_t subnet = 0;     // 0: no option 1
-    std::string boot_file;        // at most 127 characters are sent
+    std::string boot_file;        // at most 127 characters in the file field
+    // With a boot file: the TFTP server that has it, in siaddr and as
+    // option 66; 0 sends neither.
+    std::uint32_t tftp_server = 0;
+    bool boot_file_option = false; // the boot file also as option 67
 };
 
 // The reply to `request` (at least header_size bytes): xid, flags, ciaddr,
-// giaddr and chaddr copied, options 53, 54, 51, 3, 1, 255 in that order.
+// giaddr and chaddr copied, options 53, 54, 51, 3, 1, 66, 67, 255 in that
+// order, each only when it has a value.
 message build_reply(std::span<const std::uint8_t> request, const reply_fields& fields);
 
 } // namespace dhcp

@@ -18,6 +18,9 @@ struct dhcp_pool {
     std::uint32_t subnet = 0;          // 0 = none
     std::uint32_t router = 0;          // 0 = none
     std::string boot_file;             // empty = none
+    // Where a client fetches the boot file; 0 = this machine, the server's
+    // own address on the client's subnet.
+    std::uint32_t tftp_server = 0;
 
     // Whether `ip` is one of a dynamic pool's addresses.
     bool holds(std::uint32_t ip) const {

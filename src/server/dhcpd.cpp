@@ -1,10 +1,9 @@
 #include "dhcpd.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <ctime>
-#include <ifaddrs.h>
-#include <net/if.h>
 #include <string>
 #include <sys/socket.h>
 
@@ -40,19 +39,6 @@ sockaddr_in ipv4_address(std::uint32_t address, std::uint16_t port) {
     return result;
 }
 
-// The name of the interface that has `address` (network order); empty
-// when none has it.
-std::string interface_name(std::uint32_t address) {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) return {};
-    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(list, freeifaddrs);
-    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next)
-        if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET &&
-            reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr.s_addr == address)
-            return entry->ifa_name;
-    return {};
-}
-
 // A socket on 0.0.0.0:67 that hears only `device`: bound to the
 // interface's own address it would never see a broadcast DISCOVER.
 // `local` keeps the interface's address, the server identifier.
@@ -70,14 +56,23 @@ bool bind_to_device(net_socket& socket, const std::string& device, std::uint32_t
     return true;
 }
 
-dhcp::reply_fields reply_for(const dhcp_lease& lease, std::uint8_t type, std::uint32_t local) {
+// The reply for `lease` to `request`, answered from the server's address
+// on the lease's subnet. A pool with a boot file names where to fetch it:
+// its own TFTP server, or this machine when it gives none.
+dhcp::reply_fields reply_for(const dhcp_lease& lease, std::uint8_t type,
+                             std::span<const dhcp::own_address> own,
+                             std::span<const std::uint8_t> request) {
+    const dhcp_pool& pool = *lease.pool;
+    const std::uint32_t local = dhcp::address_for(own, lease.ip);
     return {.type = type,
             .your_ip = lease.ip,
             .server_id = local,
-            .lease_time = lease.pool->lease_time,
-            .router = lease.pool->router,
-            .subnet = lease.pool->subnet,
-            .boot_file = lease.pool->boot_file};
+            .lease_time = pool.lease_time,
+            .router = pool.router,
+            .subnet = pool.subnet,
+            .boot_file = pool.boot_file,
+            .tftp_server = pool.tftp_server ? pool.tftp_server : local,
+            .boot_file_option = dhcp::requested(request, dhcp::opt_boot_file)};
 }
 
 } // namespace
@@ -113,15 +108,13 @@ bool dhcpd::start(const dhcpd_param& settings) {
 }
 
 bool dhcpd::open_sockets(std::uint32_t interface) {
-    interface_info interfaces[max_interfaces];
-    const int count = list_interfaces(interfaces);
-    if (count < 1) return false;
+    std::optional<std::vector<dhcp::device>> devices = dhcp::served_devices(interface);
+    if (!devices) return false;
+    devices_ = std::move(*devices);
     sockets_.clear();
-    for (int i = 0; i < count; ++i) {
-        const std::uint32_t address = ntohl(interfaces[i].address);
-        if (interface != 0 && address != interface) continue;
+    for (const dhcp::device& device : devices_) {
         auto socket = std::make_unique<net_socket>();
-        if (!bind_to_device(*socket, interface_name(interfaces[i].address), address)) {
+        if (!bind_to_device(*socket, device.name, device.addresses.front().address)) {
             log(level_error, socket_failed_text);
             return false;
         }
@@ -147,8 +140,8 @@ void dhcpd::run() {
         const int ready = net_socket::wait(list, {}, expiry_wait_us);
         if (ready < 0 && errno != EINTR) break;
         const std::int64_t now = std::time(nullptr);
-        for (net_socket* socket : list)
-            if (ready > 0 && (socket->ready() & net_socket::readable)) receive_from(*socket, now);
+        for (std::size_t i = 0; ready > 0 && i < list.size(); ++i)
+            if (list[i]->ready() & net_socket::readable) receive_from(i, now);
         // Also between packets, so that steady traffic cannot hold back
         // the offers and leases that have run out.
         if (now > noted) {
@@ -160,17 +153,19 @@ void dhcpd::run() {
     log(level_information, stopped_text);
 }
 
-void dhcpd::receive_from(net_socket& socket, std::int64_t now) {
+void dhcpd::receive_from(std::size_t device, std::int64_t now) {
+    net_socket& socket = *sockets_[device];
     dhcp::message packet{};
     const int length = socket.receive(packet.data(), packet.size(), 0);
     if (length < 0) return;
-    const std::uint32_t local = socket.local ? ntohl(socket.local->sin_addr.s_addr) : 0;
-    if (const auto reply = answer({packet.data(), static_cast<std::size_t>(length)}, local, now))
+    if (const auto reply = answer({packet.data(), static_cast<std::size_t>(length)},
+                                  devices_[device].addresses, now))
         socket.send(reply->data(), reply->size());
 }
 
 std::optional<dhcp::message> dhcpd::answer(std::span<const std::uint8_t> packet,
-                                           std::uint32_t local, std::int64_t now) {
+                                           std::span<const dhcp::own_address> own,
+                                           std::int64_t now) {
     if (packet.size() < dhcp::header_size) {
         log(level_error, bad_length_text, packet.size());
         return std::nullopt;
@@ -184,7 +179,7 @@ std::optional<dhcp::message> dhcpd::answer(std::span<const std::uint8_t> packet,
         return std::nullopt;
     }
     const auto server_id = dhcp::find_u32(packet, dhcp::opt_server_id);
-    if (server_id && *server_id != local) {
+    if (server_id && std::ranges::find(own, *server_id, &dhcp::own_address::address) == own.end()) {
         log(level_information, not_for_me_text);
         return std::nullopt;
     }
@@ -194,8 +189,8 @@ std::optional<dhcp::message> dhcpd::answer(std::span<const std::uint8_t> packet,
         return std::nullopt;
     }
     switch ((*type)[0]) {
-    case dhcp::discover: return on_discover(packet, local, now);
-    case dhcp::request: return on_request(packet, local, now);
+    case dhcp::discover: return on_discover(packet, own, now);
+    case dhcp::request: return on_request(packet, own, now);
     case dhcp::release:
         if (server_id) on_release(packet);
         return std::nullopt;
@@ -204,8 +199,9 @@ std::optional<dhcp::message> dhcpd::answer(std::span<const std::uint8_t> packet,
 }
 
 std::optional<dhcp::message> dhcpd::on_discover(std::span<const std::uint8_t> packet,
-                                                std::uint32_t local, std::int64_t now) {
-    if (!local) {
+                                                std::span<const dhcp::own_address> own,
+                                                std::int64_t now) {
+    if (own.empty()) {
         log(level_error, no_self_address_text);
         return std::nullopt;
     }
@@ -215,12 +211,13 @@ std::optional<dhcp::message> dhcpd::on_discover(std::span<const std::uint8_t> pa
         log(level_information, no_free_address_text);
         return std::nullopt;
     }
-    return dhcp::build_reply(packet, reply_for(*lease, dhcp::offer, local));
+    return dhcp::build_reply(packet, reply_for(*lease, dhcp::offer, own, packet));
 }
 
 std::optional<dhcp::message> dhcpd::on_request(std::span<const std::uint8_t> packet,
-                                               std::uint32_t local, std::int64_t now) {
-    if (!local) {
+                                               std::span<const dhcp::own_address> own,
+                                               std::int64_t now) {
+    if (own.empty()) {
         log(level_error, no_self_address_text);
         return std::nullopt;
     }
@@ -248,7 +245,7 @@ std::optional<dhcp::message> dhcpd::on_request(std::span<const std::uint8_t> pac
         log(level_information, renewed_text, ip, client);
     else
         log(level_information, allocated_text, ip, client);
-    return dhcp::build_reply(packet, reply_for(*confirmed, dhcp::ack, local));
+    return dhcp::build_reply(packet, reply_for(*confirmed, dhcp::ack, own, packet));
 }
 
 void dhcpd::on_release(std::span<const std::uint8_t> packet) {

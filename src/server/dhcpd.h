@@ -1,9 +1,10 @@
 #pragma once
 // The DHCP server: answers DISCOVER with OFFER and REQUEST with ACK from
 // dynamic pools and static bindings, honours RELEASE and expires leases.
-// One socket per served interface; the leases are shared with the
-// settings page through their table's lock.
+// One socket per served device, whatever the addresses on it; the leases
+// are shared with the settings page through their table's lock.
 
+#include "dhcp_device.h"
 #include "dhcp_lease.h"
 #include "dhcp_packet.h"
 #include "dhcpd_param.h"
@@ -20,15 +21,13 @@ class dhcpd final : public server {
   public:
     static constexpr std::uint16_t server_port = 67;
     static constexpr std::uint16_t client_port = 68;
-    // Interfaces looked at when the server starts.
-    static constexpr std::size_t max_interfaces = 10;
 
     dhcpd();
     ~dhcpd() override;
 
-    // Takes the settings, then binds port 67 on the configured interface
-    // (every interface for 0.0.0.0) and begins serving; false when an
-    // interface cannot be bound.
+    // Takes the settings, then binds port 67 on the device of the configured
+    // interface (every device for 0.0.0.0) and begins serving; false when a
+    // device cannot be bound.
     bool start(const dhcpd_param& settings);
     // Stops the worker, then closes the sockets.
     bool stop() override;
@@ -36,11 +35,11 @@ class dhcpd final : public server {
     // Takes the settings' level and pools and starts over with only the
     // static leases. start() does this first; the server must not run.
     void configure(const dhcpd_param& settings);
-    // The answer to one datagram received on a socket whose address is
-    // `local` (host order), at `now` (seconds since 1970); nullopt when
-    // nothing is to be sent.
-    std::optional<dhcp::message> answer(std::span<const std::uint8_t> packet, std::uint32_t local,
-                                        std::int64_t now);
+    // The answer to one datagram received on a device with the addresses
+    // `own`, at `now` (seconds since 1970); nullopt when nothing is to be
+    // sent.
+    std::optional<dhcp::message> answer(std::span<const std::uint8_t> packet,
+                                        std::span<const dhcp::own_address> own, std::int64_t now);
     // Drops the leases whose time has run out at `now`.
     void expire(std::int64_t now) { leases_.expire(now); }
 
@@ -53,14 +52,17 @@ class dhcpd final : public server {
   private:
     void run() override;
     bool open_sockets(std::uint32_t interface);
-    void receive_from(net_socket& socket, std::int64_t now);
+    void receive_from(std::size_t device, std::int64_t now);
     std::optional<dhcp::message> on_discover(std::span<const std::uint8_t> packet,
-                                             std::uint32_t local, std::int64_t now);
+                                             std::span<const dhcp::own_address> own,
+                                             std::int64_t now);
     std::optional<dhcp::message> on_request(std::span<const std::uint8_t> packet,
-                                            std::uint32_t local, std::int64_t now);
+                                            std::span<const dhcp::own_address> own,
+                                            std::int64_t now);
     void on_release(std::span<const std::uint8_t> packet);
 
     std::vector<dhcp_pool> pools_;
     dhcp_lease_table leases_;
-    std::vector<std::unique_ptr<net_socket>> sockets_;
+    std::vector<dhcp::device> devices_;
+    std::vector<std::unique_ptr<net_socket>> sockets_; // one for each of devices_
 };

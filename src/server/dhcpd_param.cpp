@@ -25,6 +25,7 @@ void save_pool(pugi::xml_node pools, const dhcp_pool& pool) {
     }
     xml_value::write_int(element, "LeaseTime", pool.lease_time / 60);
     if (!pool.boot_file.empty()) xml_value::write_text(element, "BootFile", pool.boot_file);
+    if (pool.tftp_server) write_address(element, "TftpServer", pool.tftp_server);
     if (pool.router) write_address(element, "Router", pool.router);
     if (pool.subnet) write_address(element, "Subnet", pool.subnet);
 }
@@ -43,6 +44,7 @@ dhcp_pool load_pool(pugi::xml_node element) {
     xml_value::read_unsigned(element, "LeaseTime", minutes);
     pool.lease_time = minutes * 60;
     xml_value::read_text(element, "BootFile", pool.boot_file);
+    read_address(element, "TftpServer", pool.tftp_server);
     read_address(element, "Router", pool.router);
     read_address(element, "Subnet", pool.subnet);
     return pool;

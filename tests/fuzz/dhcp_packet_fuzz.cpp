@@ -24,6 +24,9 @@ dhcpd& configured_server() {
         dhcp_pool range;
         range.start_ip = first;
         range.ip_num = 4;
+        // With a boot file the replies name the TFTP server, and option 67
+        // follows when the client's request list asks for it.
+        range.boot_file = std::string(300, 'b');
         dhcp_pool binding;
         binding.dynamic = false;
         binding.static_ip = fixed;
@@ -44,14 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = in.take(dhcp::message_size);
     // A copy of exactly the datagram's size, so that reading past it is caught.
     const std::vector<std::uint8_t> packet(bytes.begin(), bytes.end());
-    for (const std::uint8_t code :
-         {dhcp::opt_message_type, dhcp::opt_server_id, dhcp::opt_overload})
+    for (const std::uint8_t code : {dhcp::opt_message_type, dhcp::opt_server_id, dhcp::opt_overload,
+                                    dhcp::opt_parameter_list})
         if (const auto value = dhcp::find_option(packet, code))
             if (value->data() < packet.data() ||
                 value->data() + value->size() > packet.data() + packet.size())
                 std::abort();
     dhcpd& server = configured_server();
-    if (const auto reply = server.answer(packet, self, now)) {
+    // A device with a second address on another subnet.
+    static const std::vector<dhcp::own_address> own{{0x0A090001, 0xFFFFFF00}, {self, 0xFFFFFF00}};
+    if (const auto reply = server.answer(packet, own, now)) {
         const std::uint32_t ip = dhcp::read32(*reply, dhcp::off_yiaddr);
         if (ip != fixed && (ip < first || ip >= first + 4)) std::abort();
     }

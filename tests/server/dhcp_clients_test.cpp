@@ -5,6 +5,7 @@
 #include "dhcp_fixture.h"
 #include "netns_fixture.h"
 #include "server/dhcpd.h"
+#include "server/tftpd.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -52,13 +53,14 @@ class dhcp_clients : public testing::Test {
         std::ofstream(script) << "#!/bin/sh\n[ \"$1\" = bound ] || exit 0\n"
                               // A RELEASE goes out from the leased address.
                               << "ip addr add \"$ip/24\" dev \"$interface\"\n"
-                              << "for v in ip subnet router lease boot_file serverid; do\n"
+                              << "for v in ip subnet router lease boot_file siaddr tftp bootfile "
+                              << "serverid; do\n"
                               << "  eval echo \"$v=\\$$v\"\ndone > " << out << "\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        return {
-            "ip", "netns",        "exec", net_.client(), "busybox", "udhcpc", "-f",
-            "-n", "-t",           "3",    "-T",          "1",       "-i",     net_.client_link(),
-            "-s", script.string()};
+        // Options 66 and 67 come only when asked for.
+        return {"ip", "netns", "exec", net_.client(), "busybox", "udhcpc",       "-f",
+                "-n", "-t",    "3",    "-T",          "1",       "-i",           net_.client_link(),
+                "-O", "tftp",  "-O",   "bootfile",    "-s",      script.string()};
     }
 
     static lease_report read_report(const std::filesystem::path& out) {
@@ -145,13 +147,78 @@ TEST_F(dhcp_clients, udhcpc_gets_pool_addresses_and_the_static_binding) {
                                {"router", "198.18.0.1"},
                                {"lease", "600"},
                                {"boot_file", "boot.img"},
+                               {"siaddr", "198.18.0.1"},
+                               {"tftp", "198.18.0.1"},
+                               {"bootfile", "boot.img"},
                                {"serverid", "198.18.0.1"}}));
     EXPECT_TRUE(log_.has("IP 198.18.0.100 is allocated to 02:00:00:00:00:0A"));
     EXPECT_EQ(udhcpc(mac_b)["ip"], "198.18.0.101");
     const lease_report s = udhcpc(mac_s);
     EXPECT_EQ(s.at("ip"), "198.18.0.200");
     EXPECT_EQ(s.at("lease"), "172800");
+    EXPECT_EQ(s.at("siaddr"), "") << "no boot file, no TFTP server";
+    EXPECT_EQ(s.at("tftp"), "");
     EXPECT_EQ(leased_addresses(), (std::vector<std::uint32_t>{first, first + 1, fixed}));
+}
+
+TEST_F(dhcp_clients, udhcpc_is_sent_to_the_pools_own_tftp_server) {
+    server_.stop();
+    settings_.pools[0].tftp_server = 0xC6120007;
+    start();
+    const lease_report a = udhcpc(mac_a);
+    EXPECT_EQ(a.at("siaddr"), "198.18.0.7");
+    EXPECT_EQ(a.at("tftp"), "198.18.0.7");
+    EXPECT_EQ(a.at("serverid"), "198.18.0.1");
+}
+
+// What a board's boot loader does: take the lease, then fetch the boot
+// file from the server the lease names.
+TEST_F(dhcp_clients, udhcpc_lease_leads_tftp_to_the_boot_file) {
+    if (test_support::run_to_end({"tftp", "-V"}) < 0) GTEST_SKIP() << "tftp-hpa is not installed";
+    const std::filesystem::path served = folder_ / "served";
+    std::filesystem::create_directory(served);
+    std::string image(300000, '\0');
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<char>(i * 31 + i / 509);
+    std::ofstream(served / "boot.img", std::ios::binary) << image;
+    tftpd_param tftp_settings;
+    tftp_settings.interface = self;
+    tftp_settings.download_folders.choose(served.string());
+    tftpd tftp;
+    bool started = false;
+    ASSERT_TRUE(net_.in_server([&] { started = tftp.start(tftp_settings); }));
+    ASSERT_TRUE(started);
+
+    const lease_report a = udhcpc(mac_a);
+    ASSERT_EQ(a.at("boot_file"), "boot.img");
+    const std::filesystem::path fetched = folder_ / "fetched.img";
+    const test_support::run_result got = test_support::run_with_output(
+        {"ip", "netns", "exec", net_.client(), "tftp", "-m", "binary", a.at("siaddr"), "-c", "get",
+         a.at("boot_file"), fetched.string()},
+        folder_);
+    EXPECT_EQ(got.status, 0) << got.output;
+    std::ifstream in(fetched, std::ios::binary);
+    const std::string back((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(back == image) << back.size() << " bytes fetched";
+    tftp.stop();
+}
+
+// A card with a second address and a labelled alias is served through one
+// socket on the card, and the lease names the address on its own subnet.
+TEST_F(dhcp_clients, a_device_with_several_addresses_and_an_alias_is_served) {
+    server_.stop();
+    ASSERT_TRUE(net_.add_server_address("198.18.2.1/24"));
+    ASSERT_TRUE(net_.add_server_address("198.18.1.1/24", "boot"));
+    dhcp_pool aliased = settings_.pools[0];
+    aliased.start_ip = 0xC6120164; // 198.18.1.100
+    aliased.router = 0xC6120101;
+    settings_.pools = {aliased};
+    settings_.interface = 0; // every device of the namespace
+    start();
+    const lease_report a = udhcpc(mac_a);
+    EXPECT_EQ(a.at("ip"), "198.18.1.100");
+    EXPECT_EQ(a.at("serverid"), "198.18.1.1");
+    EXPECT_EQ(a.at("siaddr"), "198.18.1.1");
 }
 
 TEST_F(dhcp_clients, udhcpc_release_frees_the_address) {

@@ -3,6 +3,7 @@
 // and the server's log lines captured.
 
 #include "log_capture.h"
+#include "server/dhcp_device.h"
 #include "server/dhcp_packet.h"
 #include "server/dhcp_pool.h"
 
@@ -21,6 +22,8 @@ constexpr dhcp::mac_address mac_s{0x02, 0x00, 0x00, 0x00, 0x00, 0x5a};
 constexpr std::uint32_t self = 0xC6120001;  // 198.18.0.1, the server
 constexpr std::uint32_t first = 0xC6120064; // 198.18.0.100
 constexpr std::uint32_t fixed = 0xC61200C8; // 198.18.0.200
+// The served device's one address: `self` on a /24.
+inline const std::vector<dhcp::own_address> own_self{{self, 0xFFFFFF00}};
 
 // A range of `count` addresses from `first` (subnet /24, router `self`,
 // lease 600 s, boot file "boot.img") and the static binding of `fixed` to mac_s.

@@ -183,6 +183,46 @@ class dhcp_page_test : public QObject {
         QCOMPARE(dialog.pool(), expected);
     }
 
+    void pool_dialog_takes_a_tftp_server() {
+        dhcp_pool pool = range();
+        pool.boot_file = "u-boot.bin";
+        CDhcpPoolDlg dialog(pool);
+        QStringList errors;
+        dialog.set_error_box([&](const QString& text) { errors << text; });
+        QCOMPARE(dialog.tftp_server().text(), QString());
+        QCOMPARE(dialog.tftp_server().placeholderText(), QStringLiteral("this machine"));
+        dialog.tftp_server().setText(QStringLiteral("tftp.example"));
+        dialog.accept();
+        QCOMPARE(errors, QStringList{QStringLiteral("Invalid TFTP server address!")});
+        dialog.tftp_server().setText(QStringLiteral(" 198.18.0.2 "));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int{QDialog::Accepted});
+        QCOMPARE(dialog.pool().tftp_server, 0xC6120002u);
+        CDhcpPoolDlg again(dialog.pool());
+        QCOMPARE(again.tftp_server().text(), QStringLiteral("198.18.0.2"));
+    }
+
+    void pool_list_notes_a_boot_file_without_tftp_server() {
+        page_fixture f;
+        bool tftp_running = false;
+        dhcp_pool served_here = range();
+        served_here.boot_file = "u-boot.bin";
+        dhcp_pool served_elsewhere = served_here;
+        served_elsewhere.tftp_server = 0xC6120002;
+        f.answers = {served_here, served_elsewhere, range()};
+        f.page.new_pool();
+        f.page.new_pool();
+        f.page.new_pool();
+        f.page.set_tftp_running([&] { return tftp_running; });
+        const QString note = QStringLiteral("Boot file set, but the TFTP server is off");
+        QCOMPARE(f.row(f.page.pool_list(), 0).last(), note);
+        QCOMPARE(f.row(f.page.pool_list(), 1).last(), QString());
+        QCOMPARE(f.row(f.page.pool_list(), 2).last(), QString());
+        tftp_running = true;
+        f.page.refresh_notes();
+        QCOMPARE(f.row(f.page.pool_list(), 0).last(), QString());
+    }
+
     void pool_list_follows_new_edit_and_remove() {
         page_fixture f;
         f.answers = {range(), binding()};
@@ -191,9 +231,10 @@ class dhcp_page_test : public QObject {
         QCOMPARE(f.edited.first(), dhcp_pool{});
         QCOMPARE(f.page.pool_list().columnWidth(1), 200);
         QCOMPARE(f.row(f.page.pool_list(), 0),
-                 (QStringList{"dynamic", "Start IP 198.18.0.100 size 10", "2880"}));
-        QCOMPARE(f.row(f.page.pool_list(), 1),
-                 (QStringList{"static", "Static IP 198.18.0.200 for MAC 02:00:00:00:00:5A", "10"}));
+                 (QStringList{"dynamic", "Start IP 198.18.0.100 size 10", "2880", ""}));
+        QCOMPARE(
+            f.row(f.page.pool_list(), 1),
+            (QStringList{"static", "Static IP 198.18.0.200 for MAC 02:00:00:00:00:5A", "10", ""}));
         QVERIFY(f.page.modified());
 
         f.page.pool_list().setCurrentItem(f.page.pool_list().topLevelItem(0));
@@ -222,7 +263,8 @@ class dhcp_page_test : public QObject {
         discover[33] = 0x0c;
         const std::uint8_t options[] = {99, 130, 83, 99, 53, 1, 1, 255};
         std::copy(std::begin(options), std::end(options), discover.begin() + 236);
-        QVERIFY(f.server.answer(discover, 0xC6120001, 1700000000));
+        const std::vector<dhcp::own_address> own{{0xC6120001, 0xFFFFFF00}};
+        QVERIFY(f.server.answer(discover, own, 1700000000));
         f.page.refresh_leases();
         QTreeWidget& leases = f.page.lease_list();
         QCOMPARE(leases.topLevelItemCount(), 2);

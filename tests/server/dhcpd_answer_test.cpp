@@ -20,8 +20,9 @@ class dhcpd_answers : public testing::Test {
         server_.configure(settings_);
     }
 
-    std::optional<dhcp::message> send(const bytes& packet, std::int64_t now = start_time) {
-        return server_.answer(packet, self, now);
+    std::optional<dhcp::message> send(const bytes& packet, std::int64_t now = start_time,
+                                      std::span<const dhcp::own_address> own = own_self) {
+        return server_.answer(packet, own, now);
     }
     // The address the server offers and then acknowledges to `mac`.
     std::optional<std::uint32_t> lease(const dhcp::mac_address& mac,
@@ -61,6 +62,57 @@ TEST_F(dhcpd_answers, discover_is_offered_the_first_free_address_with_the_pool_o
     EXPECT_EQ(dhcp::find_u32(*offer, dhcp::opt_router), self);
     EXPECT_EQ(dhcp::find_u32(*offer, dhcp::opt_subnet), 0xFFFFFF00u);
     EXPECT_STREQ(reinterpret_cast<const char*>(&(*offer)[dhcp::off_file]), "boot.img");
+}
+
+// Where the boot file comes from: siaddr and option 66 name this machine or
+// the pool's TFTP server, option 67 follows only when the client asks for
+// it, and a pool without a boot file names no server at all.
+TEST_F(dhcpd_answers, boot_file_names_its_tftp_server) {
+    const bytes asks_for_67 = option(dhcp::opt_parameter_list, {1, 3, 66, 67});
+    const bytes no_67 = option(dhcp::opt_parameter_list, {1, 3});
+    // 53, 54, 51, 3 and 1 come first: 27 bytes.
+    const bytes head{53, 1, 2, 54, 4, 198, 18, 0, 1, 51, 4, 0, 0, 2, 88};
+    const struct {
+        const char* name;
+        std::string boot_file;
+        std::uint32_t tftp_server;
+        bytes asked;
+        std::uint32_t siaddr;
+        bytes after_subnet; // the options after option 1, the end option included
+    } cases[] = {
+        {"this machine", "boot.img", 0, asks_for_67, self, {66,  10,  '1', '9', '8', '.', '1', '8',
+                                                            '.', '0', '.', '1', 67,  8,   'b', 'o',
+                                                            'o', 't', '.', 'i', 'm', 'g', 255}},
+        {"its own TFTP server",
+         "boot.img",
+         0xC6120002,
+         no_67,
+         0xC6120002,
+         {66, 10, '1', '9', '8', '.', '1', '8', '.', '0', '.', '2', 255}},
+        {"no boot file", "", 0xC6120002, asks_for_67, 0, {255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings_.pools = test_pools(2);
+        settings_.pools[0].boot_file = c.boot_file;
+        settings_.pools[0].tftp_server = c.tftp_server;
+        server_.configure(settings_);
+        const auto offer = send(client_message(dhcp::discover, mac_a, {c.asked}));
+        ASSERT_TRUE(offer);
+        ASSERT_EQ(offer->size(), dhcp::message_size);
+        EXPECT_EQ(dhcp::read32(*offer, dhcp::off_siaddr), c.siaddr);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(&(*offer)[dhcp::off_file])),
+                  c.boot_file);
+        bytes expected = head;
+        const bytes router_and_subnet{3, 4, 198, 18, 0, 1, 1, 4, 255, 255, 255, 0};
+        expected.insert(expected.end(), router_and_subnet.begin(), router_and_subnet.end());
+        expected.insert(expected.end(), c.after_subnet.begin(), c.after_subnet.end());
+        EXPECT_EQ(bytes(offer->begin() + dhcp::off_options,
+                        offer->begin() + dhcp::off_options + expected.size()),
+                  expected);
+        EXPECT_TRUE(std::all_of(offer->begin() + dhcp::off_options + expected.size(), offer->end(),
+                                [](std::uint8_t b) { return b == 0; }));
+    }
 }
 
 TEST_F(dhcpd_answers, request_confirms_and_later_renews_the_offered_address) {
@@ -168,6 +220,28 @@ TEST_F(dhcpd_answers, malformed_or_foreign_messages_are_logged_and_dropped) {
         EXPECT_TRUE(log_.has(c.logged)) << c.logged;
     }
     EXPECT_EQ(leased_addresses(), std::vector<std::uint32_t>{fixed});
+}
+
+// A device with addresses on several subnets answers as the one on the
+// client's, and takes a server identifier of any of them as its own.
+TEST_F(dhcpd_answers, several_addresses_answer_from_the_clients_subnet) {
+    const std::vector<dhcp::own_address> own{
+        {0x0A090001, 0xFFFFFF00}, {0xC6130001, 0xFFFF0000}, {self, 0xFFFFFF00}};
+    const auto offer = send(client_message(dhcp::discover, mac_a, {}), start_time, own);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(dhcp::find_u32(*offer, dhcp::opt_server_id), self);
+    EXPECT_EQ(dhcp::read32(*offer, dhcp::off_siaddr), self);
+    const auto ack =
+        send(client_message(dhcp::request, mac_a, {option32(50, first), option32(54, 0x0A090001)}),
+             start_time, own);
+    ASSERT_TRUE(ack) << "another of its own addresses is still this server";
+    EXPECT_EQ(dhcp::find_u32(*ack, dhcp::opt_server_id), self);
+
+    EXPECT_EQ(dhcp::address_for(own, 0x0A0900FE), 0x0A090001u);
+    EXPECT_EQ(dhcp::address_for(own, 0xC613FF01), 0xC6130001u);
+    EXPECT_EQ(dhcp::address_for(own, 0x01020304), 0x0A090001u) << "no subnet: the first";
+    EXPECT_EQ(send(client_message(dhcp::discover, mac_b), start_time, {}), std::nullopt);
+    EXPECT_TRUE(log_.has("Failed to get self address!"));
 }
 
 TEST_F(dhcpd_answers, empty_pool_offers_nothing) {

@@ -37,6 +37,7 @@ TEST(dhcpd_param, defaults_and_pools_are_written_in_order) {
     binding.mac = {0x02, 0xab, 0, 0, 0, 1};
     binding.lease_time = 3600;
     binding.boot_file = "pxe.bin";
+    binding.tftp_server = 0xC6120002;
     binding.router = 0xC6120001;
     binding.subnet = 0xFFFFFF00;
     settings.pools = {range, binding};
@@ -46,7 +47,8 @@ TEST(dhcpd_param, defaults_and_pools_are_written_in_order) {
               "<Pool Type=\"dynamic\"><StartIP>198.18.0.100</StartIP><IPNum>20</IPNum>"
               "<LeaseTime>2880</LeaseTime></Pool>"
               "<Pool Type=\"static\"><IP>198.18.0.200</IP><MAC>02:AB:00:00:00:01</MAC>"
-              "<LeaseTime>60</LeaseTime><BootFile>pxe.bin</BootFile><Router>198.18.0.1</Router>"
+              "<LeaseTime>60</LeaseTime><BootFile>pxe.bin</BootFile>"
+              "<TftpServer>198.18.0.2</TftpServer><Router>198.18.0.1</Router>"
               "<Subnet>255.255.255.0</Subnet></Pool></Pools></Dhcpd>");
     dhcpd_param read;
     load(read, saved(settings).c_str());
@@ -58,7 +60,8 @@ TEST(dhcpd_param, reading_takes_what_it_can) {
     load(settings, "<Dhcpd><Pools>"
                    "<Pool Type=\"Dynamic\"><IP>10.0.0.9</IP><MAC>1:2:3:4:5</MAC></Pool>"
                    "<Pool Type=\"dynamic\"><StartIP>10.0.0.300</StartIP><IPNum>x</IPNum>"
-                   "<LeaseTime>1</LeaseTime><Router>nowhere</Router></Pool>"
+                   "<LeaseTime>1</LeaseTime><Router>nowhere</Router>"
+                   "<TftpServer>tftp.example</TftpServer></Pool>"
                    "</Pools></Dhcpd>");
     ASSERT_EQ(settings.pools.size(), 2u);
     const dhcp_pool& odd = settings.pools[0];
@@ -71,6 +74,7 @@ TEST(dhcpd_param, reading_takes_what_it_can) {
     EXPECT_EQ(range.ip_num, 0u);
     EXPECT_EQ(range.lease_time, 60u);
     EXPECT_EQ(range.router, 0u);
+    EXPECT_EQ(range.tftp_server, 0u) << "a name is no address: this machine";
 }
 
 TEST(dhcpd_param, a_missing_pools_element_keeps_the_pools) {

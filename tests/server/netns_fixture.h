@@ -49,6 +49,15 @@ class namespace_pair {
     bool in_server(const std::function<void()>& work) const { return in(server_, work); }
     bool in_client(const std::function<void()>& work) const { return in(client_, work); }
 
+    // Puts another address (such as "198.18.1.1/24") on the server's link,
+    // as an alias labelled "<link>:<tag>" when a tag is given.
+    bool add_server_address(const std::string& address, const std::string& tag = {}) const {
+        std::vector<std::string> args{"ip",  "-n",    server_, "addr",
+                                      "add", address, "dev",   server_link_};
+        if (!tag.empty()) args.insert(args.end(), {"label", server_link_ + ":" + tag});
+        return run_to_end(args) == 0;
+    }
+
     // Gives the client's link another hardware address.
     bool set_client_mac(const std::string& mac) const {
         return ip_client({"link", "set", client_link_, "down"}) &&

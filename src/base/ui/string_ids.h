@@ -512,6 +512,10 @@ enum : int {
     dhcp_pool_type,
     dhcp_lease_minutes,
     dhcp_boot_file,
+    dhcp_tftp_server,
+    dhcp_tftp_server_hint,
+    invalid_tftp_server,
+    dhcp_boot_tftp_off,
 
     http_enable = 74200,
     http_select_root,

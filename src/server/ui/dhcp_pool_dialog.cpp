@@ -50,7 +50,8 @@ CDhcpPoolDlg::CDhcpPoolDlg(const dhcp_pool& pool, QWidget* parent)
       type_(new QComboBox(this)), address_label_(new QLabel(this)), address_(new QLineEdit(this)),
       count_or_mac_label_(new QLabel(this)), count_or_mac_(new QLineEdit(this)),
       lease_minutes_(new QLineEdit(this)), boot_file_(new QLineEdit(this)),
-      subnet_(new QLineEdit(this)), router_(new QLineEdit(this)) {
+      tftp_server_(new QLineEdit(this)), subnet_(new QLineEdit(this)),
+      router_(new QLineEdit(this)) {
     setWindowTitle(tr_id(ids::dhcp_pool_title));
     type_->addItems({tr_id(ids::dhcp_type_dynamic), tr_id(ids::dhcp_type_static)});
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -61,6 +62,8 @@ CDhcpPoolDlg::CDhcpPoolDlg(const dhcp_pool& pool, QWidget* parent)
     form->addRow(count_or_mac_label_, count_or_mac_);
     form->addRow(tr_id(ids::dhcp_lease_minutes), lease_minutes_);
     form->addRow(tr_id(ids::dhcp_boot_file), boot_file_);
+    form->addRow(tr_id(ids::dhcp_tftp_server), tftp_server_);
+    tftp_server_->setPlaceholderText(tr_id(ids::dhcp_tftp_server_hint));
     form->addRow(tr_id(ids::dhcp_subnet_mask), subnet_);
     form->addRow(tr_id(ids::dhcp_default_router), router_);
     form->addRow(buttons);
@@ -77,6 +80,7 @@ CDhcpPoolDlg::CDhcpPoolDlg(const dhcp_pool& pool, QWidget* parent)
     if (!pool.dynamic) count_or_mac_->setText(QString::fromStdString(dhcp::format_mac(pool.mac)));
     lease_minutes_->setText(QString::number(pool.lease_time / 60));
     boot_file_->setText(QString::fromStdString(pool.boot_file));
+    if (pool.tftp_server) tftp_server_->setText(dotted(pool.tftp_server));
     if (pool.subnet) subnet_->setText(dotted(pool.subnet));
     if (pool.router) router_->setText(dotted(pool.router));
 }
@@ -106,6 +110,7 @@ int CDhcpPoolDlg::read_fields(dhcp_pool& out) const {
     if (minutes == 0) return ids::invalid_lease_time;
     out.lease_time = minutes * 60;
     out.boot_file = boot_file_->text().trimmed().toStdString();
+    if (!read_optional(*tftp_server_, out.tftp_server)) return ids::invalid_tftp_server;
     if (!read_optional(*subnet_, out.subnet)) return ids::invalid_subnet_mask;
     if (!read_optional(*router_, out.router)) return ids::invalid_default_router;
     return 0;

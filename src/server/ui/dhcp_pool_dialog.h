@@ -31,6 +31,8 @@ class CDhcpPoolDlg : public QDialog {
     QLineEdit& count_or_mac() { return *count_or_mac_; }
     QLineEdit& lease_minutes() { return *lease_minutes_; }
     QLineEdit& boot_file() { return *boot_file_; }
+    // Empty stands for this machine.
+    QLineEdit& tftp_server() { return *tftp_server_; }
     QLineEdit& subnet() { return *subnet_; }
     QLineEdit& router() { return *router_; }
     QLabel& address_label() { return *address_label_; }
@@ -50,6 +52,7 @@ class CDhcpPoolDlg : public QDialog {
     QLineEdit* count_or_mac_;
     QLineEdit* lease_minutes_;
     QLineEdit* boot_file_;
+    QLineEdit* tftp_server_;
     QLineEdit* subnet_;
     QLineEdit* router_;
 };

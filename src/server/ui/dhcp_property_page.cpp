@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -23,13 +24,16 @@ QTreeWidget* make_list(QWidget* parent, std::initializer_list<std::pair<int, int
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     QStringList titles;
     for (const auto& [title, width] : columns)
-        titles << tr_id(title);
+        titles << (title ? tr_id(title) : QString());
     list->setHeaderLabels(titles);
     int column = 0;
     for (const auto& [title, width] : columns)
         list->setColumnWidth(column++, width);
     return list;
 }
+
+// The pool list's column for a word on what a pool still needs.
+constexpr int note_column = 3;
 
 QString dotted(std::uint32_t address) {
     return QString::fromStdString(format_ipv4(address));
@@ -64,7 +68,8 @@ CDhcpPropertyPage::CDhcpPropertyPage(dhcpd_param& settings, dhcpd& server,
       interface_(new CInterfaceComboBox(this)),
       pool_list_(make_list(this, {{ids::dhcp_column_type, 80},
                                   {ids::dhcp_column_pool, 200},
-                                  {ids::dhcp_column_lease_time, 100}})),
+                                  {ids::dhcp_column_lease_time, 100},
+                                  {0, 240}})),
       lease_list_(make_list(this, {{ids::dhcp_column_ip, 80},
                                    {ids::dhcp_column_mac, 120},
                                    {ids::dhcp_column_allocated, 100},
@@ -81,7 +86,10 @@ CDhcpPropertyPage::CDhcpPropertyPage(dhcpd_param& settings, dhcpd& server,
     connect(lease_list_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { show_menu(lease_list_, at); });
     connect(pool_list_, &QTreeWidget::itemDoubleClicked, this, [this] { edit_pool(); });
-    connect(refresh_, &QTimer::timeout, this, &CDhcpPropertyPage::refresh_leases);
+    connect(refresh_, &QTimer::timeout, this, [this] {
+        refresh_leases();
+        refresh_notes();
+    });
     refresh_->start(refresh_ms);
     show_settings();
     refresh_leases();
@@ -103,6 +111,26 @@ void CDhcpPropertyPage::show_pools() {
         pool_list_->addTopLevelItem(new QTreeWidgetItem(pool_row(pool)));
     if (selected >= 0 && selected < pool_list_->topLevelItemCount())
         pool_list_->setCurrentItem(pool_list_->topLevelItem(selected));
+    refresh_notes();
+}
+
+void CDhcpPropertyPage::set_tftp_running(std::function<bool()> running) {
+    tftp_running_ = std::move(running);
+    refresh_notes();
+}
+
+// A boot file that names no TFTP server of its own is fetched from this
+// machine, which cannot hand it out while its TFTP server is off.
+void CDhcpPropertyPage::refresh_notes() {
+    const bool tftp_off = tftp_running_ && !tftp_running_();
+    for (int row = 0; row < pool_list_->topLevelItemCount(); ++row) {
+        const dhcp_pool& pool = pools_[static_cast<std::size_t>(row)];
+        const bool note = tftp_off && !pool.boot_file.empty() && pool.tftp_server == 0;
+        QTreeWidgetItem* item = pool_list_->topLevelItem(row);
+        item->setText(note_column, note ? tr_id(ids::dhcp_boot_tftp_off) : QString());
+        item->setIcon(note_column,
+                      note ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+    }
 }
 
 // The selected lease stays selected across the rebuild, so that the

@@ -30,6 +30,9 @@ class CDhcpPropertyPage : public CServerPage {
     // Edits a pool (the pool dialog by default); nullopt when cancelled.
     using pool_editor = std::function<std::optional<dhcp_pool>(const dhcp_pool&)>;
     void set_pool_editor(pool_editor edit) { edit_pool_ = std::move(edit); }
+    // Whether this program's TFTP server runs: a pool whose boot file this
+    // machine serves says so beside it while the server is off.
+    void set_tftp_running(std::function<bool()> running);
 
     // The context-menu commands, on the selected row.
     void new_pool();
@@ -38,6 +41,8 @@ class CDhcpPropertyPage : public CServerPage {
     void remove_lease();
     // Rebuilds the lease list from the server's leases.
     void refresh_leases();
+    // Puts the boot-file note beside the pools that need it.
+    void refresh_notes();
 
     QCheckBox& enable() { return *enable_; }
     CInterfaceComboBox& interface() { return *interface_; }
@@ -59,6 +64,7 @@ class CDhcpPropertyPage : public CServerPage {
     dhcpd_param& settings_;
     dhcpd& server_;
     pool_editor edit_pool_;
+    std::function<bool()> tftp_running_;
     std::vector<dhcp_pool> pools_;
     QCheckBox* enable_;
     CInterfaceComboBox* interface_;

@@ -18,6 +18,7 @@ CServerPropertySheet::CServerPropertySheet(param_store& store, tiny_servers& ser
                                        [&store] { store.schedule_save(); })),
       http_page_(new CHttpPropertyPage(store.httpd_settings(), servers.http,
                                        [&store] { store.schedule_save(); })) {
+    dhcp_page_->set_tftp_running([&servers] { return servers.tftp.is_running(); });
     add_page(dhcp_page_);
     add_page(tftp_page_);
     add_page(http_page_);
