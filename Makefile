@@ -98,7 +98,7 @@ bench: build
 bench-view: build
 	bench/view_vs_xterm.sh $(BUILD)
 
-# Vantrel's TFTP server against tftpd-hpa, 16 MiB each way with tftp-hpa's client.
+# Vantrel's TFTP server against tftpd-hpa, 16 MiB each way in 512-byte blocks and in blocks of 1468.
 bench-tftp: build
 	bench/tftp_vs_hpa.sh $(BUILD)
 

@@ -2533,5 +2533,9 @@ Do you still want to delete it?</translation>
         <source>Boot file set, but the TFTP server is off</source>
         <translation>Boot file set, but the TFTP server is off</translation>
     </message>
+    <message>
+        <source>Negotiate options (block size, window size, file size)</source>
+        <translation>Negotiate options (block size, window size, file size)</translation>
+    </message>
 </context>
 </TS>

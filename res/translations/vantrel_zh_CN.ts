@@ -2533,5 +2533,9 @@ Do you still want to delete it?</source>
         <source>Boot file set, but the TFTP server is off</source>
         <translation>已设置启动文件，但 TFTP 服务器未开启</translation>
     </message>
+    <message>
+        <source>Negotiate options (block size, window size, file size)</source>
+        <translation>协商选项（块大小、窗口大小、文件大小）</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,12 @@
 #include "backend_tftp.h"
 
+#include "tftp_options.h"
 #include "tftp_packet.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace maotai {
@@ -11,7 +14,12 @@ namespace maotai {
 namespace {
 
 constexpr std::size_t max_request = 1500;
-constexpr std::size_t max_packet = ::tftp::header_size + ::tftp::block_size;
+constexpr std::size_t max_packet = ::tftp::header_size + tftp::asked_block_size;
+
+void append_text(std::vector<std::uint8_t>& out, std::string_view text) {
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(0);
+}
 
 } // namespace
 
@@ -23,11 +31,10 @@ bool tftp::open(bool for_write) {
     }
     std::vector<std::uint8_t> request(2);
     ::tftp::write16(request.data(), for_write ? ::tftp::op_wrq : ::tftp::op_rrq);
-    request.insert(request.end(), where.path.begin(), where.path.end());
-    request.push_back(0);
-    for (char c : std::string_view("octet"))
-        request.push_back(static_cast<std::uint8_t>(c));
-    request.push_back(0);
+    append_text(request, where.path);
+    append_text(request, "octet");
+    append_text(request, "blksize");
+    append_text(request, std::to_string(asked_block_size));
     if (request.size() > max_request) {
         set_error(error_tftp_request_size);
         return false;
@@ -55,9 +62,19 @@ bool tftp::open(bool for_write) {
     const std::span<const std::uint8_t> packet(reply, static_cast<std::size_t>(count));
     const std::uint16_t opcode = ::tftp::read16(packet, 0);
     const std::uint16_t number = ::tftp::read16(packet, 2);
-    if (for_write && opcode == ::tftp::op_ack && number == 0) {
+    if (opcode == ::tftp::op_oack) {
+        if (!take_oack(packet)) {
+            set_error(error_tftp_bad_reply);
+            return false;
+        }
+        // A read acknowledges the OACK as block 0 and then waits for block 1.
+        writing_ = for_write;
+        block_ = for_write ? 1 : 0;
+        length_ = position_ = for_write ? 0 : block_size_;
+    } else if (for_write && opcode == ::tftp::op_ack && number == 0) {
         writing_ = true;
-    } else if (!for_write && opcode == ::tftp::op_data && number == 1) {
+    } else if (!for_write && opcode == ::tftp::op_data && number == 1 &&
+               packet.size() <= ::tftp::header_size + block_size_) {
         length_ = packet.size() - ::tftp::header_size;
         std::memcpy(data_.data(), reply + ::tftp::header_size, length_);
         position_ = 0;
@@ -69,8 +86,23 @@ bool tftp::open(bool for_write) {
     return true;
 }
 
+// The options the server granted; only a block size no larger than the one
+// asked for is taken.
+bool tftp::take_oack(std::span<const std::uint8_t> packet) {
+    for (const auto& [name, value] : ::tftp::parse_options(packet, 2)) {
+        if (!::tftp::option_named(name, "blksize")) continue;
+        const std::size_t granted = std::strtoul(std::string(value).c_str(), nullptr, 10);
+        if (granted < 8 || granted > asked_block_size) return false;
+        block_size_ = granted;
+    }
+    return true;
+}
+
+// An upload ends with the bytes held back, fewer than a block (and none
+// when the file filled its last block), which tells the server the file is
+// complete.
 bool tftp::close() {
-    if (writing_ && last_block_full_) send_block({});
+    if (writing_) send_block({data_.data(), length_});
     writing_ = false;
     socket_.close();
     return true;
@@ -95,12 +127,12 @@ int tftp::read(void* buffer, std::size_t size) {
         std::uint8_t reply[max_packet + 1];
         for (int attempt = 0; attempt < tries && count == 0; ++attempt) {
             if (!send_ack()) return -1;
-            if (length_ < ::tftp::block_size) return 0;
+            if (length_ < block_size_) return 0;
             count = socket_.receive(reply, sizeof reply, block_limit_ms);
         }
         if (count <= 0) return -1;
         // A longer packet would carry more than one block of data.
-        if (count < 4 || count > static_cast<int>(max_packet)) return -1;
+        if (count < 4 || count > static_cast<int>(::tftp::header_size + block_size_)) return -1;
         const std::span<const std::uint8_t> packet(reply, static_cast<std::size_t>(count));
         const auto next = static_cast<std::uint16_t>(block_ + 1);
         if (::tftp::read16(packet, 0) != ::tftp::op_data || ::tftp::read16(packet, 2) != next)
@@ -129,18 +161,24 @@ bool tftp::send_block(std::span<const std::uint8_t> payload) {
             ::tftp::read16(ack, 2) != block_)
             return false;
         ++block_;
-        last_block_full_ = payload.size() == ::tftp::block_size;
         return true;
     }
     return false;
 }
 
+// Whole blocks go out as they fill; a short block would end the file, so
+// the rest waits for the next write or for close().
 int tftp::write(const void* data, std::size_t length) {
     if (length == 0) return 0;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
-    for (std::size_t done = 0; done < length; done += ::tftp::block_size) {
-        const std::size_t piece = std::min(::tftp::block_size, length - done);
-        if (!send_block({bytes + done, piece})) return -1;
+    for (std::size_t done = 0; done < length;) {
+        const std::size_t piece = std::min(block_size_ - length_, length - done);
+        std::memcpy(data_.data() + length_, bytes + done, piece);
+        length_ += piece;
+        done += piece;
+        if (length_ < block_size_) break;
+        if (!send_block({data_.data(), length_})) return -1;
+        length_ = 0;
     }
     return static_cast<int>(length);
 }

@@ -50,19 +50,20 @@ bool plain_file_name(std::string_view name) {
 
 // A stream over `fd`, which it owns from then on; none (and `fd` closed)
 // when it cannot be made. Its buffer holds many blocks, so the file is read
-// or written once for every 128 blocks rather than every 8.
+// or written in large pieces rather than block by block.
 file_ptr stream_of(int fd, const char* mode) {
     file_ptr file(fdopen(fd, mode));
     if (!file) {
         ::close(fd);
         return nullptr;
     }
-    std::setvbuf(file.get(), nullptr, _IOFBF, 128 * tftp::block_size);
+    std::setvbuf(file.get(), nullptr, _IOFBF, 64 * 1024);
     return file;
 }
 
-// A regular file opened for reading; a folder or anything else is not found.
-file_ptr open_for_reading(const std::string& path) {
+// A regular file opened for reading, and its size; a folder or anything
+// else is not found.
+file_ptr open_for_reading(const std::string& path, std::optional<std::uint64_t>& size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat info {};
@@ -70,6 +71,7 @@ file_ptr open_for_reading(const std::string& path) {
         ::close(fd);
         return nullptr;
     }
+    size = static_cast<std::uint64_t>(info.st_size);
     return stream_of(fd, "rb");
 }
 
@@ -103,6 +105,7 @@ bool tftpd::start(const tftpd_param& settings) {
     write_enable_ = settings.write_enable;
     timeout_ = settings.timeout;
     max_retry_ = settings.max_retry;
+    negotiate_options_ = settings.negotiate_options;
     interface_ = settings.interface;
     const auto port = static_cast<std::uint16_t>(settings.port);
     if (!listener_.bind_to(net_socket::datagram, ipv4_address(interface_, port))) {
@@ -158,10 +161,11 @@ void tftpd::run() {
 
 void tftpd::receive_from(std::size_t slot) {
     net_socket& socket = slot == listener_slot ? listener_ : sessions_[slot]->socket;
-    std::uint8_t packet[tftp::receive_size];
+    receive_buffer_.resize(tftp::receive_size);
     sockaddr_in from{};
-    const int length = socket.receive(packet, sizeof packet, 0, &from);
-    if (length >= 1) handle_packet({packet, static_cast<std::size_t>(length)}, from, slot);
+    const int length = socket.receive(receive_buffer_.data(), receive_buffer_.size(), 0, &from);
+    if (length >= 1)
+        handle_packet({receive_buffer_.data(), static_cast<std::size_t>(length)}, from, slot);
 }
 
 void tftpd::handle_packet(std::span<const std::uint8_t> packet, const sockaddr_in& from,
@@ -177,6 +181,11 @@ void tftpd::handle_packet(std::span<const std::uint8_t> packet, const sockaddr_i
     case tftp::op_ack:
         if (packet.size() >= tftp::header_size && slot != listener_slot)
             handle_transfer(packet, slot);
+        break;
+    // A client gives up a transfer with an ERROR, such as when it will not
+    // take the options offered.
+    case tftp::op_error:
+        if (slot != listener_slot) free_session(slot);
         break;
     default: break;
     }
@@ -235,6 +244,7 @@ int tftpd::open_file(tftp_session& session, std::span<const std::uint8_t> packet
     case tftp::request_fault::none: break;
     }
     const std::string name(request.name);
+
     if (!plain_file_name(name)) {
         log(level_error, bad_name_text, name);
         return tftp::not_defined;
@@ -244,20 +254,27 @@ int tftpd::open_file(tftp_session& session, std::span<const std::uint8_t> packet
         return tftp::not_defined;
     }
     log(level_information, request_text, session.is_read ? "GET" : "PUT", name);
+    std::optional<std::uint64_t> file_size;
     if (session.is_read) {
-        session.file = open_for_reading(download_path_ + "/" + name);
-        return session.file ? tftp::no_error : tftp::file_not_found;
+        session.file = open_for_reading(download_path_ + "/" + name, file_size);
+        if (!session.file) return tftp::file_not_found;
+    } else {
+        int error = tftp::no_error;
+        session.file = create_new(upload_path_ + "/" + name, error);
+        if (!session.file) return error;
     }
-    int error = tftp::no_error;
-    session.file = create_new(upload_path_ + "/" + name, error);
-    return error;
+    if (negotiate_options_)
+        session.set_options(tftp::negotiate(tftp::parse_options(packet, request.options_at),
+                                            session.is_read, file_size));
+    return tftp::no_error;
 }
 
 void tftpd::check_timeouts(std::int64_t now) {
-    const std::int64_t limit = std::int64_t{timeout_} * 1000000;
     for (std::size_t slot = 0; slot < max_sessions; ++slot) {
         tftp_session* session = sessions_[slot].get();
-        if (!session || now - session->last_send <= limit) continue;
+        if (!session) continue;
+        const int seconds = session->timeout_seconds() ? session->timeout_seconds() : timeout_;
+        if (now - session->last_send <= std::int64_t{seconds} * 1000000) continue;
         if (++session->retries > max_retry_)
             free_session(slot);
         else

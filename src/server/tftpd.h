@@ -1,7 +1,8 @@
 #pragma once
 // The TFTP server (octet mode only): serves one local folder to read
 // requests and receives write requests into another, at most 32 transfers
-// at a time, each paced lock-step by its client.
+// at a time, each paced by its client: lock-step, or a window of blocks
+// when the client asked for one.
 
 #include "net_socket.h"
 #include "server.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class tftpd final : public server {
   public:
@@ -50,6 +52,8 @@ class tftpd final : public server {
     bool write_enable_ = false;
     int timeout_ = 3;
     int max_retry_ = 6;
+    bool negotiate_options_ = true;
+    std::vector<std::uint8_t> receive_buffer_;
     bool table_changed_ = false;
     std::array<std::unique_ptr<tftp_session>, max_sessions> sessions_;
 };

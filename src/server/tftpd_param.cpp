@@ -15,6 +15,7 @@ constexpr field_list fields{
     field("ReadEnable", &T::read_enable),
     field("WriteEnable", &T::write_enable),
     field("PathRestriction", &T::path_restriction),
+    field("NegotiateOptions", &T::negotiate_options),
     field("DownloadPath", &T::download_folders),
     field("UploadPath", &T::upload_folders),
 };

@@ -20,6 +20,9 @@ class tftpd_param : public server_param {
     bool write_enable = false;
     // Kept and edited only: names with a path in them are always refused.
     bool path_restriction = true;
+    // Answer the options a client asks for (block size, window size,
+    // transfer size, time-out) with an OACK.
+    bool negotiate_options = true;
     folder_list download_folders;
     folder_list upload_folders;
 };

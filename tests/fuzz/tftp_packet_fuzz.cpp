@@ -1,8 +1,10 @@
 // Datagrams of any content sent to a running TFTP server on the loopback
 // address: the first goes to the listening port, the others to whichever
-// port answered it, so requests and the transfers they start both get them.
+// port answered it, so requests (with any options) and the transfers they
+// start both get them.
 
 #include "fuzz_input.h"
+#include "server/tftp_options.h"
 #include "server/tftpd.h"
 
 #include <arpa/inet.h>
@@ -54,6 +56,16 @@ struct running_server {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static running_server the;
+    // The options of a request, read on their own: what is granted stays
+    // within the limits whatever was asked.
+    const std::span<const std::uint8_t> whole(data, size);
+    for (const bool is_read : {true, false}) {
+        const tftp::transfer_options granted =
+            tftp::negotiate(tftp::parse_options(whole, 2), is_read, size);
+        if (granted.block_size < 8 || granted.block_size > 65464 || granted.window < 1 ||
+            granted.window > 64 || granted.timeout_seconds < 0 || granted.timeout_seconds > 255)
+            std::abort();
+    }
     fuzz_input input(data, size);
     std::uint16_t port = the.server.port();
     for (int packet = 0; packet < 8 && !input.empty(); ++packet) {

@@ -1,12 +1,13 @@
 // The TFTP back-end against a real server on 127.0.0.1: tftpd-hpa in
-// standalone mode, serving and receiving into a fresh folder; and the HTTP
-// server with its home there.
+// standalone mode, serving and receiving into a fresh folder, with its
+// block size option or without; and the HTTP server with its home there.
 
 #include "server/backend.h"
 #include "server/httpd.h"
 #include "support/child_process.h"
 #include "support/local_port.h"
 #include "support/temp_folder.h"
+#include "support/wait.h"
 #include "tftp_fixture.h"
 
 #include <pwd.h>
@@ -41,6 +42,7 @@ class tftp_backend : public testing::Test {
         std::vector<std::string> argv{
             "/usr/sbin/in.tftpd", "-L", "-c", "-p", "-U", "000", "-u", user, "-a", address, "-s",
             root_.string()};
+        if (!refused_option_.empty()) argv.insert(argv.end() - 2, {"-r", refused_option_});
         tftpd_ = std::make_unique<test_support::child_process>(argv);
         ASSERT_TRUE(tftpd_->started());
         // Ready once it answers: a read of a missing file gets its ERROR.
@@ -67,13 +69,14 @@ class tftp_backend : public testing::Test {
 
     std::filesystem::path root_;
     std::uint16_t port_ = 0;
+    std::string refused_option_; // an option tftpd-hpa is told to refuse
     std::unique_ptr<test_support::child_process> tftpd_;
 };
 
 } // namespace
 
 TEST_F(tftp_backend, reads_and_writes_files_of_every_size) {
-    for (const std::size_t size : {0, 511, 512, 1024, 70000}) {
+    for (const std::size_t size : {0, 511, 512, 1024, 1468, 2936, 70000}) {
         SCOPED_TRACE(size);
         const bytes content = pattern(size);
         const std::string name = "f" + std::to_string(size);
@@ -126,4 +129,24 @@ TEST_F(tftp_backend, an_http_home_on_it_finds_neither_files_nor_listings) {
             root_);
         EXPECT_EQ(got.output, "404");
     }
+}
+
+// A server that grants no block size gets the plain 512-byte blocks, in
+// both directions.
+class tftp_backend_plain : public tftp_backend {
+  protected:
+    tftp_backend_plain() { refused_option_ = "blksize"; }
+};
+
+TEST_F(tftp_backend_plain, falls_back_to_512_byte_blocks) {
+    const bytes content = pattern(3000);
+    write_file(downloads() / "a.bin", content);
+    maotai::handle reader = backend_for("a.bin");
+    EXPECT_EQ(read_all(reader), content);
+    maotai::handle writer = backend_for("b.bin");
+    ASSERT_TRUE(writer.backend->open(true));
+    EXPECT_EQ(writer.backend->write(content.data(), content.size()), 3000);
+    EXPECT_TRUE(writer.backend->close());
+    EXPECT_TRUE(
+        test_support::wait_until([&] { return read_file(uploads() / "b.bin") == content; }));
 }

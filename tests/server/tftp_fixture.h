@@ -56,6 +56,25 @@ inline bytes request(std::uint16_t opcode, const std::string& name,
     packet.push_back(0);
     return packet;
 }
+// A request with options appended: name, value, name, value...
+inline bytes request_with(std::uint16_t opcode, const std::string& name,
+                          const std::vector<std::string>& options) {
+    bytes packet = request(opcode, name);
+    for (const std::string& text : options) {
+        packet.insert(packet.end(), text.begin(), text.end());
+        packet.push_back(0);
+    }
+    return packet;
+}
+// An OACK granting name, value, name, value...
+inline bytes oack(const std::vector<std::string>& options) {
+    bytes packet{0, 6};
+    for (const std::string& text : options) {
+        packet.insert(packet.end(), text.begin(), text.end());
+        packet.push_back(0);
+    }
+    return packet;
+}
 inline bytes ack(std::uint16_t block) {
     return {0, 4, static_cast<std::uint8_t>(block >> 8), static_cast<std::uint8_t>(block)};
 }

@@ -101,6 +101,8 @@ class tftp_page_test : public QObject {
         f.page.timeout().setText(QStringLiteral("10"));
         f.page.max_retry().setText(QStringLiteral("2"));
         f.page.write_enable().setChecked(true);
+        QVERIFY(f.page.negotiate_options().isChecked());
+        f.page.negotiate_options().setChecked(false);
         f.page.download_path().setEditText(folder.path());
         f.page.log_level().set_level(level_error);
         QVERIFY(f.page.apply_page());
@@ -115,6 +117,7 @@ class tftp_page_test : public QObject {
         QCOMPARE(f.settings.timeout, 10);
         QCOMPARE(f.settings.max_retry, 2);
         QVERIFY(f.settings.write_enable);
+        QVERIFY(!f.settings.negotiate_options);
         QCOMPARE(f.settings.log_level, int{level_error});
         QCOMPARE(f.settings.download_folders.paths,
                  std::vector<std::string>{folder.path().toStdString()});

@@ -58,6 +58,53 @@ TEST_F(tftpd_packets, download_of_an_empty_file_is_one_empty_block) {
         test_support::wait_until([&] { return log_.has("Finish sending data, total 1 blocks"); }));
 }
 
+TEST_F(tftpd_packets, options_are_granted_then_a_window_of_large_blocks_follows) {
+    const bytes content = pattern(5000);
+    write_file(downloads() / "a.bin", content);
+    start();
+    EXPECT_EQ(ask(request_with(1, "a.bin", {"tsize", "0", "blksize", "1024", "windowsize", "3"})),
+              oack({"tsize", "5000", "blksize", "1024", "windowsize", "3"}));
+    client_.send_to(transfer_, ack(0));
+    for (std::uint16_t block = 1; block <= 3; ++block)
+        EXPECT_EQ(client_.receive(), data(block, slice(content, (block - 1) * 1024u, 1024)));
+    // Block 3 was lost: the ACK of 2 starts the next window after it.
+    client_.send_to(transfer_, ack(2));
+    EXPECT_EQ(client_.receive(), data(3, slice(content, 2048, 1024)));
+    EXPECT_EQ(client_.receive(), data(4, slice(content, 3072, 1024)));
+    EXPECT_EQ(client_.receive(), data(5, slice(content, 4096, 904)));
+    EXPECT_EQ(client_.receive(300ms), std::nullopt) << "nothing after the short block";
+    client_.send_to(transfer_, ack(5));
+    EXPECT_TRUE(
+        test_support::wait_until([&] { return log_.has("Finish sending data, total 5 blocks"); }));
+}
+
+TEST_F(tftpd_packets, an_upload_with_options_starts_with_an_oack) {
+    start();
+    EXPECT_EQ(ask(request_with(2, "up.bin", {"blksize", "600", "tsize", "700", "windowsize", "4"})),
+              oack({"blksize", "600", "tsize", "700"}));
+    EXPECT_EQ(answer(data(1, pattern(600))), ack(1));
+    EXPECT_EQ(answer(data(2, pattern(100))), ack(2));
+    bytes expected = pattern(600);
+    const bytes tail = pattern(100);
+    expected.insert(expected.end(), tail.begin(), tail.end());
+    EXPECT_EQ(read_file(uploads() / "up.bin"), expected);
+}
+
+TEST_F(tftpd_packets, options_off_or_refused_leave_a_plain_transfer) {
+    write_file(downloads() / "a.bin", pattern(600));
+    settings_.negotiate_options = false;
+    start();
+    EXPECT_EQ(ask(request_with(1, "a.bin", {"blksize", "1024"})),
+              data(1, slice(pattern(600), 0, 512)));
+    server_.stop();
+    settings_.negotiate_options = true;
+    start();
+    ASSERT_EQ(ask(request_with(1, "a.bin", {"blksize", "1024"})), oack({"blksize", "1024"}));
+    // The client will not have the options: it says so, and the transfer ends.
+    EXPECT_EQ(answer(error(8), 300ms), std::nullopt);
+    EXPECT_EQ(answer(ack(0), 300ms), std::nullopt) << "the transfer is gone";
+}
+
 TEST_F(tftpd_packets, wrong_block_ack_ends_a_download_with_error_5) {
     write_file(downloads() / "a.bin", pattern(2000));
     start();

@@ -31,6 +31,7 @@ TEST(tftpd_param, defaults_are_written_in_order) {
         "<Tftpd><Enable>false</Enable><Interface>0.0.0.0</Interface><LogLevel>DEBUG</LogLevel>"
         "<Port>69</Port><Timeout>3</Timeout><MaxRetry>6</MaxRetry><ReadEnable>true</ReadEnable>"
         "<WriteEnable>false</WriteEnable><PathRestriction>true</PathRestriction>"
+        "<NegotiateOptions>true</NegotiateOptions>"
         "<DownloadPath index=\"-1\"/><UploadPath index=\"-1\"/></Tftpd>");
 }
 
@@ -43,6 +44,7 @@ TEST(tftpd_param, values_survive_a_round_trip) {
     settings.timeout = 10;
     settings.max_retry = 2;
     settings.write_enable = true;
+    settings.negotiate_options = false;
     settings.download_folders.choose("/srv/a");
     settings.download_folders.choose("/srv/b");
     settings.upload_folders.choose("/srv/up");

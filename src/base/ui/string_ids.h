@@ -532,6 +532,7 @@ enum : int {
     tftp_upload_path,
     tftp_timeout,
     tftp_max_retry,
+    tftp_options_enable,
 
     // Explorer.
     explorer_column_name = 74600,

@@ -575,6 +575,8 @@ constexpr string_entry table[] = {
     {tftp_upload_path, QT_TRANSLATE_NOOP("Vantrel", "Upload Path:")},
     {tftp_timeout, QT_TRANSLATE_NOOP("Vantrel", "Timeout (seconds):")},
     {tftp_max_retry, QT_TRANSLATE_NOOP("Vantrel", "Max Retry:")},
+    {tftp_options_enable,
+     QT_TRANSLATE_NOOP("Vantrel", "Negotiate options (block size, window size, file size)")},
     {explorer_column_name, QT_TRANSLATE_NOOP("Vantrel", "Name")},
     {explorer_column_right, QT_TRANSLATE_NOOP("Vantrel", "Right")},
     {explorer_column_owner, QT_TRANSLATE_NOOP("Vantrel", "Owner")},

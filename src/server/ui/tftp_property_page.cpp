@@ -30,6 +30,7 @@ CTftpPropertyPage::CTftpPropertyPage(tftpd_param& settings, tftpd& server,
       read_enable_(new QCheckBox(tr_id(ids::tftp_read_enable), this)),
       write_enable_(new QCheckBox(tr_id(ids::tftp_write_enable), this)),
       path_restriction_(new QCheckBox(tr_id(ids::tftp_path_restriction), this)),
+      negotiate_options_(new QCheckBox(tr_id(ids::tftp_options_enable), this)),
       log_level_(new CLogLevelComboBox(this)) {
     download_path_->setEditable(true);
     upload_path_->setEditable(true);
@@ -50,6 +51,7 @@ CTftpPropertyPage::CTftpPropertyPage(tftpd_param& settings, tftpd& server,
     form->addRow(tr_id(ids::tftp_timeout), timeout_);
     form->addRow(tr_id(ids::tftp_max_retry), max_retry_);
     form->addRow(checks);
+    form->addRow(negotiate_options_);
     form->addRow(tr_id(ids::log_level_label), log_level_);
     show_settings();
     watch_changes();
@@ -66,12 +68,14 @@ void CTftpPropertyPage::show_settings() {
     read_enable_->setChecked(settings_.read_enable);
     write_enable_->setChecked(settings_.write_enable);
     path_restriction_->setChecked(settings_.path_restriction);
+    negotiate_options_->setChecked(settings_.negotiate_options);
     log_level_->set_level(settings_.log_level);
 }
 
 void CTftpPropertyPage::watch_changes() {
     const auto changed = [this] { set_modified(true); };
-    for (QCheckBox* box : {enable_, read_enable_, write_enable_, path_restriction_})
+    for (QCheckBox* box :
+         {enable_, read_enable_, write_enable_, path_restriction_, negotiate_options_})
         connect(box, &QCheckBox::toggled, this, changed);
     for (QLineEdit* field : {port_, timeout_, max_retry_})
         connect(field, &QLineEdit::textEdited, this, changed);
@@ -106,6 +110,7 @@ bool CTftpPropertyPage::read_fields(tftpd_param& out) {
     out.read_enable = read_enable_->isChecked();
     out.write_enable = write_enable_->isChecked();
     out.path_restriction = path_restriction_->isChecked();
+    out.negotiate_options = negotiate_options_->isChecked();
     out.log_level = log_level_->level();
     out.download_folders = read_folders(*download_path_);
     out.upload_folders = read_folders(*upload_path_);

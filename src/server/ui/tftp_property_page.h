@@ -28,6 +28,7 @@ class CTftpPropertyPage : public CServerPage {
     QLineEdit& max_retry() { return *max_retry_; }
     QCheckBox& read_enable() { return *read_enable_; }
     QCheckBox& write_enable() { return *write_enable_; }
+    QCheckBox& negotiate_options() { return *negotiate_options_; }
     CLogLevelComboBox& log_level() { return *log_level_; }
 
   private:
@@ -50,5 +51,6 @@ class CTftpPropertyPage : public CServerPage {
     QCheckBox* read_enable_;
     QCheckBox* write_enable_;
     QCheckBox* path_restriction_;
+    QCheckBox* negotiate_options_;
     CLogLevelComboBox* log_level_;
 };
