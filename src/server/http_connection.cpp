@@ -1,14 +1,18 @@
 #include "http_connection.h"
 
+#include "content_type.h"
+#include "http_date.h"
 #include "http_page.h"
+#include "http_range.h"
 #include "http_request.h"
 #include "platform/time_text.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <strings.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,20 +38,27 @@ int send_some(int socket, const char* data, std::size_t length) {
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR ? 0 : -1;
 }
 
-bool is_html(std::string_view name) {
-    const std::size_t dot = name.rfind('.');
-    return dot != std::string_view::npos && name.size() - dot == 5 &&
-           strncasecmp(name.data() + dot + 1, "HTML", 4) == 0;
-}
+constexpr char ok_status[] = "200 OK";
+constexpr char not_found_status[] = "404 NOT FOUND";
+constexpr char page_type[] = "text/html;charset=utf-8";
 
-// The head of every answer. The connection closes after one answer, which
-// the last line tells the client, so it does not send another request on it.
-std::string response_head(bool found, std::string_view content_type, std::int64_t length) {
-    std::string head = found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 NOT FOUND\r\n";
-    head += "Content-Type: ";
-    head += content_type;
-    head += ";charset=utf-8\r\nContent-Length: " + std::to_string(length) +
-            "\r\nConnection: close\r\n\r\n";
+// The head of every answer; `extra` holds further header lines, each with
+// its CR LF. No content type or length is named where `type` is empty and
+// `length` below 0. The connection closes after one answer, which the last
+// line tells the client, so it does not send another request on it.
+std::string response_head(std::string_view status, std::string_view type, std::int64_t length,
+                          std::string_view extra = {}) {
+    std::string head = "HTTP/1.1 ";
+    head += status;
+    head += "\r\n";
+    if (!type.empty()) {
+        head += "Content-Type: ";
+        head += type;
+        head += "\r\n";
+    }
+    if (length >= 0) head += "Content-Length: " + std::to_string(length) + "\r\n";
+    head += extra;
+    head += "Connection: close\r\n\r\n";
     return head;
 }
 
@@ -80,6 +91,8 @@ bool http_connection::parse_request() {
     }
     if (parsed->bad_escape) owner_.log(level_error, invalid_url_text);
     path_ = parsed->path;
+    range_ = parsed->range;
+    if_modified_since_ = parsed->if_modified_since;
     state_ = head_pending;
     // Paths go to the log as C text: a decoded "%00" ends them there, so no
     // NUL byte reaches a log line.
@@ -128,11 +141,42 @@ bool http_connection::open_file(const std::string& full) {
     }
     file_.mode |= maotai::handle::open_read;
     file_left_ = size;
-    not_found_ = false;
-    head_ = response_head(
-        true, is_html(maotai::split_path(full).name) ? "text/html" : "application/octet-stream",
-        size);
+    head_only_ = false;
+    const std::string_view type = http::content_type(maotai::split_path(full).name);
+    const int fd = file_.backend->descriptor();
+    head_ = fd >= 0 ? local_file_head(fd, size, type) : response_head(ok_status, type, size);
     return true;
+}
+
+std::string http_connection::local_file_head(int fd, std::int64_t size, std::string_view type) {
+    std::string extra = "Accept-Ranges: bytes\r\n";
+    struct stat info {};
+    if (fstat(fd, &info) == 0) {
+        extra += "Last-Modified: " + http::format_date(info.st_mtime) + "\r\n";
+        const std::optional<std::int64_t> since = http::parse_date(if_modified_since_);
+        if (since && info.st_mtime <= *since) {
+            head_only_ = true;
+            return response_head("304 Not Modified", {}, -1, extra);
+        }
+    }
+    const http::byte_range range =
+        range_.empty() ? http::byte_range{} : http::parse_range(range_, size);
+    switch (range.kind) {
+    case http::byte_range::whole: return response_head(ok_status, type, size, extra);
+    case http::byte_range::unsatisfiable:
+        head_only_ = true;
+        return response_head("416 Range Not Satisfiable", type, 0,
+                             extra + "Content-Range: bytes */" + std::to_string(size) + "\r\n");
+    case http::byte_range::part: break;
+    }
+    // The body is sent from the file's own position, which now stands at
+    // the part's first byte.
+    if (::lseek(fd, range.first, SEEK_SET) != range.first)
+        return response_head(ok_status, type, size, extra);
+    file_left_ = range.last - range.first + 1;
+    return response_head("206 Partial Content", type, file_left_,
+                         extra + "Content-Range: bytes " + std::to_string(range.first) + "-" +
+                             std::to_string(range.last) + "/" + std::to_string(size) + "\r\n");
 }
 
 void http_connection::prepare_response() {
@@ -142,8 +186,8 @@ void http_connection::prepare_response() {
     if (!path_.ends_with('/')) {
         if (full && open_file(*full)) return;
         owner_.log(level_error, access_failed_text, shown.c_str());
-        not_found_ = true;
-        head_ = response_head(false, "text/html", 0);
+        head_only_ = true;
+        head_ = response_head(not_found_status, page_type, 0);
         return;
     }
     std::vector<maotai::entry> entries;
@@ -161,8 +205,10 @@ void http_connection::prepare_response() {
         page = http::listing_page(site_.title, path_, entries);
     else
         owner_.log(level_error, read_path_failed_text, shown.c_str());
-    not_found_ = !listed;
-    head_ = response_head(listed, "text/html", static_cast<std::int64_t>(page.size())) + page;
+    head_only_ = !listed;
+    head_ = response_head(listed ? ok_status : not_found_status, page_type,
+                          static_cast<std::int64_t>(page.size())) +
+            page;
 }
 
 bool http_connection::send_head() {
@@ -175,7 +221,7 @@ bool http_connection::send_head() {
         head_sent_ += static_cast<std::size_t>(count);
         last_activity_ = platform::steady_ms();
     }
-    state_ = not_found_ ? finished : sending_body;
+    state_ = head_only_ ? finished : sending_body;
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // One connection of the HTTP server: it reads one request, answers it with
 // a head (and a listing page) or streams the file in 4096-byte pieces (a
-// local file goes from the system's cache to the socket), and is closed
-// after that.
+// local file goes from the system's cache to the socket, whole or the one
+// range asked for), and is closed after that.
 
 #include "backend.h"
 #include "platform/unique_fd.h"
@@ -48,6 +48,10 @@ class http_connection {
     // home.path + "/" + the request path, normalised; none when that leaves the home.
     std::optional<std::string> inside_home() const;
     bool open_file(const std::string& full);
+    // The head for the open local file `fd` of `size` bytes: the whole file,
+    // the part asked for, or no body when it did not change or the part
+    // lies outside it.
+    std::string local_file_head(int fd, std::int64_t size, std::string_view type);
     void log_backend_error();
     bool send_head();
     bool send_body();
@@ -63,7 +67,9 @@ class http_connection {
     std::string path_;
     std::string head_;
     bool head_ready_ = false;
-    bool not_found_ = false;
+    bool head_only_ = false; // no body follows the head
+    std::string range_;      // the request's "Range", empty when none
+    std::string if_modified_since_;
     std::size_t head_sent_ = 0;
     maotai::handle file_;
     std::unique_ptr<std::array<char, piece_size>> buffer_;

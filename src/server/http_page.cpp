@@ -72,6 +72,8 @@ std::string listing_page(std::string_view title, std::string_view path,
     page += html_escape(path);
     page += "</h3><hr />\n<table>\n";
     for (const maotai::entry& item : entries) {
+        // Above the home there is nothing to go to.
+        if (path == "/" && item.name == "..") continue;
         std::string link = std::string(path) + item.name;
         if (item.is_dir) link += '/';
         page += "<tr>\n";

@@ -17,7 +17,8 @@ std::string percent_encode(std::string_view text);
 // 1234567 as "1,234,567"; 0 as an empty text.
 std::string grouped_size(std::uint64_t size);
 
-// The page for the folder `path` (as requested, ending in "/") holding `entries`.
+// The page for the folder `path` (as requested, ending in "/") holding
+// `entries`; the home's own page ("/") leaves out "..".
 std::string listing_page(std::string_view title, std::string_view path,
                          const std::vector<maotai::entry>& entries);
 

@@ -1,6 +1,8 @@
 #include "http_request.h"
 
+#include <algorithm>
 #include <array>
+#include <strings.h>
 
 namespace http {
 
@@ -53,7 +55,32 @@ std::optional<request_path> parse_request_head(std::string_view head) {
     }
     const std::size_t space = rest.find(' ');
     if (space == std::string_view::npos || space == 0) return std::nullopt;
-    return decode(rest.substr(0, space));
+    std::optional<request_path> request = decode(rest.substr(0, space));
+    if (!request) return request;
+    request->range = header_value(head, "Range").value_or("");
+    request->if_modified_since = header_value(head, "If-Modified-Since").value_or("");
+    return request;
+}
+
+std::optional<std::string_view> header_value(std::string_view head, std::string_view name) {
+    // The request line comes first; headers follow it, one a line.
+    std::size_t at = head.find("\r\n");
+    while (at != std::string_view::npos) {
+        at += 2;
+        const std::size_t end = std::min(head.find("\r\n", at), head.size());
+        const std::string_view line = head.substr(at, end - at);
+        at = end < head.size() ? end : std::string_view::npos;
+        const std::size_t colon = line.find(':');
+        if (colon != name.size() || strncasecmp(line.data(), name.data(), name.size()) != 0)
+            continue;
+        std::string_view value = line.substr(colon + 1);
+        while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+            value.remove_prefix(1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+            value.remove_suffix(1);
+        return value;
+    }
+    return std::nullopt;
 }
 
 bool stays_inside(std::string_view path) {

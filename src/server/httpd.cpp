@@ -143,8 +143,16 @@ void httpd::accept_connection() {
     }
 }
 
+// Idle is a connection whose client has moved no byte for the limit. One
+// that has something to do, waiting while the worker was busy elsewhere
+// (such as in a slow back-end call), is not idle: it is served next.
 void httpd::close_idle(std::int64_t now_ms) {
     connections_.remove_if([&](const auto& connection) {
-        return now_ms - connection->last_activity() > limits_.idle_ms;
+        if (now_ms - connection->last_activity() <= limits_.idle_ms) return false;
+        pollfd waiting{
+            connection->handle(),
+            static_cast<short>(connection->state() == http_connection::reading ? POLLIN : POLLOUT),
+            0};
+        return ::poll(&waiting, 1, 0) == 0;
     });
 }

@@ -15,8 +15,9 @@
 
 // Bounds against clients that would hold the server's resources.
 struct httpd_limits {
-    std::size_t max_head = 8192;      // bytes of a request head
-    std::int64_t idle_ms = 30000;     // without a byte moving, a connection is closed
+    std::size_t max_head = 8192; // bytes of a request head
+    std::int64_t idle_ms =
+        30000; // without a byte moving from or to the client, a connection is closed
     std::size_t max_connections = 64; // further clients wait in the listen backlog
 };
 

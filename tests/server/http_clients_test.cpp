@@ -1,9 +1,14 @@
 // The HTTP server on a local home against curl: files, listings, odd
-// targets and methods, a large file byte for byte, requests that try to
-// leave the home, names that would be markup, and clients that hold on to
-// connections.
+// targets and methods, content types, byte ranges and resumed downloads,
+// unchanged copies, a large file byte for byte, requests that try to leave
+// the home, names that would be markup, and clients that hold on to
+// connections or wait behind a slow back-end.
 
 #include "http_fixture.h"
+#include "server/http_date.h"
+
+#include <sys/stat.h>
+#include <thread>
 
 using namespace http_test;
 using namespace std::chrono_literals;
@@ -29,6 +34,12 @@ class http_local : public server_fixture {
     }
 
     static bytes text(const std::string& s) { return bytes(s.begin(), s.end()); }
+    // A file's modification time as the server writes it.
+    static std::string modified(const std::filesystem::path& file) {
+        struct stat info {};
+        stat(file.c_str(), &info);
+        return http::format_date(info.st_mtime);
+    }
 
     // Content-Type of a HEAD request's answer.
     std::string content_type(const std::string& target) {
@@ -81,15 +92,91 @@ TEST_F(http_local, serves_files_and_answers_404_for_missing_ones) {
 }
 
 TEST_F(http_local, names_the_content_type_by_extension) {
+    write_file(home() / "photo.JPG", text("jpeg"));
     start();
     EXPECT_EQ(content_type("/page.HTML"), "text/html;charset=utf-8");
-    EXPECT_EQ(content_type("/page.htm"), "application/octet-stream;charset=utf-8");
-    EXPECT_EQ(content_type("/a.txt"), "application/octet-stream;charset=utf-8");
+    EXPECT_EQ(content_type("/page.htm"), "text/html;charset=utf-8");
+    EXPECT_EQ(content_type("/photo.JPG"), "image/jpeg");
+    EXPECT_EQ(content_type("/a%zzb"), "application/octet-stream");
     const fetch_result head = fetch("/a.txt", {"-I"});
     EXPECT_EQ(head.body, "HTTP/1.1 200 OK\r\n"
-                         "Content-Type: application/octet-stream;charset=utf-8\r\n"
+                         "Content-Type: text/plain;charset=utf-8\r\n"
                          "Content-Length: 6\r\n"
-                         "Connection: close\r\n\r\n");
+                         "Accept-Ranges: bytes\r\n"
+                         "Last-Modified: " +
+                             modified(home() / "a.txt") +
+                             "\r\n"
+                             "Connection: close\r\n\r\n");
+}
+
+// One range a request, as curl asks for it; anything but one range of
+// bytes gets the whole file.
+TEST_F(http_local, answers_byte_ranges) {
+    const bytes content = pattern(1000);
+    write_file(home() / "r.bin", content);
+    start();
+    const struct {
+        const char* range;
+        const char* code;
+        std::size_t first;
+        std::size_t count;
+        const char* content_range; // empty: none
+    } rows[] = {
+        {"bytes=0-99", "206", 0, 100, "bytes 0-99/1000"},
+        {"bytes=990-", "206", 990, 10, "bytes 990-999/1000"},
+        {"bytes=-10", "206", 990, 10, "bytes 990-999/1000"},
+        {"bytes=-5000", "206", 0, 1000, "bytes 0-999/1000"},
+        {"bytes=995-2000", "206", 995, 5, "bytes 995-999/1000"},
+        {"bytes=999-999", "206", 999, 1, "bytes 999-999/1000"},
+        {"bytes=1000-", "416", 0, 0, "bytes */1000"},
+        {"bytes=-0", "416", 0, 0, "bytes */1000"},
+        {"bytes=5-1", "200", 0, 1000, ""},
+        {"bytes=0-1,5-6", "200", 0, 1000, ""},
+        {"items=0-5", "200", 0, 1000, ""},
+        {"bytes=x-5", "200", 0, 1000, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.range);
+        std::filesystem::remove(work() / "head");
+        const fetch_result got =
+            fetch("/r.bin", {"-H", std::string("Range: ") + row.range, "-D", "head"});
+        EXPECT_EQ(got.code, row.code);
+        EXPECT_EQ(got.body,
+                  std::string(content.begin() + static_cast<long>(row.first),
+                              content.begin() + static_cast<long>(row.first + row.count)));
+        const std::optional<bytes> head = read_file(work() / "head");
+        ASSERT_TRUE(head);
+        const std::string head_text(head->begin(), head->end());
+        const std::string line = std::string("Content-Range: ") + row.content_range + "\r\n";
+        EXPECT_EQ(head_text.find(line) != std::string::npos, *row.content_range != 0) << head_text;
+    }
+}
+
+TEST_F(http_local, resumes_a_broken_download) {
+    const bytes content = pattern(3 * 1024 * 1024 + 77);
+    write_file(home() / "image.bin", content);
+    start();
+    write_file(work() / "image.bin", bytes(content.begin(), content.begin() + 1234567));
+    const test_support::run_result got = test_support::run_with_output(
+        {"curl", "-sS", "-C", "-", "-o", "image.bin", url("/image.bin")}, work());
+    EXPECT_EQ(got.status, 0) << got.output;
+    EXPECT_TRUE(read_file(work() / "image.bin") == content);
+}
+
+TEST_F(http_local, answers_304_to_a_copy_that_is_still_current) {
+    start();
+    const std::string stamp = modified(home() / "a.txt");
+    const fetch_result same = fetch("/a.txt", {"-H", "If-Modified-Since: " + stamp});
+    EXPECT_EQ(same.code, "304");
+    EXPECT_EQ(same.body, "");
+    const auto seconds = http::parse_date(stamp);
+    ASSERT_TRUE(seconds);
+    for (const std::string& older : {http::format_date(*seconds - 1), std::string("yesterday")}) {
+        SCOPED_TRACE(older);
+        const fetch_result changed = fetch("/a.txt", {"-H", "If-Modified-Since: " + older});
+        EXPECT_EQ(changed.code, "200");
+        EXPECT_EQ(changed.body, "alpha\n");
+    }
 }
 
 TEST_F(http_local, lists_folders_with_escaped_names) {
@@ -106,8 +193,11 @@ TEST_F(http_local, lists_folders_with_escaped_names) {
               std::string::npos);
     EXPECT_EQ(root.body.find("<script>"), std::string::npos);
 
+    EXPECT_EQ(root.body.find(">..</a>"), std::string::npos) << "nothing above the home";
+
     const fetch_result sub = fetch("/sub/");
     EXPECT_EQ(sub.code, "200");
+    EXPECT_NE(sub.body.find("<a href=\"/sub/../\">..</a>"), std::string::npos);
     EXPECT_NE(sub.body.find("<h3>Current Path: /sub/</h3>"), std::string::npos);
     EXPECT_NE(sub.body.find("<a href=\"/sub/inner.txt\">inner.txt</a>"), std::string::npos);
 }
@@ -184,6 +274,37 @@ TEST_F(http_local, closes_oversized_heads_and_silent_clients) {
     EXPECT_LE(silent.receive(reply, sizeof reply, 5000), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - before, 4s);
     EXPECT_EQ(fetch("/a.txt").body, "alpha\n");
+}
+
+// A client whose request came in while the worker was held up by a slow
+// back-end (an FTP server that never greets, given up after a second) has
+// moved its bytes since it connected: it is served, not dropped as idle.
+TEST_F(http_local, idle_time_counts_from_the_last_bytes_moved) {
+    net_socket silent_ftp;
+    const std::uint16_t ftp_port = [&] {
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        silent_ftp.bind_to(net_socket::stream, any);
+        ::listen(silent_ftp.handle(), 8);
+        return ntohs(silent_ftp.local->sin_port);
+    }();
+    settings_.home_paths.choose("ftp://127.0.0.1:" + std::to_string(ftp_port) + "/");
+    start();
+    net_socket waiting = connect();
+    const std::string first_half = "GET /b.txt HTTP/1.1\r\n";
+    ASSERT_EQ(waiting.send(first_half.data(), first_half.size()),
+              static_cast<int>(first_half.size()));
+    std::this_thread::sleep_for(600ms);
+    net_socket slow = connect();
+    const std::string request = "GET /a.txt HTTP/1.1\r\n\r\n";
+    ASSERT_EQ(slow.send(request.data(), request.size()), static_cast<int>(request.size()));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(waiting.send("\r\n", 2), 2);
+    char reply[64] = {};
+    ASSERT_GT(waiting.receive(reply, sizeof reply - 1, 8000), 0)
+        << "the waiting client was dropped";
+    EXPECT_EQ(std::string(reply).substr(0, 22), "HTTP/1.1 404 NOT FOUND");
 }
 
 TEST_F(http_local, keeps_serving_beyond_its_connection_limit) {

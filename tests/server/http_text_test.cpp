@@ -3,6 +3,7 @@
 // escaping and size grouping.
 
 #include "server/ftp_text.h"
+#include "server/http_date.h"
 #include "server/http_page.h"
 #include "server/http_request.h"
 
@@ -45,6 +46,20 @@ TEST(http_request_head, takes_known_methods_and_decodes_the_target) {
         EXPECT_EQ(parsed->path, r.path);
         EXPECT_EQ(parsed->bad_escape, r.bad_escape);
     }
+}
+
+TEST(http_request_head, reads_the_headers_it_needs_in_any_case) {
+    const auto parsed = http::parse_request_head(
+        "GET /a HTTP/1.1\r\nHost: x\r\nrange:  bytes=1-2 \r\nX-Range: no\r\n"
+        "IF-MODIFIED-SINCE:Sun, 06 Nov 1994 08:49:37 GMT");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->range, "bytes=1-2");
+    EXPECT_EQ(parsed->if_modified_since, "Sun, 06 Nov 1994 08:49:37 GMT");
+    EXPECT_EQ(http::parse_date(parsed->if_modified_since), 784111777);
+    EXPECT_EQ(http::format_date(784111777), "Sun, 06 Nov 1994 08:49:37 GMT");
+    EXPECT_EQ(http::header_value("GET /a HTTP/1.1", "Range"), std::nullopt);
+    EXPECT_EQ(http::header_value("Range: bytes=0-1\r\nHost: x", "Range"), std::nullopt)
+        << "the request line is no header";
 }
 
 TEST(http_request_head, finds_paths_that_leave_the_home) {
