@@ -85,7 +85,7 @@ file_ptr create_new(const std::string& path, int& error) {
 
 } // namespace
 
-tftpd::tftpd() : server("tftpd") {}
+tftpd::tftpd() : server("tftpd"), receive_buffer_(tftp::receive_size) {}
 
 tftpd::~tftpd() {
     stop();
@@ -161,7 +161,6 @@ void tftpd::run() {
 
 void tftpd::receive_from(std::size_t slot) {
     net_socket& socket = slot == listener_slot ? listener_ : sessions_[slot]->socket;
-    receive_buffer_.resize(tftp::receive_size);
     sockaddr_in from{};
     const int length = socket.receive(receive_buffer_.data(), receive_buffer_.size(), 0, &from);
     if (length >= 1)

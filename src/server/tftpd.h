@@ -53,7 +53,7 @@ class tftpd final : public server {
     int timeout_ = 3;
     int max_retry_ = 6;
     bool negotiate_options_ = true;
-    std::vector<std::uint8_t> receive_buffer_;
+    std::vector<std::uint8_t> receive_buffer_; // one datagram at a time
     bool table_changed_ = false;
     std::array<std::unique_ptr<tftp_session>, max_sessions> sessions_;
 };
