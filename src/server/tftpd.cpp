@@ -243,7 +243,6 @@ int tftpd::open_file(tftp_session& session, std::span<const std::uint8_t> packet
     case tftp::request_fault::none: break;
     }
     const std::string name(request.name);
-
     if (!plain_file_name(name)) {
         log(level_error, bad_name_text, name);
         return tftp::not_defined;

@@ -276,37 +276,6 @@ TEST_F(http_local, closes_oversized_heads_and_silent_clients) {
     EXPECT_EQ(fetch("/a.txt").body, "alpha\n");
 }
 
-// A client whose request came in while the worker was held up by a slow
-// back-end (an FTP server that never greets, given up after a second) has
-// moved its bytes since it connected: it is served, not dropped as idle.
-TEST_F(http_local, idle_time_counts_from_the_last_bytes_moved) {
-    net_socket silent_ftp;
-    const std::uint16_t ftp_port = [&] {
-        sockaddr_in any{};
-        any.sin_family = AF_INET;
-        any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        silent_ftp.bind_to(net_socket::stream, any);
-        ::listen(silent_ftp.handle(), 8);
-        return ntohs(silent_ftp.local->sin_port);
-    }();
-    settings_.home_paths.choose("ftp://127.0.0.1:" + std::to_string(ftp_port) + "/");
-    start();
-    net_socket waiting = connect();
-    const std::string first_half = "GET /b.txt HTTP/1.1\r\n";
-    ASSERT_EQ(waiting.send(first_half.data(), first_half.size()),
-              static_cast<int>(first_half.size()));
-    std::this_thread::sleep_for(600ms);
-    net_socket slow = connect();
-    const std::string request = "GET /a.txt HTTP/1.1\r\n\r\n";
-    ASSERT_EQ(slow.send(request.data(), request.size()), static_cast<int>(request.size()));
-    std::this_thread::sleep_for(500ms);
-    ASSERT_EQ(waiting.send("\r\n", 2), 2);
-    char reply[64] = {};
-    ASSERT_GT(waiting.receive(reply, sizeof reply - 1, 8000), 0)
-        << "the waiting client was dropped";
-    EXPECT_EQ(std::string(reply).substr(0, 22), "HTTP/1.1 404 NOT FOUND");
-}
-
 TEST_F(http_local, keeps_serving_beyond_its_connection_limit) {
     start();
     std::vector<net_socket> crowd;
@@ -318,4 +287,56 @@ TEST_F(http_local, keeps_serving_beyond_its_connection_limit) {
     EXPECT_EQ(got.code, "200");
     EXPECT_EQ(got.body, "alpha\n");
     EXPECT_TRUE(server_.is_running());
+}
+
+namespace {
+
+// A home on an FTP server that never greets: each request holds the worker
+// for the second the back-end waits for the greeting, longer than the idle
+// limit of 400 ms.
+class http_slow_home : public server_fixture {
+  protected:
+    http_slow_home() : server_fixture(httpd_limits{8192, 400, 64}) {}
+
+    void SetUp() override {
+        server_fixture::SetUp();
+        sockaddr_in any{};
+        any.sin_family = AF_INET;
+        any.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_TRUE(silent_ftp_.bind_to(net_socket::stream, any));
+        ASSERT_EQ(::listen(silent_ftp_.handle(), 8), 0);
+        settings_.home_paths.choose(
+            "ftp://127.0.0.1:" + std::to_string(ntohs(silent_ftp_.local->sin_port)) + "/");
+        start();
+    }
+
+    net_socket connect() {
+        net_socket socket;
+        socket.create(net_socket::stream, "127.0.0.1", server_.port());
+        socket.connect_remote();
+        return socket;
+    }
+
+    net_socket silent_ftp_;
+};
+
+} // namespace
+
+// A client whose request comes in while the worker is held up by the slow
+// back-end has moved its bytes in time: it is served, not dropped as idle
+// for the time it was connected.
+TEST_F(http_slow_home, idle_time_counts_from_the_last_bytes_moved) {
+    net_socket waiting = connect();
+    net_socket slow = connect();
+    const std::string request = "GET /a.txt HTTP/1.1\r\n\r\n";
+    ASSERT_EQ(slow.send(request.data(), request.size()), static_cast<int>(request.size()));
+    std::this_thread::sleep_for(300ms);
+    ASSERT_EQ(waiting.send(request.data(), request.size()), static_cast<int>(request.size()));
+    char reply[64] = {};
+    ASSERT_GT(waiting.receive(reply, sizeof reply - 1, 8000), 0)
+        << "the waiting client was dropped";
+    EXPECT_EQ(std::string(reply).substr(0, 22), "HTTP/1.1 404 NOT FOUND");
+    // One that sends nothing is still closed after the limit.
+    net_socket silent = connect();
+    EXPECT_LE(silent.receive(reply, sizeof reply, 8000), 0);
 }
