@@ -17,6 +17,7 @@ constexpr std::size_t max_packet = ::tftp::header_size + ::tftp::block_size;
 
 bool tftp::open(bool for_write) {
     const url& where = address();
+    socket_.set_breaker(breaker());
     if (!socket_.create(net_socket::datagram, where.host.c_str(), where.port)) {
         set_error(error_tftp_socket);
         return false;

@@ -56,7 +56,9 @@ std::string response_head(bool found, std::string_view content_type, std::int64_
 http_connection::http_connection(server& owner, const http_site& site, platform::unique_fd socket,
                                  std::size_t max_head)
     : owner_(owner), site_(site), socket_(std::move(socket)), max_head_(max_head),
-      last_activity_(platform::steady_ms()) {}
+      last_activity_(platform::steady_ms()) {
+    file_.breaker = site_.breaker;
+}
 
 bool http_connection::on_readable() {
     char piece[receive_piece];
@@ -148,6 +150,7 @@ void http_connection::prepare_response() {
     }
     std::vector<maotai::entry> entries;
     maotai::handle folder;
+    folder.breaker = site_.breaker;
     bool listed = false;
     if (full && site_.home) {
         maotai::url address = *site_.home;

@@ -47,6 +47,8 @@ bool httpd::start(const httpd_param& settings) {
             maotai::normalize_path(site_.home->path.empty() ? "." : site_.home->path), error);
     }
     site_.title = settings.title.empty() ? default_title : settings.title;
+    breaker_.rearm();
+    site_.breaker = &breaker_;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(settings.interface);
@@ -67,6 +69,7 @@ bool httpd::start(const httpd_param& settings) {
 }
 
 bool httpd::stop() {
+    breaker_.break_off();
     server::stop();
     listener_.close();
     connections_.clear();
