@@ -1,5 +1,7 @@
 #include "dhcpd.h"
 
+#include "server_socket.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <ctime>
@@ -11,7 +13,6 @@
 namespace {
 
 constexpr char already_running_text[] = "dhcpd is already running!";
-constexpr char socket_failed_text[] = "open server socket failed!";
 constexpr char started_text[] = "DHCP Server started";
 constexpr char stopped_text[] = "DHCP Server stopped";
 constexpr char bad_length_text[] = "Invalid package length {}!";
@@ -56,15 +57,14 @@ std::string interface_name(std::uint32_t address) {
 // A socket on 0.0.0.0:67 that hears only `device`: bound to the
 // interface's own address it would never see a broadcast DISCOVER.
 // `local` keeps the interface's address, the server identifier.
-bool bind_to_device(net_socket& socket, const std::string& device, std::uint32_t address) {
-    if (device.empty() || !socket.create(net_socket::datagram)) return false;
-    const int on = 1;
-    const sockaddr_in any = ipv4_address(INADDR_ANY, dhcpd::server_port);
-    if (setsockopt(socket.handle(), SOL_SOCKET, SO_BINDTODEVICE, device.c_str(),
-                   static_cast<socklen_t>(device.size() + 1)) != 0 ||
-        setsockopt(socket.handle(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0 ||
-        ::bind(socket.handle(), reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0)
-        return socket.close(), false;
+bool bind_to_device(net_socket& socket, const std::string& device, std::uint32_t address,
+                    start_failure& failure) {
+    if (device.empty()) {
+        failure = {start_failure::cause::no_such_interface, 0, format_ipv4(address)};
+        return false;
+    }
+    const socket_spec spec{net_socket::datagram, INADDR_ANY, dhcpd::server_port, device};
+    if (!open_server_socket(socket, spec, failure)) return false;
     socket.local = ipv4_address(address, dhcpd::server_port);
     socket.remote = ipv4_address(INADDR_BROADCAST, dhcpd::client_port);
     return true;
@@ -101,6 +101,7 @@ bool dhcpd::start(const dhcpd_param& settings) {
     }
     stop(); // what a worker that ended by itself has left
     configure(settings);
+    clear_start_error();
     if (!open_sockets(settings.interface)) {
         sockets_.clear();
         return false;
@@ -115,18 +116,19 @@ bool dhcpd::start(const dhcpd_param& settings) {
 bool dhcpd::open_sockets(std::uint32_t interface) {
     interface_info interfaces[max_interfaces];
     const int count = list_interfaces(interfaces);
-    if (count < 1) return false;
     sockets_.clear();
     for (int i = 0; i < count; ++i) {
         const std::uint32_t address = ntohl(interfaces[i].address);
         if (interface != 0 && address != interface) continue;
         auto socket = std::make_unique<net_socket>();
-        if (!bind_to_device(*socket, interface_name(interfaces[i].address), address)) {
-            log(level_error, socket_failed_text);
-            return false;
-        }
+        start_failure failure;
+        if (!bind_to_device(*socket, interface_name(interfaces[i].address), address, failure))
+            return fail_start(std::move(failure));
         sockets_.push_back(std::move(socket));
     }
+    // A configured address that no interface has would leave nothing to serve.
+    if (sockets_.empty())
+        return fail_start({start_failure::cause::no_such_interface, 0, format_ipv4(interface)});
     return true;
 }
 

@@ -101,6 +101,17 @@ bool net_socket::bind_to(kind_type kind, const sockaddr_in& address) {
     return true;
 }
 
+void net_socket::adopt(kind_type kind, int fd) {
+    close();
+    socket_ = fd;
+    if (breaker_) breaker_->enlist(socket_);
+    kind_ = kind;
+    state_ = open;
+    sockaddr_in bound{};
+    socklen_t length = sizeof bound;
+    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&bound), &length) == 0) local = bound;
+}
+
 bool net_socket::connect_remote(int limit_ms) {
     if (state_ != open || !remote) return false;
     if (kind_ == stream && limit_ms > 0) {

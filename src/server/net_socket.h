@@ -36,6 +36,9 @@ class net_socket {
     bool create(kind_type kind, const char* host = nullptr, std::uint16_t port = 0);
     // For servers: a socket of `kind` bound to `address`, in state open.
     bool bind_to(kind_type kind, const sockaddr_in& address);
+    // Takes over `fd`, a bound socket of `kind` (a privileged one handed
+    // over by the bind helper), in state open.
+    void adopt(kind_type kind, int fd);
     bool close();
     // Connects to `remote`: a stream becomes connected; a datagram socket
     // then hears only from that peer. A stream waits at most `limit_ms`
