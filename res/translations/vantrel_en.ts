@@ -2537,5 +2537,41 @@ Do you still want to delete it?</translation>
         <source>Negotiate options (block size, window size, file size)</source>
         <translation>Negotiate options (block size, window size, file size)</translation>
     </message>
+    <message>
+        <source>Port %u is already in use.</source>
+        <translation>Port %u is already in use.</translation>
+    </message>
+    <message>
+        <source>Port %u is already in use by %s.</source>
+        <translation>Port %u is already in use by %s.</translation>
+    </message>
+    <message>
+        <source>No permission to use port %u (%s).</source>
+        <translation>No permission to use port %u (%s).</translation>
+    </message>
+    <message>
+        <source>Port %u is below 1024 and needs the helper program %s, which is missing. Reinstall Vantrel with its helper, or choose a port above 1023.</source>
+        <translation>Port %u is below 1024 and needs the helper program %s, which is missing. Reinstall Vantrel with its helper, or choose a port above 1023.</translation>
+    </message>
+    <message>
+        <source>Port %u is below 1024 and needs the helper program %s, which lacks its capabilities. Run as root:
+%s
+or choose a port above 1023.</source>
+        <translation>Port %u is below 1024 and needs the helper program %s, which lacks its capabilities. Run as root:
+%s
+or choose a port above 1023.</translation>
+    </message>
+    <message>
+        <source>No such interface: %s.</source>
+        <translation>No such interface: %s.</translation>
+    </message>
+    <message>
+        <source>The address %s is not on this machine.</source>
+        <translation>The address %s is not on this machine.</translation>
+    </message>
+    <message>
+        <source>Cannot open port %u: %s.</source>
+        <translation>Cannot open port %u: %s.</translation>
+    </message>
 </context>
 </TS>

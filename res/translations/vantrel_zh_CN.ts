@@ -2537,5 +2537,41 @@ Do you still want to delete it?</source>
         <source>Negotiate options (block size, window size, file size)</source>
         <translation>协商选项（块大小、窗口大小、文件大小）</translation>
     </message>
+    <message>
+        <source>Port %u is already in use.</source>
+        <translation>端口 %u 已被占用。</translation>
+    </message>
+    <message>
+        <source>Port %u is already in use by %s.</source>
+        <translation>端口 %u 已被 %s 占用。</translation>
+    </message>
+    <message>
+        <source>No permission to use port %u (%s).</source>
+        <translation>没有使用端口 %u 的权限（%s）。</translation>
+    </message>
+    <message>
+        <source>Port %u is below 1024 and needs the helper program %s, which is missing. Reinstall Vantrel with its helper, or choose a port above 1023.</source>
+        <translation>端口 %u 小于 1024，需要辅助程序 %s，但找不到该程序。请重新安装带辅助程序的 Vantrel，或选择大于 1023 的端口。</translation>
+    </message>
+    <message>
+        <source>Port %u is below 1024 and needs the helper program %s, which lacks its capabilities. Run as root:
+%s
+or choose a port above 1023.</source>
+        <translation>端口 %u 小于 1024，需要辅助程序 %s，但该程序缺少所需的权能。请以 root 身份运行：
+%s
+或选择大于 1023 的端口。</translation>
+    </message>
+    <message>
+        <source>No such interface: %s.</source>
+        <translation>没有这个网络接口：%s。</translation>
+    </message>
+    <message>
+        <source>The address %s is not on this machine.</source>
+        <translation>地址 %s 不属于本机。</translation>
+    </message>
+    <message>
+        <source>Cannot open port %u: %s.</source>
+        <translation>无法打开端口 %u：%s。</translation>
+    </message>
 </context>
 </TS>

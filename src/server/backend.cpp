@@ -31,6 +31,10 @@ void base::set_error(std::uint32_t code) {
     owner_.error = code;
 }
 
+platform::net_breaker* base::breaker() const {
+    return owner_.breaker;
+}
+
 bool handle::open_backend(const url& address) {
     backend.reset();
     url copy = address;

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class net_breaker;
+}
+
 namespace maotai {
 
 struct entry {
@@ -65,6 +69,8 @@ class base {
   protected:
     void set_error(std::uint32_t code);
     const url& address() const { return url_; }
+    // What the user breaks the back-end's network calls off with; may be null.
+    platform::net_breaker* breaker() const;
 
   private:
     url url_;
@@ -82,6 +88,9 @@ class handle {
     std::unique_ptr<base> backend;
     std::uint32_t mode = 0;
     std::uint32_t error = 0;
+    // Breaks off the back-end's connects, lookups and transfers when its
+    // user stops; none for a user that never stops it from another thread.
+    platform::net_breaker* breaker = nullptr;
 };
 
 } // namespace maotai

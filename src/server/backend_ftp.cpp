@@ -68,8 +68,9 @@ int ftp::command(const char* verb, const std::string& argument, std::string* lin
 
 bool ftp::login() {
     const url& where = address();
+    control_.set_breaker(breaker());
     if (!control_.create(net_socket::stream, where.host.c_str(), where.port) ||
-        !control_.connect_remote()) {
+        !control_.connect_remote(connect_limit_ms)) {
         control_.close();
         return false;
     }
@@ -93,11 +94,12 @@ bool ftp::open_passive() {
     if (command("PASV", {}, &line) != 227) return false;
     const std::optional<ftp_passive_address> passive = parse_passive_reply(line);
     if (!passive || !control_.remote) return false;
+    data_.set_breaker(breaker());
     if (!data_.create(net_socket::stream)) return false;
     sockaddr_in to = *control_.remote;
     to.sin_port = htons(passive->port);
     data_.remote = to;
-    return data_.connect_remote();
+    return data_.connect_remote(connect_limit_ms);
 }
 
 void ftp::close_all() {

@@ -16,6 +16,8 @@ class ftp final : public base {
     // A data connection that brings nothing for this long has failed: the
     // server's worker waits in it, and could never be stopped otherwise.
     static constexpr int data_limit_ms = 10000;
+    // A server that does not take the connection within this long is not there.
+    static constexpr int connect_limit_ms = 5000;
 
     using base::base;
 

@@ -1,16 +1,28 @@
 #include "backend_sftp.h"
 
-#include "session/ssh2_connect.h"
+#include "platform/net_breaker.h"
 #include "session/ssh2_host_key.h"
 
 #include <algorithm>
+#include <sys/socket.h>
 
 namespace maotai {
 
+bool sftp::open_socket() {
+    const url& where = address();
+    platform::net_breaker own;
+    platform::net_breaker& stopper = breaker() ? *breaker() : own;
+    const platform::lookup_result found = stopper.look_up(where.host, where.port, SOCK_STREAM);
+    if (found.addresses.empty()) return false;
+    socket_.reset(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (socket_.get() < 0) return false;
+    if (breaker()) breaker()->enlist(socket_.get());
+    return platform::connect_within(socket_.get(), found.addresses.front(), connect_limit_ms) == 0;
+}
+
 bool sftp::connect() {
     const url& where = address();
-    const std::optional<in_addr> host = resolve_ipv4(where.host);
-    if (!host || !connect_ipv4(socket_, *host, where.port)) return tear_down(), false;
+    if (!open_socket()) return tear_down(), false;
     session_ = make_ssh2_session();
     if (!session_) return tear_down(), false;
     libssh2_session_set_timeout(session_.get(), wait_limit_ms);
@@ -32,6 +44,7 @@ void sftp::tear_down() {
     file_.reset();
     sftp_.reset();
     session_.reset();
+    if (breaker() && socket_.get() >= 0) breaker()->release(socket_.get());
     socket_.reset();
 }
 

@@ -13,6 +13,8 @@ class sftp final : public base {
     // The longest any one SSH2 or SFTP step may wait for the server: the
     // HTTP server's worker waits in it, and could never be stopped otherwise.
     static constexpr long wait_limit_ms = 10000;
+    // A server that does not take the connection within this long is not there.
+    static constexpr int connect_limit_ms = 5000;
 
     using base::base;
     ~sftp() override { tear_down(); }
@@ -31,6 +33,8 @@ class sftp final : public base {
     };
 
     bool connect();
+    // The TCP connection, looked up and connected under the user's breaker.
+    bool open_socket();
     // Handle, SFTP session, SSH2 session, socket: in that order.
     void tear_down();
 

@@ -25,6 +25,7 @@ void append_text(std::vector<std::uint8_t>& out, std::string_view text) {
 
 bool tftp::open(bool for_write) {
     const url& where = address();
+    socket_.set_breaker(breaker());
     if (!socket_.create(net_socket::datagram, where.host.c_str(), where.port)) {
         set_error(error_tftp_socket);
         return false;

@@ -1,5 +1,7 @@
 #include "dhcpd.h"
 
+#include "server_socket.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -10,7 +12,6 @@
 namespace {
 
 constexpr char already_running_text[] = "dhcpd is already running!";
-constexpr char socket_failed_text[] = "open server socket failed!";
 constexpr char started_text[] = "DHCP Server started";
 constexpr char stopped_text[] = "DHCP Server stopped";
 constexpr char bad_length_text[] = "Invalid package length {}!";
@@ -42,15 +43,14 @@ sockaddr_in ipv4_address(std::uint32_t address, std::uint16_t port) {
 // A socket on 0.0.0.0:67 that hears only `device`: bound to the
 // interface's own address it would never see a broadcast DISCOVER.
 // `local` keeps the interface's address, the server identifier.
-bool bind_to_device(net_socket& socket, const std::string& device, std::uint32_t address) {
-    if (device.empty() || !socket.create(net_socket::datagram)) return false;
-    const int on = 1;
-    const sockaddr_in any = ipv4_address(INADDR_ANY, dhcpd::server_port);
-    if (setsockopt(socket.handle(), SOL_SOCKET, SO_BINDTODEVICE, device.c_str(),
-                   static_cast<socklen_t>(device.size() + 1)) != 0 ||
-        setsockopt(socket.handle(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0 ||
-        ::bind(socket.handle(), reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0)
-        return socket.close(), false;
+bool bind_to_device(net_socket& socket, const std::string& device, std::uint32_t address,
+                    start_failure& failure) {
+    if (device.empty()) {
+        failure = {start_failure::cause::no_such_interface, 0, format_ipv4(address)};
+        return false;
+    }
+    const socket_spec spec{net_socket::datagram, INADDR_ANY, dhcpd::server_port, device};
+    if (!open_server_socket(socket, spec, failure)) return false;
     socket.local = ipv4_address(address, dhcpd::server_port);
     socket.remote = ipv4_address(INADDR_BROADCAST, dhcpd::client_port);
     return true;
@@ -96,6 +96,7 @@ bool dhcpd::start(const dhcpd_param& settings) {
     }
     stop(); // what a worker that ended by itself has left
     configure(settings);
+    clear_start_error();
     if (!open_sockets(settings.interface)) {
         sockets_.clear();
         return false;
@@ -109,15 +110,16 @@ bool dhcpd::start(const dhcpd_param& settings) {
 
 bool dhcpd::open_sockets(std::uint32_t interface) {
     std::optional<std::vector<dhcp::device>> devices = dhcp::served_devices(interface);
-    if (!devices) return false;
+    // A configured address that no interface has would leave nothing to serve.
+    if (!devices || devices->empty())
+        return fail_start({start_failure::cause::no_such_interface, 0, format_ipv4(interface)});
     devices_ = std::move(*devices);
     sockets_.clear();
     for (const dhcp::device& device : devices_) {
         auto socket = std::make_unique<net_socket>();
-        if (!bind_to_device(*socket, device.name, device.addresses.front().address)) {
-            log(level_error, socket_failed_text);
-            return false;
-        }
+        start_failure failure;
+        if (!bind_to_device(*socket, device.name, device.addresses.front().address, failure))
+            return fail_start(std::move(failure));
         sockets_.push_back(std::move(socket));
     }
     return true;

@@ -67,7 +67,9 @@ std::string response_head(std::string_view status, std::string_view type, std::i
 http_connection::http_connection(server& owner, const http_site& site, platform::unique_fd socket,
                                  std::size_t max_head)
     : owner_(owner), site_(site), socket_(std::move(socket)), max_head_(max_head),
-      last_activity_(platform::steady_ms()) {}
+      last_activity_(platform::steady_ms()) {
+    file_.breaker = site_.breaker;
+}
 
 bool http_connection::on_readable() {
     char piece[receive_piece];
@@ -192,6 +194,7 @@ void http_connection::prepare_response() {
     }
     std::vector<maotai::entry> entries;
     maotai::handle folder;
+    folder.breaker = site_.breaker;
     bool listed = false;
     if (full && site_.home) {
         maotai::url address = *site_.home;

@@ -20,6 +20,8 @@ struct http_site {
     std::optional<maotai::url> home;  // none for a home with an unknown scheme
     std::filesystem::path local_root; // the home folder resolved, for a local home
     std::string title;
+    // Breaks off the back-ends' network calls when the server stops.
+    platform::net_breaker* breaker = nullptr;
 };
 
 class http_connection {

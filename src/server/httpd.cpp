@@ -2,6 +2,7 @@
 
 #include "platform/config_folder.h"
 #include "platform/time_text.h"
+#include "server_socket.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr char already_running_text[] = "httpd is already running!";
-constexpr char socket_failed_text[] = "open server socket failed!";
 constexpr char started_text[] = "HTTP Server started";
 constexpr char stopped_text[] = "HTTP Server stopped";
 constexpr char request_failed_text[] = "handle http request failed!";
@@ -47,16 +47,18 @@ bool httpd::start(const httpd_param& settings) {
             maotai::normalize_path(site_.home->path.empty() ? "." : site_.home->path), error);
     }
     site_.title = settings.title.empty() ? default_title : settings.title;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(settings.interface);
-    address.sin_port = htons(static_cast<std::uint16_t>(settings.port));
-    if (!listener_.bind_to(net_socket::stream, address) ||
-        fcntl(listener_.handle(), F_SETFL, O_NONBLOCK) != 0 ||
+    breaker_.rearm();
+    site_.breaker = &breaker_;
+    clear_start_error();
+    const socket_spec spec{
+        net_socket::stream, settings.interface, static_cast<std::uint16_t>(settings.port), {}};
+    start_failure failure;
+    if (!open_server_socket(listener_, spec, failure)) return fail_start(std::move(failure));
+    if (fcntl(listener_.handle(), F_SETFL, O_NONBLOCK) != 0 ||
         ::listen(listener_.handle(), listen_backlog) != 0) {
+        const int error = errno;
         listener_.close();
-        log(level_error, socket_failed_text);
-        return false;
+        return fail_start(bind_failure(error, true, spec.port, format_ipv4(spec.address)));
     }
     listener_.set_state(net_socket::listening);
     if (!start_worker()) {
@@ -67,6 +69,7 @@ bool httpd::start(const httpd_param& settings) {
 }
 
 bool httpd::stop() {
+    breaker_.break_off();
     server::stop();
     listener_.close();
     connections_.clear();

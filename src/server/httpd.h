@@ -7,6 +7,7 @@
 #include "http_connection.h"
 #include "httpd_param.h"
 #include "net_socket.h"
+#include "platform/net_breaker.h"
 #include "server.h"
 
 #include <cstdint>
@@ -29,7 +30,9 @@ class httpd final : public server {
     // Binds the configured interface and port and begins serving; false
     // (with the reason in the log) when the port cannot be had.
     bool start(const httpd_param& settings);
-    // Stops the worker, then closes the listener and every connection.
+    // Breaks off the back-end call the worker may be in (a connect to a
+    // home that does not answer, a name lookup, a slow transfer), stops the
+    // worker, then closes the listener and every connection.
     bool stop() override;
 
     // The port the server listens on; 0 when it does not.
@@ -42,6 +45,7 @@ class httpd final : public server {
 
     httpd_limits limits_;
     net_socket listener_;
+    platform::net_breaker breaker_;
     http_site site_;
     std::list<std::unique_ptr<http_connection>> connections_;
 };

@@ -1,5 +1,7 @@
 #include "net_socket.h"
 
+#include "platform/net_breaker.h"
+
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -47,7 +49,7 @@ net_socket::net_socket(net_socket&& other) noexcept
     : remote(std::exchange(other.remote, std::nullopt)),
       local(std::exchange(other.local, std::nullopt)), socket_(std::exchange(other.socket_, -1)),
       kind_(std::exchange(other.kind_, none)), state_(std::exchange(other.state_, closed)),
-      ready_(std::exchange(other.ready_, 0)) {}
+      ready_(std::exchange(other.ready_, 0)), breaker_(std::exchange(other.breaker_, nullptr)) {}
 
 net_socket& net_socket::operator=(net_socket&& other) noexcept {
     if (this != &other) {
@@ -58,6 +60,7 @@ net_socket& net_socket::operator=(net_socket&& other) noexcept {
         kind_ = std::exchange(other.kind_, none);
         state_ = std::exchange(other.state_, closed);
         ready_ = std::exchange(other.ready_, 0);
+        breaker_ = std::exchange(other.breaker_, nullptr);
     }
     return *this;
 }
@@ -67,8 +70,14 @@ bool net_socket::create(kind_type kind, const char* host, std::uint16_t port) {
     if (kind == none) return false;
     socket_ = ::socket(AF_INET, socket_type(kind) | SOCK_CLOEXEC, 0);
     if (socket_ < 0) return false;
+    if (breaker_) breaker_->enlist(socket_);
     if (host) {
-        remote = resolve_address(kind, host, port);
+        if (breaker_) {
+            const platform::lookup_result found = breaker_->look_up(host, port, socket_type(kind));
+            if (!found.addresses.empty()) remote = found.addresses.front();
+        } else {
+            remote = resolve_address(kind, host, port);
+        }
         if (!remote) return close(), false;
     }
     kind_ = kind;
@@ -92,10 +101,26 @@ bool net_socket::bind_to(kind_type kind, const sockaddr_in& address) {
     return true;
 }
 
-bool net_socket::connect_remote() {
+void net_socket::adopt(kind_type kind, int fd) {
+    close();
+    socket_ = fd;
+    if (breaker_) breaker_->enlist(socket_);
+    kind_ = kind;
+    state_ = open;
+    sockaddr_in bound{};
+    socklen_t length = sizeof bound;
+    if (getsockname(socket_, reinterpret_cast<sockaddr*>(&bound), &length) == 0) local = bound;
+}
+
+bool net_socket::connect_remote(int limit_ms) {
     if (state_ != open || !remote) return false;
-    if (::connect(socket_, reinterpret_cast<const sockaddr*>(&*remote), sizeof *remote) != 0)
+    if (kind_ == stream && limit_ms > 0) {
+        const int error = platform::connect_within(socket_, *remote, limit_ms);
+        if (error != 0) return errno = error, false;
+    } else if (::connect(socket_, reinterpret_cast<const sockaddr*>(&*remote), sizeof *remote) !=
+               0) {
         return false;
+    }
     if (kind_ == stream) state_ = connected;
     return true;
 }
@@ -103,6 +128,7 @@ bool net_socket::connect_remote() {
 bool net_socket::close() {
     remote.reset();
     local.reset();
+    if (socket_ >= 0 && breaker_) breaker_->release(socket_);
     if (socket_ >= 0) ::close(socket_);
     socket_ = -1;
     state_ = closed;

@@ -11,6 +11,10 @@
 #include <span>
 #include <string>
 
+namespace platform {
+class net_breaker;
+}
+
 class net_socket {
   public:
     enum kind_type : int { stream = 0, datagram = 1, none = 2 };
@@ -32,10 +36,19 @@ class net_socket {
     bool create(kind_type kind, const char* host = nullptr, std::uint16_t port = 0);
     // For servers: a socket of `kind` bound to `address`, in state open.
     bool bind_to(kind_type kind, const sockaddr_in& address);
+    // Takes over `fd`, a bound socket of `kind` (a privileged one handed
+    // over by the bind helper), in state open.
+    void adopt(kind_type kind, int fd);
     bool close();
     // Connects to `remote`: a stream becomes connected; a datagram socket
-    // then hears only from that peer.
-    bool connect_remote();
+    // then hears only from that peer. A stream waits at most `limit_ms`
+    // when that is above 0 (errno is ETIMEDOUT when it ran out).
+    bool connect_remote(int limit_ms = 0);
+
+    // The sockets made from now on are enlisted with `breaker`, and their
+    // names looked up under it, so that another thread can break off a
+    // connect, send or receive that would otherwise hold it up.
+    void set_breaker(platform::net_breaker* breaker) { breaker_ = breaker; }
 
     // At most `size` bytes. A `limit_ms` above 0 waits that long for data
     // (0 when the time is up); 0 or below receives at once, blocking on a
@@ -63,6 +76,7 @@ class net_socket {
     kind_type kind_ = none;
     state_type state_ = closed;
     unsigned ready_ = 0;
+    platform::net_breaker* breaker_ = nullptr;
 };
 
 // `host`:`port` as an IPv4 address for a socket of `kind`; nullopt when the

@@ -68,6 +68,12 @@ bool server::start_worker() {
     return true;
 }
 
+bool server::fail_start(start_failure failure) {
+    start_error_ = std::move(failure);
+    log(level_error, "open server socket failed: {}!", describe(start_error_));
+    return false;
+}
+
 // The workers wait on their sockets at most wait_limit_us at a time, so
 // clearing the flag ends them well within a second and no forced end is needed.
 bool server::stop() {

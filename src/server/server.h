@@ -3,6 +3,8 @@
 // that returns within about a second, and the leveled log whose lines go to
 // one sink shared by all servers (the tracer pane in the program).
 
+#include "start_failure.h"
+
 #include <atomic>
 #include <fmt/core.h>
 #include <functional>
@@ -48,6 +50,9 @@ class server {
     // Stops the worker; true. The worker ends within about a second.
     virtual bool stop();
 
+    // Why the last start failed; empty after a start that worked.
+    const start_failure& start_error() const { return start_error_; }
+
     // Writes "yyyy-mm-dd hh:mm:ss [name] message" CR LF when `level` reaches
     // the server's level. The message is `format` with `args` put in, cut at
     // max_message bytes, so a client's long request cannot flood the log; a
@@ -62,6 +67,9 @@ class server {
   protected:
     // Begins the worker; true when it runs (or already ran).
     bool start_worker();
+    // Notes why the start fails and logs it; false, for the start to return.
+    bool fail_start(start_failure failure);
+    void clear_start_error() { start_error_ = {}; }
     // The worker's body: loops while is_running().
     virtual void run() = 0;
 
@@ -72,4 +80,5 @@ class server {
     std::atomic<int> log_level_{level_debug};
     std::atomic<bool> running_{false};
     std::thread thread_;
+    start_failure start_error_;
 };

@@ -1,6 +1,7 @@
 #include "tftpd.h"
 
 #include "platform/config_folder.h"
+#include "server_socket.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr char already_running_text[] = "tftpd is already running!";
-constexpr char socket_failed_text[] = "open server socket failed!";
 constexpr char started_text[] = "TFTP Server started";
 constexpr char stopped_text[] = "TFTP Server stopped";
 constexpr char bad_length_text[] = "Invalid package length {}!";
@@ -107,11 +107,11 @@ bool tftpd::start(const tftpd_param& settings) {
     max_retry_ = settings.max_retry;
     negotiate_options_ = settings.negotiate_options;
     interface_ = settings.interface;
-    const auto port = static_cast<std::uint16_t>(settings.port);
-    if (!listener_.bind_to(net_socket::datagram, ipv4_address(interface_, port))) {
-        log(level_error, socket_failed_text);
-        return false;
-    }
+    clear_start_error();
+    const socket_spec spec{
+        net_socket::datagram, interface_, static_cast<std::uint16_t>(settings.port), {}};
+    start_failure failure;
+    if (!open_server_socket(listener_, spec, failure)) return fail_start(std::move(failure));
     if (!start_worker()) {
         listener_.close();
         return false;

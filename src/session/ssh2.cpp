@@ -65,7 +65,8 @@ int ssh2::do_open() {
 }
 
 bool ssh2::connect() {
-    const std::optional<in_addr> address = resolve_ipv4(param_.hostname);
+    socket_.rearm();
+    const std::optional<in_addr> address = resolve_ipv4(param_.hostname, socket_);
     if (!address) {
         end_with(session_end::cause::name_not_found, param_.hostname);
         return false;

@@ -1,39 +1,21 @@
 #include "ssh2_connect.h"
 
 #include <arpa/inet.h>
-#include <memory>
-#include <netdb.h>
 #include <sys/socket.h>
 
 namespace {
 
 constexpr std::uint32_t broadcast = 0xFFFFFFFF;
 
-struct addrinfo_free {
-    void operator()(addrinfo* list) const { freeaddrinfo(list); }
-};
-
-std::optional<in_addr> look_up(const std::string& hostname) {
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(hostname.c_str(), nullptr, &hints, &found) != 0) return std::nullopt;
-    const std::unique_ptr<addrinfo, addrinfo_free> list(found);
-    for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
-        const in_addr address = reinterpret_cast<const sockaddr_in*>(entry->ai_addr)->sin_addr;
-        if (address.s_addr != broadcast) return address;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
-std::optional<in_addr> resolve_ipv4(const std::string& hostname) {
+std::optional<in_addr> resolve_ipv4(const std::string& hostname, shared_socket& socket) {
     in_addr address{};
     if (inet_pton(AF_INET, hostname.c_str(), &address) == 1 && address.s_addr != broadcast)
         return address;
-    return look_up(hostname);
+    for (const sockaddr_in& found : socket.look_up(hostname, 0).addresses)
+        if (found.sin_addr.s_addr != broadcast) return found.sin_addr;
+    return std::nullopt;
 }
 
 bool connect_ipv4(shared_socket& socket, in_addr address, std::uint16_t port) {

@@ -11,8 +11,9 @@
 
 // A dotted address as it stands, else the first IPv4 address the name
 // looks up to. 255.255.255.255 is never used: as text it is looked up as a
-// name, and lookups skip it.
-std::optional<in_addr> resolve_ipv4(const std::string& hostname);
+// name, and lookups skip it. The lookup runs where `socket`'s shutdown can
+// abandon it, so a stop never waits for a slow resolver.
+std::optional<in_addr> resolve_ipv4(const std::string& hostname, shared_socket& socket);
 
 // Opens a TCP socket into `socket` first, so that a stop can shut it down
 // while the connect still waits; false when the connection failed.

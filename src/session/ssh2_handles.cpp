@@ -27,16 +27,15 @@ ssh2_session_handle make_ssh2_session() {
 
 void shared_socket::reset(int fd) {
     std::lock_guard lock(lock_);
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0) {
+        breaker_.release(fd_);
+        ::close(fd_);
+    }
     fd_ = fd;
+    breaker_.enlist(fd_);
 }
 
 int shared_socket::get() const {
     std::lock_guard lock(lock_);
     return fd_;
-}
-
-void shared_socket::shut_down() {
-    std::lock_guard lock(lock_);
-    if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
 }

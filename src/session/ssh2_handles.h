@@ -2,10 +2,14 @@
 // Owning handles for the libssh2 objects of one connection, and the TCP
 // socket they run on.
 
+#include "platform/net_breaker.h"
+
 #include <libssh2.h>
 #include <libssh2_sftp.h>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <sys/socket.h>
 
 struct ssh2_channel_free {
     void operator()(LIBSSH2_CHANNEL* channel) const { libssh2_channel_free(channel); }
@@ -31,9 +35,11 @@ using ssh2_session_handle = std::unique_ptr<LIBSSH2_SESSION, ssh2_session_end>;
 ssh2_session_handle make_ssh2_session();
 
 // A socket that another thread may shut down while the owner blocks on it:
-// stop uses that to end a worker stuck in a handshake or a login. The lock
-// keeps the shutdown from reaching a descriptor number that was closed and
-// handed out again.
+// stop uses that to end a worker stuck in a name lookup, a connect, a
+// handshake or a login. A shutdown holds until rearm(), so a socket made
+// after it (the lookup had just ended) is shut down as well. The lock keeps
+// the shutdown from reaching a descriptor number that was closed and handed
+// out again.
 class shared_socket {
   public:
     shared_socket() = default;
@@ -44,10 +50,18 @@ class shared_socket {
     // Takes `fd` (closing any socket held before); -1 just closes.
     void reset(int fd = -1);
     int get() const;
-    // Ends every blocked or later receive and send on the socket.
-    void shut_down();
+    // Ends every blocked or later receive and send on the socket, and the
+    // lookup waiting in look_up.
+    void shut_down() { breaker_.break_off(); }
+    // A new connection begins: an earlier shutdown is forgotten.
+    void rearm() { breaker_.rearm(); }
+    // A name's addresses for a stream to `port`, abandoned by shut_down.
+    platform::lookup_result look_up(const std::string& host, std::uint16_t port) {
+        return breaker_.look_up(host, port, SOCK_STREAM);
+    }
 
   private:
+    platform::net_breaker breaker_;
     mutable std::mutex lock_;
     int fd_ = -1;
 };

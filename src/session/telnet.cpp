@@ -25,10 +25,6 @@ constexpr telnet_telopt_t options[] = {
     {-1, 0, 0},
 };
 
-struct addrinfo_freer {
-    void operator()(addrinfo* list) const { freeaddrinfo(list); }
-};
-
 std::string error_text(int error) {
     return std::strerror(error);
 }
@@ -57,19 +53,17 @@ int telnet::do_open() {
     return transport_failed;
 }
 
-// IPv4, first address only. The socket is published before connect, so a
-// stop during a slow connect can shut it down.
+// IPv4, first address only. The name is looked up where a stop can
+// abandon it, and the socket is enlisted before connect, so a stop during
+// a slow lookup or connect ends either.
 bool telnet::connect_socket() {
-    addrinfo hints{};
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    const std::string service = std::to_string(param_.port);
-    const int resolved = getaddrinfo(param_.hostname.c_str(), service.c_str(), &hints, &found);
-    const std::unique_ptr<addrinfo, addrinfo_freer> list(found);
-    if (resolved != 0) {
+    breaker_.rearm();
+    const platform::lookup_result found =
+        breaker_.look_up(param_.hostname, param_.port, SOCK_STREAM);
+    if (found.abandoned) return false;
+    if (found.addresses.empty()) {
         platform::debug_log("getaddrinfo(" + param_.hostname +
-                            ") failed: " + gai_strerror(resolved) + "\n");
+                            ") failed: " + gai_strerror(found.error) + "\n");
         end_with(session_end::cause::name_not_found, param_.hostname);
         return false;
     }
@@ -81,15 +75,13 @@ bool telnet::connect_socket() {
     // Keystrokes go out one by one; Nagle would hold them back for an ACK.
     const int on = 1;
     setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    const int connecting = fd.get();
-    {
-        std::lock_guard lock(socket_lock_);
-        socket_ = std::move(fd);
-    }
-    if (connect(connecting, list->ai_addr, list->ai_addrlen) != 0) {
+    socket_ = std::move(fd);
+    breaker_.enlist(socket_.get());
+    const sockaddr_in& peer = found.addresses.front();
+    if (connect(socket_.get(), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
         const std::string why = error_text(errno);
-        platform::debug_log("connect(" + param_.hostname + ":" + service + ") failed: " + why +
-                            "\n");
+        platform::debug_log("connect(" + param_.hostname + ":" + std::to_string(param_.port) +
+                            ") failed: " + why + "\n");
         end_with(session_end::cause::connect_failed, param_.hostname, param_.port, why);
         return false;
     }
@@ -98,10 +90,8 @@ bool telnet::connect_socket() {
 
 void telnet::close() {
     state_.reset();
-    {
-        std::lock_guard lock(socket_lock_);
-        socket_.reset();
-    }
+    breaker_.release(socket_.get());
+    socket_.reset();
     pending_.clear();
     outgoing_.clear();
     failed_ = false;
@@ -110,8 +100,7 @@ void telnet::close() {
 }
 
 void telnet::interrupt() {
-    std::lock_guard lock(socket_lock_);
-    if (socket_) shutdown(socket_.get(), SHUT_RDWR);
+    breaker_.break_off();
 }
 
 int telnet::read(std::span<char> buffer) {

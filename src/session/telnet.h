@@ -4,12 +4,12 @@
 // between the socket, libtelnet and its caller, answers the terminal-type
 // request and reports the window size once the server asked for it.
 
+#include "platform/net_breaker.h"
 #include "platform/unique_fd.h"
 #include "transport.h"
 
 #include <libtelnet.h>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 class telnet final : public transport {
@@ -27,7 +27,8 @@ class telnet final : public transport {
     int write(std::span<const char> bytes) override;
     // Sends the new size when NAWS is agreed and the size changed.
     int set_size(std::uint16_t rows, std::uint16_t cols) override;
-    // Shuts the socket down, so a blocking connect or send returns.
+    // Abandons a name lookup and shuts the socket down, so a blocking
+    // connect or send returns.
     void interrupt() override;
 
   private:
@@ -53,7 +54,7 @@ class telnet final : public transport {
 
     const std::string terminal_type_;
     telnet_param param_;
-    std::mutex socket_lock_; // the worker swaps the socket, interrupt uses it
+    platform::net_breaker breaker_; // interrupt breaks off the lookup and the socket
     platform::unique_fd socket_;
     std::unique_ptr<telnet_t, telnet_freer> state_;
     std::vector<char> received_;

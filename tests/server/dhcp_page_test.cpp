@@ -312,7 +312,11 @@ class dhcp_page_test : public QObject {
         f.page.enable().setChecked(true);
         f.page.interface().set_value(INADDR_LOOPBACK);
         QVERIFY(!f.page.apply_page());
-        QCOMPARE(f.errors, QStringList{QStringLiteral("Start DHCP server failed!")});
+        // Followed by why, on a line of its own: the port is taken (or, for
+        // a user without the rights, what the helper needs).
+        QCOMPARE(f.errors.size(), 1);
+        QVERIFY2(f.errors.front().startsWith(QStringLiteral("Start DHCP server failed!\nPort 67 ")),
+                 qPrintable(f.errors.front()));
         QVERIFY(!f.server.is_running());
         QVERIFY(!f.settings.enable);
         QCOMPARE(f.settings.interface, 0u);

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTest>
 #include <arpa/inet.h>
+#include <unistd.h>
 
 namespace server_page_test {
 
@@ -55,7 +56,13 @@ void check_failed_start(net_socket::kind_type kind, const QString& message, unsi
     f.page.interface().set_value(INADDR_LOOPBACK);
     f.page.port().setText(QString::number(port));
     QVERIFY(!f.page.apply_page());
-    QCOMPARE(f.errors, QStringList{message});
+    // The reason follows on a line of its own: the port, and who holds it (this test).
+    QCOMPARE(f.errors.size(), 1);
+    const QString& shown = f.errors.front();
+    QVERIFY2(
+        shown.startsWith(message + "\nPort " + QString::number(port) + " is already in use by "),
+        qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("(pid %1)").arg(getpid())), qPrintable(shown));
     QVERIFY(!f.settings.enable);
     QCOMPARE(f.settings.port, kept_port);
     QCOMPARE(f.saves, 0);

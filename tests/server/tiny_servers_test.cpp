@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TEST(tiny_servers, start_follows_each_record_and_a_failed_start_clears_enable) {
     // The TFTP port is taken by a socket of the test's own.
@@ -32,7 +33,12 @@ TEST(tiny_servers, start_follows_each_record_and_a_failed_start_clears_enable) {
     servers.start(tftp, dhcp, http);
     EXPECT_FALSE(tftp.enable);
     EXPECT_FALSE(servers.tftp.is_running());
-    EXPECT_TRUE(log.has("open server socket failed!"));
+    // The port's holder, this test, is named as ss sees it.
+    const std::string holder = servers.tftp.start_error().subject;
+    EXPECT_NE(holder.find("(pid " + std::to_string(getpid()) + ")"), std::string::npos) << holder;
+    EXPECT_TRUE(log.has("open server socket failed: port " + std::to_string(tftp.port) +
+                        " is already in use by " + holder + "!"))
+        << log.text();
     EXPECT_FALSE(dhcp.enable);
     EXPECT_FALSE(servers.dhcp.is_running());
     EXPECT_TRUE(http.enable);

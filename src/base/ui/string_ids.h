@@ -534,6 +534,16 @@ enum : int {
     tftp_max_retry,
     tftp_options_enable,
 
+    // Why a Tiny Server did not start.
+    server_port_in_use = 74400,
+    server_port_in_use_by,
+    server_no_permission,
+    server_helper_missing,
+    server_helper_unprivileged,
+    server_no_such_interface,
+    server_address_not_local,
+    server_cannot_open_port,
+
     // Explorer.
     explorer_column_name = 74600,
     explorer_column_right,

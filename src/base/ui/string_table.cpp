@@ -577,6 +577,21 @@ constexpr string_entry table[] = {
     {tftp_max_retry, QT_TRANSLATE_NOOP("Vantrel", "Max Retry:")},
     {tftp_options_enable,
      QT_TRANSLATE_NOOP("Vantrel", "Negotiate options (block size, window size, file size)")},
+    {server_port_in_use, QT_TRANSLATE_NOOP("Vantrel", "Port %u is already in use.")},
+    {server_port_in_use_by, QT_TRANSLATE_NOOP("Vantrel", "Port %u is already in use by %s.")},
+    {server_no_permission, QT_TRANSLATE_NOOP("Vantrel", "No permission to use port %u (%s).")},
+    {server_helper_missing,
+     QT_TRANSLATE_NOOP("Vantrel", "Port %u is below 1024 and needs the helper program %s, which "
+                                  "is missing. Reinstall Vantrel with its helper, or choose a "
+                                  "port above 1023.")},
+    {server_helper_unprivileged,
+     QT_TRANSLATE_NOOP("Vantrel", "Port %u is below 1024 and needs the helper program %s, which "
+                                  "lacks its capabilities. Run as root:\n%s\nor choose a port "
+                                  "above 1023.")},
+    {server_no_such_interface, QT_TRANSLATE_NOOP("Vantrel", "No such interface: %s.")},
+    {server_address_not_local,
+     QT_TRANSLATE_NOOP("Vantrel", "The address %s is not on this machine.")},
+    {server_cannot_open_port, QT_TRANSLATE_NOOP("Vantrel", "Cannot open port %u: %s.")},
     {explorer_column_name, QT_TRANSLATE_NOOP("Vantrel", "Name")},
     {explorer_column_right, QT_TRANSLATE_NOOP("Vantrel", "Right")},
     {explorer_column_owner, QT_TRANSLATE_NOOP("Vantrel", "Owner")},

@@ -4,6 +4,7 @@
 // settings and keeps them only when it started.
 
 #include "base/ui/my_sheet.h"
+#include "server/start_failure.h"
 
 #include <functional>
 
@@ -23,6 +24,8 @@ class CServerPage : public CMyPage {
     CServerPage(int title_id, std::function<void()> save, QWidget* parent);
 
     void show_error(int text_id) const;
+    // The text of `text_id`, then on a line of its own why the server did not start.
+    void show_start_error(int text_id, const start_failure& failure) const;
 
     // The page's part of Apply: false when nothing was kept.
     virtual bool restart() = 0;
@@ -35,7 +38,7 @@ class CServerPage : public CMyPage {
     bool restart_with(Server& server, Param& settings, const Param& edited, int start_failed_id) {
         server.stop();
         if (edited.enable && !server.start(edited)) {
-            show_error(start_failed_id);
+            show_start_error(start_failed_id, server.start_error());
             return false;
         }
         settings.copy_fields(edited);
