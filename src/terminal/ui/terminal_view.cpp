@@ -213,6 +213,7 @@ void CTerminalView::apply_appearance() {
     session_.set_scrollback(settings.scrollback);
     // Session Options may change these on an open tab.
     session_.set_code_page(static_cast<unsigned>(settings.code_page));
+    session_.set_default_cursor_style(blinking_style_of(cursor_shape_of(settings.cursor_type)));
     caret_blink_.setInterval(std::max(100, settings.cursor_interval));
     relayout();
 }
@@ -297,7 +298,9 @@ QRect CTerminalView::caret_rect() const {
     const int x = metrics_.margin + cursor_col_ * metrics_.char_width;
     const int y = metrics_.margin + cursor_row_ * metrics_.line_height +
                   (metrics_.line_height - metrics_.char_height) / 2;
-    switch (cursor_shape_of(host().terminal.cursor_type)) {
+    // The host may choose the shape (DECSCUSR); the caret blinks either way.
+    const cursor_shape own = cursor_shape_of(host().terminal.cursor_type);
+    switch (cursor_shape_of_style(shown_.modes.cursor_style, own)) {
     case cursor_shape::vertical_bar: return QRect(x, y, 2, metrics_.char_height);
     case cursor_shape::horizontal_bar:
         return QRect(x, y + metrics_.char_height - 2, metrics_.char_width, 2);
