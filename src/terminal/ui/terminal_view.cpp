@@ -460,6 +460,7 @@ void CTerminalView::focusInEvent(QFocusEvent* event) {
 }
 
 void CTerminalView::focusOutEvent(QFocusEvent* event) {
+    alt_alone_ = false; // Alt+Tab to another window is not a menu request
     caret_blink_.stop();
     update(caret_rect());
     QWidget::focusOutEvent(event);
