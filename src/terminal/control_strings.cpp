@@ -16,7 +16,7 @@ bool ends_string(char c) {
 
 } // namespace
 
-// p[0] is ESC and p[1] the introducer.
+// Consumes ESC and the introducer; the body follows in continue_string.
 std::size_t vt_parser::begin_string(string_kind kind) {
     string_ = kind;
     string_data_.clear();

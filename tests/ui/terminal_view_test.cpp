@@ -354,6 +354,7 @@ class terminal_view_test : public QObject {
         QVERIFY(f.view.start());
         QVERIFY(f.played());
         const QString path = f.dir.filePath(QStringLiteral("keys.dat"));
+        receive(f.view, "\033="); // the application keypad, before the capture starts
         QVERIFY(f.view.session().start_capture(f.logger, path.toStdString()));
         QTest::keyClick(&f.view, Qt::Key_F6);
         QTest::keyClick(&f.view, Qt::Key_Space, Qt::ControlModifier);
@@ -363,11 +364,12 @@ class terminal_view_test : public QObject {
         QTest::keyClick(&f.view, Qt::Key_Left, Qt::ControlModifier);
         QTest::keyClick(&f.view, Qt::Key_Backtab, Qt::ShiftModifier);
         QTest::keyClick(&f.view, Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(&f.view, Qt::Key_5, Qt::KeypadModifier);
         const QByteArray marker(terminal_session::capture_marker.data(),
                                 qsizetype(terminal_session::capture_marker.size()));
         const QByteArray expected = QByteArray("\x1b[17~") + QByteArray(1, '\0') +
                                     "\x16\x7f\x1b[3~\x1b[1;5D\x1b[Z\x1b"
-                                    "f";
+                                    "f\x1bOu";
         QByteArray received;
         QVERIFY2(QTest::qWaitFor([&] {
                      QFile file(path);

@@ -35,6 +35,22 @@ bool same_row(const painted_row& a, const painted_row& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_run);
 }
 
+// The keypad's own keys while Num Lock is on (with it off they are the
+// editing keys printed on them); a decimal key that types "," stays text.
+terminal_key keypad_key(int qt_key) {
+    if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)
+        return static_cast<terminal_key>(static_cast<int>(terminal_key::keypad_0) +
+                                         (qt_key - Qt::Key_0));
+    switch (qt_key) {
+    case Qt::Key_Period: return terminal_key::keypad_decimal;
+    case Qt::Key_Plus: return terminal_key::keypad_plus;
+    case Qt::Key_Minus: return terminal_key::keypad_minus;
+    case Qt::Key_Asterisk: return terminal_key::keypad_multiply;
+    case Qt::Key_Slash: return terminal_key::keypad_divide;
+    default: return terminal_key::character;
+    }
+}
+
 terminal_key named_key(int qt_key, bool keypad) {
     switch (qt_key) {
     case Qt::Key_Up: return terminal_key::up;
@@ -58,7 +74,7 @@ terminal_key named_key(int qt_key, bool keypad) {
     if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12)
         return static_cast<terminal_key>(static_cast<int>(terminal_key::f1) +
                                          (qt_key - Qt::Key_F1));
-    return terminal_key::character;
+    return keypad ? keypad_key(qt_key) : terminal_key::character;
 }
 
 // What the view needs of a Qt key press to encode it.
