@@ -2573,5 +2573,21 @@ or choose a port above 1023.</translation>
         <source>Cannot open port %u: %s.</source>
         <translation>Cannot open port %u: %s.</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>xterm (Backspace sends ^?)</source>
+        <translation>xterm (Backspace sends ^?)</translation>
+    </message>
+    <message>
+        <source>Compatible (Backspace sends ^H)</source>
+        <translation>Compatible (Backspace sends ^H)</translation>
+    </message>
+    <message>
+        <source>Alt key sends Esc to the host (otherwise it opens the menus)</source>
+        <translation>Alt key sends Esc to the host (otherwise it opens the menus)</translation>
+    </message>
 </context>
 </TS>

@@ -2573,5 +2573,21 @@ or choose a port above 1023.</source>
         <source>Cannot open port %u: %s.</source>
         <translation>无法打开端口 %u：%s。</translation>
     </message>
+    <message>
+        <source>Keys:</source>
+        <translation>按键：</translation>
+    </message>
+    <message>
+        <source>xterm (Backspace sends ^?)</source>
+        <translation>xterm（退格键发送 ^?）</translation>
+    </message>
+    <message>
+        <source>Compatible (Backspace sends ^H)</source>
+        <translation>兼容（退格键发送 ^H）</translation>
+    </message>
+    <message>
+        <source>Alt key sends Esc to the host (otherwise it opens the menus)</source>
+        <translation>Alt 键向主机发送 Esc（否则打开菜单）</translation>
+    </message>
 </context>
 </TS>

@@ -63,6 +63,31 @@ constexpr field_list serial_fields{
     field("Parity", &serial_param::parity),
 };
 
+// Kept only when set away from its default, so the records of hosts that
+// never changed it read and write as before.
+template <class Value, class Codec> struct unless_default {
+    Value fallback;
+    Codec codec;
+
+    void save(pugi::xml_node parent, const char* name, const Value& value) const {
+        if (value != fallback) parent.append_child(name).text().set(codec.write(value).c_str());
+    }
+    void load(pugi::xml_node parent, const char* name, Value& value) const {
+        if (const pugi::xml_node stored = parent.child(name))
+            codec.read(stored.text().get(), value);
+    }
+};
+
+// "xterm" or "compatible"; any other text reads as xterm.
+struct key_mode_name {
+    std::string write(key_mode mode) const {
+        return mode == key_mode::compatible ? "compatible" : "xterm";
+    }
+    void read(const char* stored, key_mode& mode) const {
+        mode = std::string_view(stored) == "compatible" ? key_mode::compatible : key_mode::xterm;
+    }
+};
+
 // After the protocol's block.
 constexpr field_list terminal_fields{
     field("FontName", &terminal_settings::font_name),
@@ -73,6 +98,10 @@ constexpr field_list terminal_fields{
     field("CursorType", &terminal_settings::cursor_type),
     field("CursorInterval", &terminal_settings::cursor_interval),
     field("ColorScheme", &terminal_settings::color_scheme),
+    field("KeyMode", &terminal_settings::keys,
+          unless_default<key_mode, key_mode_name>{key_mode::xterm, {}}),
+    field("AltSendsEscape", &terminal_settings::alt_sends_escape,
+          unless_default<bool, boolean>{true, {}}),
 };
 
 std::string protocol_name_of(const host_record& host) {

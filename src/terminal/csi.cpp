@@ -68,6 +68,12 @@ void set_margins(terminal_screen& screen, std::pair<int, int> top_bottom) { // D
     screen.set_margins(top_bottom.first, top_bottom.second);
 }
 
+// DECSCUSR; the same final byte without the space is DECLL or DECSCA.
+void set_cursor_style(terminal_screen& screen, const csi_params& s) {
+    const int style = s.n(0);
+    if (s.intermediate() == ' ' && style <= 6) screen.modes.cursor_style = style;
+}
+
 void select_graphic_rendition(terminal_screen& screen, const csi_params& s) {
     cell_attributes a = screen.current_attributes();
     apply_sgr(a, s);
@@ -149,8 +155,9 @@ void vt_parser::dispatch_csi(const csi_params& s) {
     case 'l': set_modes(t, s, false); break;         // RM, DECRST
     case 'm': select_graphic_rendition(t, s); break; // SGR
     case 'n': reply(device_status(t, s)); break;     // DSR
+    case 'q': set_cursor_style(t, s); break;         // DECSCUSR
     case 'r': set_margins(t, s.pair(0)); break;      // DECSTBM
     case 'x': reply(terminal_parameters(s)); break;  // DECREQTPARM
-    default: break; // scrolling, window operations, cursor style: no effect
+    default: break;                                  // scrolling, window operations: no effect
     }
 }

@@ -30,17 +30,17 @@ std::size_t vt_parser::parse_sequence(const char* p, const char* end) {
     case ']': return parse_osc(p, end);
     case 'E': next_line(screen_); return 2;
     case 'M': screen_.reverse_index(); return 2;
-    // SS2, SS3, DCS, SPA, EPA, SOS, ST, PM, APC: the strings after the
-    // introducers are not recognised, they show as text.
+    case 'P': return begin_string(string_kind::device_control);
+    // SOS, PM and APC strings mean nothing here, but are not text either.
+    case 'X':
+    case '^':
+    case '_': return begin_string(string_kind::ignored);
+    // SS2, SS3, SPA, EPA and a lone ST.
     case 'N':
     case 'O':
-    case 'P':
     case 'V':
     case 'W':
-    case 'X':
-    case '\\':
-    case '^':
-    case '_': return 2;
+    case '\\': return 2;
     default: break;
     }
     return screen_.modes.vt52_mode ? parse_vt52(p, end) : parse_ansi(p, end);
@@ -96,10 +96,12 @@ std::size_t vt_parser::parse_escape(const char* p, const char* end) {
     case '8': screen_.restore_cursor(); return 2; // DECRC
     case '=': screen_.modes.keypad_app = true; return 2;
     case '>': screen_.modes.keypad_app = false; return 2;
-    // RIS, the locking shifts and the like are not supported.
+    case 'c':
+        full_reset();
+        return 2; // RIS
+    // The locking shifts and the like are not supported.
     case '6':
     case '9':
-    case 'c':
     case 'l':
     case 'm':
     case 'n':
@@ -134,6 +136,11 @@ std::size_t vt_parser::parse_osc(const char* p, const char* end) {
     if (*stop == '\a') return static_cast<std::size_t>(stop + 1 - p);
     if (stop + 1 == end) return incomplete;
     return static_cast<std::size_t>(stop - p) + (stop[1] == '\\' ? 2 : 0);
+}
+
+void vt_parser::full_reset() {
+    screen_.full_reset();
+    last_char_ = 0;
 }
 
 void vt_parser::designate(int slot, char final_byte) {

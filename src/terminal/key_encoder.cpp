@@ -9,6 +9,8 @@
 
 namespace {
 
+using enum terminal_key;
+
 struct cursor_row {
     terminal_key key;
     std::string_view vt52; // empty: VT52 mode sends what the cursor-key mode says
@@ -16,76 +18,86 @@ struct cursor_row {
     std::string_view normal;
 };
 
-// Arrows and Delete mean the same to every console type. ("\x1b" "A" is split
+// The arrows mean the same to every console type. ("\x1b" "A" is split
 // because A is a hex digit.)
 // clang-format off
-constexpr std::array common_cursor_keys{
-    cursor_row{terminal_key::up,         "\x1b" "A", "\x1bOA", "\x1b[A"},
-    cursor_row{terminal_key::down,       "\x1b" "B", "\x1bOB", "\x1b[B"},
-    cursor_row{terminal_key::right,      "\x1b" "C", "\x1bOC", "\x1b[C"},
-    cursor_row{terminal_key::left,       "\x1b" "D", "\x1bOD", "\x1b[D"},
-    cursor_row{terminal_key::delete_key, "",          "\x7f",   "\x7f"},
+constexpr std::array arrow_keys{
+    cursor_row{up,    "\x1b" "A", "\x1bOA", "\x1b[A"},
+    cursor_row{down,  "\x1b" "B", "\x1bOB", "\x1b[B"},
+    cursor_row{right, "\x1b" "C", "\x1bOC", "\x1b[C"},
+    cursor_row{left,  "\x1b" "D", "\x1bOD", "\x1b[D"},
 };
 
 constexpr std::array xterm_cursor_keys{
-    cursor_row{terminal_key::home,      "", "\x1bOH",  "\x1b[H"},
-    cursor_row{terminal_key::end,       "", "\x1bOF",  "\x1b[F"},
-    cursor_row{terminal_key::page_up,   "", "\x1b[5~", "\x1b[5~"},
-    cursor_row{terminal_key::page_down, "", "\x1b[6~", "\x1b[6~"},
+    cursor_row{home,      "", "\x1bOH",  "\x1b[H"},
+    cursor_row{end,       "", "\x1bOF",  "\x1b[F"},
+    cursor_row{page_up,   "", "\x1b[5~", "\x1b[5~"},
+    cursor_row{page_down, "", "\x1b[6~", "\x1b[6~"},
 };
 
 constexpr std::array linux_cursor_keys{
-    cursor_row{terminal_key::home,      "", "\x1bO1~", "\x1b[1~"},
-    cursor_row{terminal_key::end,       "", "\x1bO4~", "\x1b[4~"},
-    cursor_row{terminal_key::page_up,   "", "\x1b[5~", "\x1b[5~"},
-    cursor_row{terminal_key::page_down, "", "\x1b[6~", "\x1b[6~"},
+    cursor_row{home,      "", "\x1bO1~", "\x1b[1~"},
+    cursor_row{end,       "", "\x1bO4~", "\x1b[4~"},
+    cursor_row{page_up,   "", "\x1b[5~", "\x1b[5~"},
+    cursor_row{page_down, "", "\x1b[6~", "\x1b[6~"},
 };
 // clang-format on
 
-struct function_row {
+// How xterm writes a cursor, editing or function key that carries
+// modifiers: CSI number ; 1 + modifier bits, then the final byte of the
+// key (the arrows and Home/End as CSI 1 ; m A, the others as CSI n ; m ~).
+struct modifiable_row {
     terminal_key key;
-    std::string_view bytes;
+    int number;
+    char final_byte;
 };
 
-constexpr std::array function_keys{
-    function_row{terminal_key::f1, "\x1bOP"},    function_row{terminal_key::f2, "\x1bOQ"},
-    function_row{terminal_key::f3, "\x1bOR"},    function_row{terminal_key::f4, "\x1bOS"},
-    function_row{terminal_key::f5, "\x1b[15~"},  function_row{terminal_key::f6, "\x1b[17~"},
-    function_row{terminal_key::f7, "\x1b[18~"},  function_row{terminal_key::f8, "\x1b[19~"},
-    function_row{terminal_key::f9, "\x1b[20~"},  function_row{terminal_key::f10, "\x1b[21~"},
-    function_row{terminal_key::f11, "\x1b[23~"}, function_row{terminal_key::f12, "\x1b[24~"},
+// clang-format off
+constexpr std::array modifiable_keys{
+    modifiable_row{up, 1, 'A'},      modifiable_row{down, 1, 'B'},
+    modifiable_row{right, 1, 'C'},   modifiable_row{left, 1, 'D'},
+    modifiable_row{home, 1, 'H'},    modifiable_row{end, 1, 'F'},
+    modifiable_row{insert, 2, '~'},  modifiable_row{delete_key, 3, '~'},
+    modifiable_row{page_up, 5, '~'}, modifiable_row{page_down, 6, '~'},
+    modifiable_row{f1, 1, 'P'},      modifiable_row{f2, 1, 'Q'},
+    modifiable_row{f3, 1, 'R'},      modifiable_row{f4, 1, 'S'},
+    modifiable_row{f5, 15, '~'},     modifiable_row{f6, 17, '~'},
+    modifiable_row{f7, 18, '~'},     modifiable_row{f8, 19, '~'},
+    modifiable_row{f9, 20, '~'},     modifiable_row{f10, 21, '~'},
+    modifiable_row{f11, 23, '~'},    modifiable_row{f12, 24, '~'},
 };
+// clang-format on
 
-// Named keys that type a character. The keypad types its own character in
-// either keypad mode; hosts that switch the keypad to application mode still
-// get digits. An empty Ctrl column leaves the combination to shortcuts.
+// Named keys that type a character. An empty Ctrl column leaves the
+// combination to shortcuts. `app` is what the keypad sends in application
+// keypad mode after SS3 (empty: the key is not on the keypad).
 struct typing_row {
     terminal_key key;
     std::string_view plain;
     std::string_view with_ctrl;
+    char app = 0;
 };
 
 constexpr std::array typing_keys{
-    typing_row{terminal_key::backspace, "\x08", "\x7f"},
-    typing_row{terminal_key::tab, "\t", ""},
-    typing_row{terminal_key::enter, "\r", "\n"},
-    typing_row{terminal_key::keypad_enter, "\r", "\n"},
-    typing_row{terminal_key::escape, "\x1b", ""},
-    typing_row{terminal_key::keypad_0, "0", ""},
-    typing_row{terminal_key::keypad_1, "1", ""},
-    typing_row{terminal_key::keypad_2, "2", ""},
-    typing_row{terminal_key::keypad_3, "3", ""},
-    typing_row{terminal_key::keypad_4, "4", ""},
-    typing_row{terminal_key::keypad_5, "5", ""},
-    typing_row{terminal_key::keypad_6, "6", ""},
-    typing_row{terminal_key::keypad_7, "7", ""},
-    typing_row{terminal_key::keypad_8, "8", ""},
-    typing_row{terminal_key::keypad_9, "9", ""},
-    typing_row{terminal_key::keypad_decimal, ".", ""},
-    typing_row{terminal_key::keypad_plus, "+", ""},
-    typing_row{terminal_key::keypad_minus, "-", ""},
-    typing_row{terminal_key::keypad_multiply, "*", ""},
-    typing_row{terminal_key::keypad_divide, "/", ""},
+    typing_row{tab, "\t", ""},
+    typing_row{enter, "\r", "\n"},
+    typing_row{keypad_enter, "\r", "\n", 'M'},
+    typing_row{escape, "\x1b", ""},
+    typing_row{keypad_0, "0", "", 'p'},
+    typing_row{keypad_1, "1", "", 'q'},
+    typing_row{keypad_2, "2", "", 'r'},
+    typing_row{keypad_3, "3", "", 's'},
+    typing_row{keypad_4, "4", "", 't'},
+    typing_row{keypad_5, "5", "", 'u'},
+    typing_row{keypad_6, "6", "", 'v'},
+    typing_row{keypad_7, "7", "", 'w'},
+    typing_row{keypad_8, "8", "", 'x'},
+    typing_row{keypad_9, "9", "", 'y'},
+    typing_row{keypad_decimal, ".", "", 'n'},
+    typing_row{keypad_plus, "+", "", 'k'},
+    typing_row{keypad_minus, "-", "", 'm'},
+    typing_row{keypad_multiply, "*", "", 'j'},
+    typing_row{keypad_divide, "/", "", 'o'},
 };
 
 struct control_row {
@@ -108,6 +120,11 @@ auto find_row(const Table& table, terminal_key key) -> const typename Table::val
     for (const auto& row : table)
         if (row.key == key) return &row;
     return nullptr;
+}
+
+std::optional<std::string> bytes_of(std::string_view bytes) {
+    if (bytes.empty()) return std::nullopt;
+    return std::string(bytes);
 }
 
 std::optional<std::string> control_byte(char32_t key_char) {
@@ -145,61 +162,120 @@ bool typable(char32_t c) {
            !(c >= 0xD800 && c < 0xE000);
 }
 
-std::optional<std::string> key_bytes(const key_event& event, const terminal_modes& modes,
+// The unmodified bytes of an arrow, Home, End or Page key; empty when the
+// console type has no such key.
+std::string_view cursor_key_sequence(terminal_key key, const terminal_modes& modes,
                                      std::string_view console_type) {
-    if (event.key == terminal_key::character) {
-        if (event.ctrl) return control_byte(event.key_char);
-        if (!typable(event.text)) return std::nullopt;
-        return utf8(event.text);
-    }
-    if (const auto* row = find_row(function_keys, event.key)) {
+    const cursor_row* row = find_row(arrow_keys, key);
+    if (!row && console_type == "xterm") row = find_row(xterm_cursor_keys, key);
+    if (!row && console_type == "linux") row = find_row(linux_cursor_keys, key);
+    if (!row) return {};
+    if (modes.vt52_mode && !row->vt52.empty()) return row->vt52;
+    return modes.cursor_keys_app ? row->app : row->normal;
+}
+
+std::optional<std::string> character_bytes(const key_event& event) {
+    if (event.ctrl) return control_byte(event.key_char);
+    if (!typable(event.text)) return std::nullopt;
+    return utf8(event.text);
+}
+
+// xterm's modifier parameter: 1 plus Shift 1, Alt 2, Ctrl 4.
+int modifier_parameter(const key_event& event) {
+    return 1 + (event.shift ? 1 : 0) + (event.alt ? 2 : 0) + (event.ctrl ? 4 : 0);
+}
+
+std::optional<std::string> modifiable_bytes(const modifiable_row& row, const key_event& event,
+                                            const terminal_modes& modes,
+                                            std::string_view console_type) {
+    const int modifiers = modifier_parameter(event);
+    // Only xterm reads modifiers; the other console types get the plain key.
+    if (modifiers > 1 && !modes.vt52_mode && console_type == "xterm")
+        return "\x1b[" + std::to_string(row.number) + ';' + std::to_string(modifiers) +
+               row.final_byte;
+    if (row.key >= f1 && row.key <= f4)
+        return std::string(modes.vt52_mode ? "\x1b" : "\x1bO") + row.final_byte;
+    if (row.final_byte == '~' && row.key != page_up && row.key != page_down)
+        return "\x1b[" + std::to_string(row.number) + '~';
+    return bytes_of(cursor_key_sequence(row.key, modes, console_type));
+}
+
+std::optional<std::string> typing_bytes(const typing_row& row, const key_event& event,
+                                        const terminal_modes& modes) {
+    if (event.ctrl) return bytes_of(row.with_ctrl);
+    if (row.key == tab && event.shift) return "\x1b[Z";
+    if (row.app && modes.keypad_app)
+        return std::string(modes.vt52_mode ? "\x1b?" : "\x1bO") + row.app;
+    return std::string(row.plain);
+}
+
+std::optional<std::string> xterm_key_bytes(const key_event& event, const terminal_modes& modes,
+                                           std::string_view console_type) {
+    // Shift with Page Up/Down scrolls the view and Shift+Insert pastes, as
+    // in xterm; the window does both.
+    const bool shift_only = event.shift && !event.ctrl && !event.alt;
+    if (shift_only && (event.key == page_up || event.key == page_down || event.key == insert))
+        return std::nullopt;
+    if (const auto* row = find_row(modifiable_keys, event.key))
+        return modifiable_bytes(*row, event, modes, console_type);
+    std::optional<std::string> bytes;
+    if (event.key == character)
+        bytes = character_bytes(event);
+    else if (event.key == backspace) // Ctrl turns it round, as xterm's backarrow key does
+        bytes = event.ctrl ? "\x08" : "\x7f";
+    else if (const auto* row = find_row(typing_keys, event.key))
+        bytes = typing_bytes(*row, event, modes);
+    if (bytes && event.alt) bytes->insert(0, 1, '\x1b');
+    return bytes;
+}
+
+// The older table: Backspace ^H, Delete ^?, no Insert, modifiers ignored
+// on named keys, Ctrl with a function key left to shortcuts.
+std::optional<std::string> compatible_key_bytes(const key_event& event, const terminal_modes& modes,
+                                                std::string_view console_type) {
+    std::optional<std::string> bytes;
+    if (event.key == character) {
+        bytes = character_bytes(event);
+    } else if (event.key >= f1 && event.key <= f12) {
         if (event.ctrl) return std::nullopt;
-        return std::string(row->bytes);
+        bytes =
+            modifiable_bytes(*find_row(modifiable_keys, event.key), key_event{}, {}, console_type);
+    } else if (event.key == backspace) {
+        bytes = event.ctrl ? "\x7f" : "\x08";
+    } else if (event.key == delete_key) {
+        bytes = "\x7f";
+    } else if (const auto* row = find_row(typing_keys, event.key)) {
+        bytes = bytes_of(event.ctrl ? row->with_ctrl : row->plain);
+    } else {
+        bytes = bytes_of(cursor_key_sequence(event.key, modes, console_type));
     }
-    if (const auto* row = find_row(typing_keys, event.key)) {
-        std::string_view bytes = event.ctrl ? row->with_ctrl : row->plain;
-        if (bytes.empty()) return std::nullopt;
-        return std::string(bytes);
-    }
-    auto bytes =
-        cursor_key_sequence(event.key, modes.vt52_mode, modes.cursor_keys_app, console_type);
-    if (bytes.empty()) return std::nullopt;
-    return std::string(bytes);
+    if (bytes && event.alt) bytes->insert(0, 1, '\x1b');
+    return bytes;
 }
 
 bool is_enter(const key_event& event) {
-    return !event.ctrl &&
-           (event.key == terminal_key::enter || event.key == terminal_key::keypad_enter);
+    return !event.ctrl && (event.key == enter || event.key == keypad_enter);
 }
 
 } // namespace
 
-std::string_view cursor_key_sequence(terminal_key key, bool vt52, bool cursor_app,
-                                     std::string_view console_type) {
-    const cursor_row* row = find_row(common_cursor_keys, key);
-    if (!row && console_type == "xterm") row = find_row(xterm_cursor_keys, key);
-    if (!row && console_type == "linux") row = find_row(linux_cursor_keys, key);
-    if (!row) return {};
-    if (vt52 && !row->vt52.empty()) return row->vt52;
-    return cursor_app ? row->app : row->normal;
-}
-
-key_action encode_key(const key_event& event, const terminal_modes& modes,
-                      std::string_view console_type, bool connected) {
-    // Alt combinations belong to the menus.
-    if (event.alt) return {};
-    auto bytes = key_bytes(event, modes, console_type);
+key_action encode_key(const key_event& event, const terminal_modes& modes, const key_setup& setup,
+                      bool connected) {
+    if (event.alt && !setup.alt_sends_escape) return {};
+    auto bytes = setup.mode == key_mode::compatible
+                     ? compatible_key_bytes(event, modes, setup.console_type)
+                     : xterm_key_bytes(event, modes, setup.console_type);
     if (!bytes) return {};
     // Keys typed while disconnected would reach the host after a reconnect,
     // long after they meant anything, so they are dropped; Enter reconnects.
     if (!connected) return {is_enter(event) ? key_outcome::restart : key_outcome::dropped, {}};
-    if (is_enter(event) && modes.newline_mode) *bytes += '\n';
+    if (is_enter(event) && modes.newline_mode && bytes->back() == '\r') *bytes += '\n';
     return {key_outcome::send, std::move(*bytes)};
 }
 
 key_outcome send_key(send_queue& queue, const key_event& event, const terminal_modes& modes,
-                     std::string_view console_type, bool connected) {
-    key_action action = encode_key(event, modes, console_type, connected);
+                     const key_setup& setup, bool connected) {
+    key_action action = encode_key(event, modes, setup, connected);
     if (action.outcome == key_outcome::send) queue.push(std::move(action.bytes));
     return action.outcome;
 }

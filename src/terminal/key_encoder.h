@@ -1,7 +1,8 @@
 #pragma once
 // Turns a key the user pressed in a terminal view into the bytes the host
 // expects. Everything here is a pure function of the key, the screen's modes
-// and the console type, except send_key, which also queues the result.
+// and the session's key settings, except send_key, which also queues the
+// result.
 
 #include "terminal_modes.h"
 
@@ -12,8 +13,8 @@
 class send_queue;
 
 // Keys that are named rather than typed. Keypad keys are listed apart
-// because they type their character whatever the keypad mode says; with
-// Num Lock off a keypad key is the editing key printed on it (up, home, ...).
+// because application keypad mode changes what they send; with Num Lock off
+// a keypad key is the editing key printed on it (up, home, ...).
 // clang-format off
 enum class terminal_key : std::uint8_t {
     character, // a key that types text, carried in key_event::text and key_char
@@ -37,6 +38,27 @@ struct key_event {
     char32_t key_char = 0;
     bool ctrl = false;
     bool alt = false;
+    bool shift = false; // already part of `text` for character keys
+};
+
+// Which conventions the keys follow.
+enum class key_mode : int {
+    // What xterm sends and Linux programs and terminfo expect: Backspace
+    // ^?, Delete and Insert as editing keys, modifiers encoded on cursor,
+    // editing and function keys, Shift+Tab as back tab.
+    xterm = 0,
+    // The older table for hosts set up for ^H as erase: Backspace ^H,
+    // Delete ^?, no Insert, modifiers ignored.
+    compatible = 1,
+};
+
+// A session's key settings.
+struct key_setup {
+    std::string_view console_type = "xterm"; // "xterm", "vt100" or "linux"
+    key_mode mode = key_mode::xterm;
+    // Alt+key sends ESC and the key; when false, Alt combinations are left
+    // to the menus.
+    bool alt_sends_escape = true;
 };
 
 enum class key_outcome {
@@ -51,16 +73,11 @@ struct key_action {
     std::string bytes;
 };
 
-// The bytes of a cursor or editing key (arrows, Home, End, Page Up/Down,
-// Delete); empty when the key sends nothing on this console type.
-std::string_view cursor_key_sequence(terminal_key key, bool vt52, bool cursor_app,
-                                     std::string_view console_type);
-
 // What a key press does. `connected` is true while the session's transport
 // is connected; nothing is sent while it is not.
-key_action encode_key(const key_event& event, const terminal_modes& modes,
-                      std::string_view console_type, bool connected);
+key_action encode_key(const key_event& event, const terminal_modes& modes, const key_setup& setup,
+                      bool connected);
 
 // encode_key, with the bytes pushed into `queue` when the outcome is send.
 key_outcome send_key(send_queue& queue, const key_event& event, const terminal_modes& modes,
-                     std::string_view console_type, bool connected);
+                     const key_setup& setup, bool connected);

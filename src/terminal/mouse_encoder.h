@@ -25,6 +25,9 @@ inline constexpr std::uint16_t mouse_right = 2;
 inline constexpr std::uint16_t mouse_wheel_up = 3;
 inline constexpr std::uint16_t mouse_wheel_down = 4;
 
+// A press carries mouse_press; a drag mouse_press | mouse_motion; a move
+// with no button held mouse_motion alone; a release neither. Wheel turns
+// are presses of no button: neither flag, button mouse_wheel_up or _down.
 struct mouse_event {
     std::uint16_t button = mouse_left;
     std::uint16_t flags = 0;
@@ -32,12 +35,15 @@ struct mouse_event {
     int col = 0; // 0-based cell column
 };
 
-// True when the host wants this press, release, wheel turn or drag in
-// `mode`; when false the view keeps the event for selection, paste and
-// scrolling.
+// True when the host wants this press, release, wheel turn or move in
+// `mode`, as xterm reports them: X10 presses without modifiers only;
+// normal tracking presses, releases and the wheel; button-event tracking
+// drags as well; any-event tracking every move. When false the view keeps
+// the event for selection, paste and scrolling.
 bool mouse_wanted(const mouse_event& event, mouse_tracking mode);
 
-// The button byte of a report before any encoding offset.
+// The button byte of a report before any encoding offset; a release is 3,
+// since only the SGR encoding names the released button.
 int mouse_button_code(const mouse_event& event);
 
 // The report text for `event` (row is a screen row); nothing for an unknown

@@ -32,6 +32,7 @@ struct terminal_modes {
     bool vt52_mode = false;       // DECANM reset
     bool alt_allowed = true;      // mode 1046
     bool cursor_visible = true;   // DECTCEM
+    int cursor_style = 0;         // DECSCUSR: 0 as the session is set, 1-6 the host's choice
     mouse_tracking mouse_mode = mouse_tracking::off;
     mouse_format mouse_encoding = mouse_format::bytes;
 };

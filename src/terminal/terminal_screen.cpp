@@ -165,8 +165,12 @@ void terminal_screen::set_column(int col) {
     cursor_col_ = std::max(0, std::min(col, cols_) - 1);
 }
 
+// Counted from the top margin in origin mode, as xterm does; the column
+// (even the pending-wrap one) stays.
 void terminal_screen::set_row_absolute(int row) {
-    cursor_line_ = wrap(top_line() + std::max(1, std::min(row, rows_)) - 1);
+    const int col = cursor_col_;
+    set_cursor(0, row - 1);
+    cursor_col_ = col;
 }
 
 void terminal_screen::cursor_up(int n) {
@@ -375,6 +379,7 @@ void terminal_screen::save_cursor_mode(bool set) {
 
 void terminal_screen::switch_screen(bool enter) {
     if (!modes.alt_allowed || enter == on_alternate_screen()) return;
+    const int row = std::min(distance(top_line(), cursor_line_), rows_ - 1);
     if (enter) {
         alt_saved_last_ = last_line_;
         for (int i = 0; i < rows_; ++i)
@@ -385,7 +390,9 @@ void terminal_screen::switch_screen(bool enter) {
         alt_saved_last_ = -1;
         append_blank_lines_to_fill_screen();
     }
-    set_cursor(0, 0);
+    // The cursor keeps its row and column on the other screen, as in xterm;
+    // mode 1049 moves it with its own save and restore.
+    cursor_line_ = wrap(top_line() + row);
 }
 
 void terminal_screen::append_blank_lines_to_fill_screen() {

@@ -97,7 +97,7 @@ class terminal_screen {
     void cursor_forward(int n);     // CUF, at most cols-1
     void cursor_back(int n);        // CUB
     void set_column(int col);       // CHA: 1-based, clamped to cols
-    void set_row_absolute(int row); // VPA: 1-based; margins and origin mode do not apply
+    void set_row_absolute(int row); // VPA: 1-based, from the top margin in origin mode
     void cursor_up(int n);
     void cursor_down(int n);
     void set_cursor(int col, int row); // 0-based
@@ -127,6 +127,14 @@ class terminal_screen {
     void reset_charsets(); // G0-G3 := US ASCII
     // Cursor position report: 1-based row and column.
     std::pair<int, int> cursor_report() const;
+    // The scrolling region as 1-based top and bottom rows.
+    std::pair<int, int> scroll_region() const {
+        return has_margins() ? std::pair{margin_top_ + 1, margin_bottom_ + 1} : std::pair{1, rows_};
+    }
+    // RIS: modes, character sets, tab stops, margins, rendition, saved
+    // cursors and the main screen as they are when a session starts; the
+    // screen is cleared and the scrollback kept.
+    void full_reset();
 
     // --- size and capacity ---------------------------------------------------------
     void resize(int rows, int cols);

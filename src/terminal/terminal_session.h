@@ -52,6 +52,9 @@ class terminal_session {
     // A new encoding applies to the bytes that follow; setting the current
     // one keeps a character cut between two chunks.
     void set_code_page(unsigned code_page);
+    // The caret style (a DECSCUSR number) the session is set to, reported
+    // to a host that asks while it has chosen none itself.
+    void set_default_cursor_style(int style);
 
     // Records every received chunk, marker first, into `path` through `logger`.
     bool start_capture(file_logger& logger, const std::string& path);

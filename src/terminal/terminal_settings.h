@@ -3,6 +3,8 @@
 // decodes. The colours are resolved from the colour scheme when a session
 // is prepared and are never stored.
 
+#include "key_encoder.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,6 +20,8 @@ struct terminal_settings {
     int cursor_type = 2;       // 0 vertical bar, 1 horizontal bar, 2 block
     int cursor_interval = 500; // ms
     int scrollback = 1000;     // lines
+    key_mode keys = key_mode::xterm;
+    bool alt_sends_escape = true; // false leaves Alt combinations to the menus
 
     // Resolved from the colour scheme.
     bool ansi_colors = true;

@@ -85,6 +85,10 @@ void vt_parser::process(const char* data, std::size_t count) {
 
 void vt_parser::run(const char* p, const char* end) {
     while (p < end) {
+        if (string_ != string_kind::none) {
+            p = continue_string(p, end);
+            continue;
+        }
         if (!is_control(*p)) {
             p = print_run(p, end);
             continue;

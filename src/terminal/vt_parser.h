@@ -1,14 +1,18 @@
 #pragma once
 // Interprets the received byte stream: printable runs are decoded in the
 // session's code page and written with put_text; C0 controls, escape, VT52,
-// OSC and CSI sequences act on the screen or queue replies. A sequence (or a
-// multibyte character) cut by the end of a chunk is carried to the next one.
+// OSC and CSI sequences act on the screen or queue replies; DCS, SOS, PM and
+// APC strings are consumed whole, and DCS requests answered. A sequence (or a
+// multibyte character) cut by the end of a chunk is carried to the next one;
+// a control string goes on in the next chunk where it left off.
 
 #include "platform/code_page.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class terminal_screen;
@@ -18,10 +22,14 @@ struct csi_params;
 class vt_parser {
   public:
     static constexpr std::size_t carry_size = 128;
+    // A control string longer than this is consumed but not acted on.
+    static constexpr std::size_t string_limit = 4096;
 
     vt_parser(terminal_screen& screen, send_queue& replies, unsigned code_page);
 
     void set_code_page(unsigned code_page);
+    // The caret style (a DECSCUSR number) reported while the host has set none.
+    void set_default_cursor_style(int style) { default_cursor_style_ = style; }
 
     // Interprets one chunk. `data` has `headroom` writable bytes in front of
     // it; when they can hold the carry it is placed there, so the chunk is
@@ -50,6 +58,13 @@ class vt_parser {
     void run_embedded_controls(const char* p, const char* end);
     void dispatch_csi(const csi_params& s);
 
+    enum class string_kind : std::uint8_t { none, device_control, ignored };
+    std::size_t begin_string(string_kind kind);
+    const char* continue_string(const char* p, const char* end);
+    void finish_string();
+    void device_control(std::string_view data);
+    void full_reset();
+
     void designate(int slot, char final_byte);
     void repeat_last_char(int n);
     void reply(std::string bytes);
@@ -60,6 +75,10 @@ class vt_parser {
     char carry_[carry_size];
     std::size_t carry_len_ = 0;
     char16_t last_char_ = 0;
+    string_kind string_ = string_kind::none;
+    std::string string_data_; // the string so far, up to string_limit bytes
+    bool string_overflow_ = false;
+    int default_cursor_style_ = 1;
     std::vector<char> joined_;   // carry + chunk when the chunk has no headroom
     std::vector<char16_t> text_; // decoded printable run
 };

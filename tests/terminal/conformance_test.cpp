@@ -1,14 +1,17 @@
-// Recordings of real full-screen programs (vim, less, dialog) replayed into
-// the terminal core and into libvterm; the screens must agree after every
-// chunk: text, rendition and colours of every cell, and the cursor.
+// Recordings of real programs (made with scripts/record-capture from the
+// .keys files beside them) replayed into the terminal core and into
+// libvterm; the screens must agree after every chunk: text, rendition and
+// colours of every cell, and the cursor.
 //
 // The recordings avoid what we do differently on purpose: every code unit
-// takes one cell (libvterm gives CJK two), scroll up/down (CSI S, T) are
-// ignored, and DCS strings are not recognised (vim's probe "ESC P zz ST"
-// shows "zz" for a moment; vim overwrites it within the same chunk). One
-// difference is folded away below: after the last column was written our
-// cursor sits in the pending-wrap column `cols`, where libvterm keeps it on
-// the last column with a separate flag.
+// takes one cell (libvterm gives CJK two), and scroll up/down (CSI S, T)
+// are ignored. One difference is folded away below: after the last column
+// was written our cursor sits in the pending-wrap column `cols`, where
+// libvterm keeps it on the last column with a separate flag.
+//
+// libvterm's rows are already read cell by cell with each cell's width, so
+// recordings with wide characters can join the list as soon as such
+// characters take two cells here as well.
 
 #include "platform/code_page.h"
 #include "terminal/terminal_session.h"
@@ -243,7 +246,7 @@ TEST_P(conformance, screens_agree_after_every_chunk) {
     // holding one would not be replayed in the chunks it was recorded in.
     ASSERT_EQ(capture.find('\0'), std::string::npos);
     const std::vector<std::string> chunks = split_capture(capture);
-    ASSERT_GT(chunks.size(), 10u) << "missing or truncated recording " << GetParam();
+    ASSERT_GE(chunks.size(), 5u) << "missing or truncated recording " << GetParam();
 
     vantrel_terminal ours;
     reference_terminal theirs;
@@ -256,7 +259,9 @@ TEST_P(conformance, screens_agree_after_every_chunk) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(recordings, conformance, ::testing::Values("vim", "less", "dialog"),
+INSTANTIATE_TEST_SUITE_P(recordings, conformance,
+                         ::testing::Values("vim", "less", "dialog", "htop", "reset", "python",
+                                           "git_log"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

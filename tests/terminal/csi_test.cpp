@@ -63,9 +63,11 @@ TEST(csi, cursor_movement) {
         {"\033[2I", {0, 16}},                 // CHT
         {"\033[30G\033[2Z", {0, 16}},         // CBT
         {"\033[5G\033[100d", {24, 4}},        // VPA
-        {"\033[5;9r\033[?6h\033[2d", {1, 0}}, // VPA ignores the margins and origin mode
-        {"\033[3e", {3, 0}},                  // VPR
-        {"\033[2jC", {0, 2}},                 // j is passed over like a parameter byte
+        {"\033[5;9r\033[?6h\033[2d", {5, 0}}, // VPA counts from the top margin in origin mode
+        {"\033[5;9r\033[?6h\033[20d", {8, 0}},
+        {"\033[5;9r\033[2d", {1, 0}},
+        {"\033[3e", {3, 0}},  // VPR
+        {"\033[2jC", {0, 2}}, // j is passed over like a parameter byte
     });
 }
 
@@ -218,11 +220,12 @@ TEST(csi, alternate_screens) {
         std::pair<int, int> cursor;
     };
     const alt_case cases[] = {
-        {"main\033[3;3H\033[?1049halt", "alt", {0, 3}},
+        // Switching screens leaves the cursor where it is, as in xterm.
+        {"main\033[3;3H\033[?1049halt", "\n\n  alt", {2, 5}},
         {"main\033[3;3H\033[?1049halt\033[?1049l", "main", {2, 2}},
-        {"main\033[?47hX", "X", {0, 1}},
-        {"main\033[?47hX\033[?47l", "main", {0, 0}},
-        {"main\033[?1047hX\033[?1047l", "main", {0, 0}},
+        {"main\033[?47hX", "    X", {0, 5}},
+        {"main\033[?47hX\033[?47l", "main", {0, 5}},
+        {"main\033[?1047h\033[3;7HX\033[?1047l", "main", {2, 7}},
         {"main\033[?1046l\033[?1049hX", "mainX", {0, 5}}, // the alternate screen is not allowed
         {"\033[5;5H\033[?1048h\033[H\033[?1048l", "", {4, 4}},
     };

@@ -1,5 +1,6 @@
-// Key presses against the bytes hosts expect, in every cursor-key mode and
-// console type, and what happens to them while the session is disconnected.
+// Key presses against the bytes hosts expect: xterm's sequences with every
+// modifier, the compatible table, every cursor-key mode and console type,
+// and what happens to keys while the session is disconnected.
 
 #include "terminal/key_encoder.h"
 #include "terminal/send_queue.h"
@@ -34,24 +35,28 @@ std::array<terminal_modes, 8> every_mode() {
     return all;
 }
 
+key_setup compatible(std::string_view console_type = "xterm") {
+    return {console_type, key_mode::compatible, true};
+}
+
 // The bytes sent by a connected session; "-" when the key is left to the
 // window's shortcuts.
 std::string sent(const key_event& event, const terminal_modes& modes = {},
-                 std::string_view console_type = "xterm") {
-    key_action action = encode_key(event, modes, console_type, true);
+                 const key_setup& setup = {}) {
+    key_action action = encode_key(event, modes, setup, true);
     if (action.outcome == key_outcome::unhandled) return "-";
     EXPECT_EQ(action.outcome, key_outcome::send);
     return action.bytes;
 }
 
 key_event named(terminal_key key, bool ctrl = false) {
-    return {key, 0, 0, ctrl, false};
+    return {key, 0, 0, ctrl, false, false};
 }
 key_event typed(char32_t text) {
-    return {character, text, text, false, false};
+    return {character, text, text, false, false, false};
 }
 key_event ctrl_on(char32_t key_char) {
-    return {character, 0, key_char, true, false};
+    return {character, 0, key_char, true, false, false};
 }
 
 struct cursor_case {
@@ -88,32 +93,150 @@ const cursor_case cursor_cases[] = {
     {page_down,  "xterm", "\x1b[6~", "\x1b[6~", "\x1b[6~", "\x1b[6~"},
     {page_down,  "vt100", none, none, none, none},
     {page_down,  "linux", "\x1b[6~", "\x1b[6~", "\x1b[6~", "\x1b[6~"},
-    {delete_key, "xterm", "\x7f", "\x7f", "\x7f", "\x7f"},
-    {delete_key, "vt100", "\x7f", "\x7f", "\x7f", "\x7f"},
-    {delete_key, "linux", "\x7f", "\x7f", "\x7f", "\x7f"},
-    {insert,     "xterm", none, none, none, none},
-    {insert,     "vt100", none, none, none, none},
-    {insert,     "linux", none, none, none, none},
     // clang-format on
 };
 
-TEST(key_encoder, cursor_and_editing_keys_follow_mode_and_console_type) {
+// Unmodified in both key modes; the compatible table ignores Ctrl as well.
+TEST(key_encoder, cursor_keys_follow_mode_and_console_type) {
     for (const auto& c : cursor_cases) {
         SCOPED_TRACE(testing::Message() << "key " << int(c.key) << " on " << c.console_type);
-        for (bool ctrl : {false, true}) {
-            key_event event = named(c.key, ctrl);
-            EXPECT_EQ(sent(event, cursor_modes(false, false), c.console_type), c.normal);
-            EXPECT_EQ(sent(event, cursor_modes(false, true), c.console_type), c.app);
-            EXPECT_EQ(sent(event, cursor_modes(true, false), c.console_type), c.vt52);
-            EXPECT_EQ(sent(event, cursor_modes(true, true), c.console_type), c.vt52_app);
+        for (const key_setup setup : {key_setup{c.console_type}, compatible(c.console_type)}) {
+            for (bool ctrl : {false, setup.mode == key_mode::compatible}) {
+                key_event event = named(c.key, ctrl);
+                EXPECT_EQ(sent(event, cursor_modes(false, false), setup), c.normal);
+                EXPECT_EQ(sent(event, cursor_modes(false, true), setup), c.app);
+                EXPECT_EQ(sent(event, cursor_modes(true, false), setup), c.vt52);
+                EXPECT_EQ(sent(event, cursor_modes(true, true), setup), c.vt52_app);
+            }
         }
     }
 }
 
-TEST(key_encoder, unknown_console_type_sends_only_the_common_keys) {
-    EXPECT_EQ(sent(named(up), {}, "ansi"), "\x1b[A");
-    EXPECT_EQ(sent(named(home), {}, "ansi"), none);
-    EXPECT_EQ(sent(named(page_down), {}, "ansi"), none);
+TEST(key_encoder, unknown_console_type_sends_only_the_arrows) {
+    EXPECT_EQ(sent(named(up), {}, {"ansi"}), "\x1b[A");
+    EXPECT_EQ(sent(named(home), {}, {"ansi"}), none);
+    EXPECT_EQ(sent(named(page_down), {}, {"ansi"}), none);
+}
+
+struct modified_case {
+    terminal_key key;
+    bool shift, alt, ctrl;
+    std::string_view bytes; // the same with DECCKM set: modifiers always use CSI
+};
+
+// xterm's sequences with its default modifyCursorKeys and modifyFunctionKeys:
+// the modifier parameter is 1 + Shift 1 + Alt 2 + Ctrl 4.
+const modified_case modified_cases[] = {
+    // clang-format off
+    {left,       false, false, true,  "\x1b[1;5D"},
+    {right,      false, false, true,  "\x1b[1;5C"},
+    {up,         true,  false, false, "\x1b[1;2A"},
+    {down,       false, true,  false, "\x1b[1;3B"},
+    {home,       true,  false, true,  "\x1b[1;6H"},
+    {end,        false, true,  true,  "\x1b[1;7F"},
+    {up,         true,  true,  true,  "\x1b[1;8A"},
+    {insert,     false, true,  false, "\x1b[2;3~"},
+    {delete_key, false, false, true,  "\x1b[3;5~"},
+    {delete_key, true,  false, false, "\x1b[3;2~"},
+    {page_up,    false, false, true,  "\x1b[5;5~"},
+    {page_down,  true,  false, true,  "\x1b[6;6~"},
+    {f1,         true,  false, false, "\x1b[1;2P"},
+    {f2,         false, false, true,  "\x1b[1;5Q"},
+    {f3,         false, true,  false, "\x1b[1;3R"},
+    {f4,         true,  false, true,  "\x1b[1;6S"},
+    {f5,         true,  false, false, "\x1b[15;2~"},
+    {f6,         false, false, true,  "\x1b[17;5~"},
+    {f7,         false, true,  false, "\x1b[18;3~"},
+    {f8,         false, false, true,  "\x1b[19;5~"},
+    {f9,         true,  false, false, "\x1b[20;2~"},
+    {f10,        false, false, true,  "\x1b[21;5~"},
+    {f11,        true,  true,  false, "\x1b[23;4~"},
+    {f12,        false, false, true,  "\x1b[24;5~"},
+    // clang-format on
+};
+
+TEST(key_encoder, xterm_mode_encodes_modifiers_on_cursor_editing_and_function_keys) {
+    for (const auto& c : modified_cases) {
+        SCOPED_TRACE(testing::Message() << "key " << int(c.key) << " shift " << c.shift << " alt "
+                                        << c.alt << " ctrl " << c.ctrl);
+        const key_event event{c.key, 0, 0, c.ctrl, c.alt, c.shift};
+        EXPECT_EQ(sent(event, cursor_modes(false, false)), c.bytes);
+        EXPECT_EQ(sent(event, cursor_modes(false, true)), c.bytes);
+    }
+    // VT52 and the other console types know no modifiers: the plain key goes out.
+    const key_event ctrl_left{left, 0, 0, true, false, false};
+    EXPECT_EQ(sent(ctrl_left, cursor_modes(true, false)), "\x1b"
+                                                          "D");
+    EXPECT_EQ(sent(ctrl_left, {}, {"linux"}), "\x1b[D");
+    EXPECT_EQ(sent({home, 0, 0, true, false, false}, {}, {"linux"}), "\x1b[1~");
+    EXPECT_EQ(sent({f1, 0, 0, false, false, false}, cursor_modes(true, false)), "\x1bP");
+}
+
+struct mode_case {
+    key_event event;
+    std::string_view xterm;
+    std::string_view compatible;
+};
+
+// The keys whose bytes differ between the two key modes.
+const mode_case mode_cases[] = {
+    // clang-format off
+    {named(backspace),                          "\x7f",     "\x08"},
+    {named(backspace, true),                    "\x08",     "\x7f"},
+    {{backspace, 0, 0, false, true, false},     "\x1b\x7f", "\x1b\x08"},
+    {named(delete_key),                         "\x1b[3~",  "\x7f"},
+    {named(insert),                             "\x1b[2~",  none},
+    {{tab, 0, 0, false, false, true},           "\x1b[Z",   "\t"},
+    {{left, 0, 0, true, false, false},          "\x1b[1;5D", "\x1b[D"},
+    {{f5, 0, 0, true, false, false},            "\x1b[15;5~", none},
+    {{f5, 0, 0, false, false, true},            "\x1b[15;2~", "\x1b[15~"},
+    // xterm keeps Shift+Page Up/Down and Shift+Insert for scrolling and pasting.
+    {{page_up, 0, 0, false, false, true},       none,        "\x1b[5~"},
+    {{page_down, 0, 0, false, false, true},     none,        "\x1b[6~"},
+    {{insert, 0, 0, false, false, true},        none,        none},
+    // Alt sends ESC before the key in both modes.
+    {{character, U'f', U'F', false, true, false}, "\x1b" "f", "\x1b" "f"},
+    {{character, U'F', U'F', false, true, true},  "\x1b" "F", "\x1b" "F"},
+    {{character, 0, U'X', true, true, false},     "\x1b\x18", "\x1b\x18"},
+    {{character, U'é', U'É', false, true, false}, "\x1b\xc3\xa9", "\x1b\xc3\xa9"},
+    {{escape, 0, 0, false, true, false},        "\x1b\x1b",  "\x1b\x1b"},
+    {{enter, 0, 0, false, true, false},         "\x1b\r",    "\x1b\r"},
+    {{up, 0, 0, false, true, false},            "\x1b[1;3A",  "\x1b\x1b[A"},
+    // clang-format on
+};
+
+TEST(key_encoder, xterm_and_compatible_modes_differ_where_xterm_does) {
+    for (const auto& c : mode_cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "key " << int(c.event.key) << " U+" << std::hex << unsigned(c.event.text));
+        EXPECT_EQ(sent(c.event), c.xterm);
+        EXPECT_EQ(sent(c.event, {}, compatible()), c.compatible);
+    }
+}
+
+TEST(key_encoder, application_keypad_sends_ss3_codes_in_xterm_mode) {
+    const struct {
+        terminal_key key;
+        std::string_view app;
+    } cases[] = {
+        {keypad_0, "\x1bOp"},        {keypad_5, "\x1bOu"},      {keypad_9, "\x1bOy"},
+        {keypad_decimal, "\x1bOn"},  {keypad_plus, "\x1bOk"},   {keypad_minus, "\x1bOm"},
+        {keypad_multiply, "\x1bOj"}, {keypad_divide, "\x1bOo"}, {keypad_enter, "\x1bOM"},
+    };
+    terminal_modes app;
+    app.keypad_app = true;
+    app.newline_mode = true; // the keypad's Enter is a code, not a line end
+    terminal_modes vt52_app = app;
+    vt52_app.vt52_mode = true;
+    terminal_modes numeric = app;
+    numeric.keypad_app = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << int(c.key));
+        EXPECT_EQ(sent(named(c.key), app), c.app);
+        EXPECT_EQ(sent(named(c.key), vt52_app), "\x1b?" + std::string(c.app.substr(2)));
+        EXPECT_EQ(sent(named(c.key), app, compatible()), sent(named(c.key), numeric, compatible()));
+    }
+    EXPECT_EQ(sent(named(keypad_7)), "7");
 }
 
 struct fixed_case {
@@ -139,13 +262,13 @@ const fixed_case fixed_cases[] = {
     // clang-format on
 };
 
-TEST(key_encoder, function_typing_and_keypad_keys_ignore_modes_and_console_type) {
+TEST(key_encoder, compatible_function_typing_and_keypad_keys_ignore_modes_and_console_type) {
     for (const auto& c : fixed_cases) {
         SCOPED_TRACE(testing::Message() << "key " << int(c.key));
         for (const auto& modes : every_mode()) {
             for (std::string_view type : console_types) {
-                EXPECT_EQ(sent(named(c.key), modes, type), c.plain);
-                EXPECT_EQ(sent(named(c.key, true), modes, type), c.with_ctrl);
+                EXPECT_EQ(sent(named(c.key), modes, compatible(type)), c.plain);
+                EXPECT_EQ(sent(named(c.key, true), modes, compatible(type)), c.with_ctrl);
             }
         }
     }
@@ -204,12 +327,15 @@ TEST(key_encoder, newline_mode_adds_a_line_feed_to_enter_only) {
     EXPECT_EQ(sent(typed(U'\r'), modes), none);
 }
 
-TEST(key_encoder, alt_combinations_are_left_to_the_menus) {
+TEST(key_encoder, alt_combinations_are_left_to_the_menus_when_alt_does_not_send_escape) {
     for (key_event event :
          {named(up), named(f5), named(enter), named(keypad_1), typed(U'x'), ctrl_on(U'C')}) {
         event.alt = true;
-        EXPECT_EQ(encode_key(event, {}, "xterm", true).outcome, key_outcome::unhandled);
-        EXPECT_EQ(encode_key(event, {}, "xterm", false).outcome, key_outcome::unhandled);
+        for (key_mode mode : {key_mode::xterm, key_mode::compatible}) {
+            const key_setup setup{"xterm", mode, false};
+            EXPECT_EQ(encode_key(event, {}, setup, true).outcome, key_outcome::unhandled);
+            EXPECT_EQ(encode_key(event, {}, setup, false).outcome, key_outcome::unhandled);
+        }
     }
 }
 
@@ -222,13 +348,13 @@ TEST(key_encoder, disconnected_session_restarts_on_enter_and_drops_other_keys) {
         {named(enter, true), key_outcome::dropped}, {ctrl_on(U'M'), key_outcome::dropped},
         {ctrl_on(U'C'), key_outcome::dropped},      {typed(U'a'), key_outcome::dropped},
         {named(up), key_outcome::dropped},          {named(f1), key_outcome::dropped},
-        {named(backspace), key_outcome::dropped},   {named(insert), key_outcome::unhandled},
-        {named(f1, true), key_outcome::unhandled},  {ctrl_on(U'1'), key_outcome::unhandled},
+        {named(backspace), key_outcome::dropped},   {named(insert), key_outcome::dropped},
+        {named(tab, true), key_outcome::unhandled}, {ctrl_on(U'1'), key_outcome::unhandled},
     };
     terminal_modes modes;
     modes.newline_mode = true;
     for (const auto& c : cases) {
-        key_action action = encode_key(c.event, modes, "xterm", false);
+        key_action action = encode_key(c.event, modes, {}, false);
         EXPECT_EQ(action.outcome, c.outcome) << "key " << int(c.event.key);
         EXPECT_EQ(action.bytes, "");
     }
@@ -238,11 +364,11 @@ TEST(key_encoder, send_key_queues_only_what_is_sent) {
     send_queue queue;
     terminal_modes modes;
     modes.cursor_keys_app = true;
-    EXPECT_EQ(send_key(queue, named(up), modes, "xterm", true), key_outcome::send);
-    EXPECT_EQ(send_key(queue, named(insert), modes, "xterm", true), key_outcome::unhandled);
-    EXPECT_EQ(send_key(queue, typed(U'q'), modes, "xterm", false), key_outcome::dropped);
-    EXPECT_EQ(send_key(queue, named(enter), modes, "xterm", false), key_outcome::restart);
-    EXPECT_EQ(send_key(queue, ctrl_on(U' '), modes, "xterm", true), key_outcome::send);
+    EXPECT_EQ(send_key(queue, named(up), modes, {}, true), key_outcome::send);
+    EXPECT_EQ(send_key(queue, named(insert), modes, compatible(), true), key_outcome::unhandled);
+    EXPECT_EQ(send_key(queue, typed(U'q'), modes, {}, false), key_outcome::dropped);
+    EXPECT_EQ(send_key(queue, named(enter), modes, {}, false), key_outcome::restart);
+    EXPECT_EQ(send_key(queue, ctrl_on(U' '), modes, {}, true), key_outcome::send);
     std::string queued;
     std::array<char, 128> buffer;
     while (std::size_t n = queue.GetSendData(buffer))

@@ -1,4 +1,5 @@
-// Mouse events against the reports each tracking mode and encoding sends.
+// Mouse events against the reports xterm sends in each tracking mode and
+// encoding.
 
 #include "terminal/mouse_encoder.h"
 #include "terminal/send_queue.h"
@@ -34,14 +35,16 @@ const named_event view_events[] = {
     {"left release", {mouse_left, 0}},
     {"right release", {mouse_right, 0}},
     {"shift+left release", {mouse_left, mouse_shift}},
+    {"move, no button held", {mouse_left, mouse_motion}},
     {"button 5 press", {5, press}},
 };
 
-// Per event, for modes 0 to 5: whether the host wants it ('y'/'n'), and the
-// button code it reports (-1: none).
+// Per event, for modes 0 to 5: whether the host wants it ('y'/'n'), the
+// button code it reports (-1: none) and the SGR final byte.
 struct mode_row {
     std::string_view wanted;
     std::array<int, 6> code;
+    char final_byte = 'M';
 };
 
 const mode_row by_mode[] = {
@@ -49,24 +52,28 @@ const mode_row by_mode[] = {
     {"nyynyy", {-1,  0,  0, -1,  0,  0}},
     {"nyynyy", {-1,  1,  1, -1,  1,  1}},
     {"nyynyy", {-1,  2,  2, -1,  2,  2}},
-    {"nyynyy", {-1,  0,  4, -1,  4,  4}},
-    {"nyynyy", {-1,  2, 26, -1, 26, 26}},
+    // X10 leaves modified clicks to the terminal's own use.
+    {"nnynyy", {-1, -1,  4, -1,  4,  4}},
+    {"nnynyy", {-1, -1, 26, -1, 26, 26}},
     {"nnynyy", {-1, -1, 64, -1, 64, 64}},
     {"nnynyy", {-1, -1, 65, -1, 65, 65}},
     {"nnynyy", {-1, -1, 81, -1, 81, 81}},
-    {"nyynyy", {-1,  0,  0, -1, 32,  0}},
-    {"nyynyy", {-1,  1,  5, -1, 37,  5}},
-    {"nnynyy", {-1, -1,  3, -1,  3,  3}},
-    {"nnynyy", {-1, -1,  3, -1,  3,  3}},
-    {"nnynyy", {-1, -1,  7, -1,  7,  7}},
+    // Drags from button-event tracking on; normal tracking reports none.
+    {"nnnnyy", {-1, -1, -1, -1, 32, 32}},
+    {"nnnnyy", {-1, -1, -1, -1, 37, 37}},
+    // SGR names the released button and ends with "m".
+    {"nnynyy", {-1, -1,  0, -1,  0,  0}, 'm'},
+    {"nnynyy", {-1, -1,  2, -1,  2,  2}, 'm'},
+    {"nnynyy", {-1, -1,  4, -1,  4,  4}, 'm'},
+    {"nnnnny", {-1, -1, -1, -1, -1, 35}},
     {"nnnnnn", {-1, -1, -1, -1, -1, -1}},
     // clang-format on
 };
 
 static_assert(std::size(view_events) == std::size(by_mode));
 
-std::string sgr(int cb) {
-    return "\x1b[<" + std::to_string(cb) + ";1;1M";
+std::string sgr(int cb, char final_byte) {
+    return "\x1b[<" + std::to_string(cb) + ";1;1" + final_byte;
 }
 
 TEST(mouse_encoder, each_mode_wants_and_reports_its_events) {
@@ -80,7 +87,7 @@ TEST(mouse_encoder, each_mode_wants_and_reports_its_events) {
             if (by_mode[i].code[mode] < 0)
                 EXPECT_FALSE(report);
             else
-                EXPECT_EQ(report, sgr(by_mode[i].code[mode]));
+                EXPECT_EQ(report, sgr(by_mode[i].code[mode], by_mode[i].final_byte));
         }
     }
 }
@@ -100,6 +107,7 @@ TEST(mouse_encoder, button_code_adds_modifiers_and_motion) {
         {{mouse_wheel_up, press}, 3},
         {{mouse_middle, 0}, 3},
         {{mouse_right, mouse_ctrl}, 19},
+        {{mouse_left, mouse_motion}, 35},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mouse_button_code(c.event), c.code)
@@ -117,15 +125,23 @@ TEST(mouse_encoder, each_encoding_writes_button_and_position) {
         {mouse_format::bytes, {mouse_right, 0, 23, 79}, "\x1b[M#p8"},
         {mouse_format::bytes, {mouse_left, press, 0, 94}, bytes("\x1b[M \x7f!")},
         {mouse_format::bytes, {mouse_left, press, 0, 95}, bytes("\x1b[M \x80!")},
-        {mouse_format::bytes, {mouse_left, press, 0, 240}, bytes("\x1b[M \x11!")}, // kept to 8 bits
+        {mouse_format::bytes, {mouse_left, press, 0, 222}, bytes("\x1b[M \xff!")},
+        // Beyond what a byte holds xterm sends 0.
+        {mouse_format::bytes, {mouse_left, press, 0, 223}, bytes("\x1b[M \0!", 6)},
+        {mouse_format::bytes, {mouse_left, press, 300, 240}, bytes("\x1b[M \0\0", 6)},
+        {mouse_format::bytes, {mouse_left, mouse_motion, 0, 0}, "\x1b[MC!!"},
         {mouse_format::utf8, {mouse_left, press, 0, 0}, "\x1b[M !!"},
         {mouse_format::utf8, {mouse_wheel_down, 0, 23, 79}, "\x1b[Map8"},
         {mouse_format::utf8, {mouse_left, press, 0, 94}, "\x1b[M \x7f!"},
         {mouse_format::utf8, {mouse_left, press, 0, 95}, "\x1b[M \xc2\x80!"},
         {mouse_format::utf8, {mouse_left, press, 300, 2014}, "\x1b[M \xdf\xbf\xc5\x8d"},
-        {mouse_format::utf8, {mouse_left, press, 0, 2015}, "\x1b[M \xe0\xa0\x80!"},
+        {mouse_format::utf8, {mouse_left, press, 0, 2015}, bytes("\x1b[M \0!", 6)},
         {mouse_format::sgr, {mouse_left, press, 0, 0}, "\x1b[<0;1;1M"},
-        {mouse_format::sgr, {mouse_left, 0, 0, 0}, "\x1b[<3;1;1M"},
+        {mouse_format::sgr, {mouse_left, 0, 0, 0}, "\x1b[<0;1;1m"},
+        {mouse_format::sgr, {mouse_right, mouse_ctrl, 4, 9}, "\x1b[<18;10;5m"},
+        {mouse_format::sgr, {mouse_middle, drag, 4, 9}, "\x1b[<33;10;5M"},
+        {mouse_format::sgr, {mouse_left, mouse_motion, 4, 9}, "\x1b[<35;10;5M"},
+        {mouse_format::urxvt, {mouse_left, 0, 0, 0}, "\x1b[35;1;1M"},
         {mouse_format::sgr, {mouse_wheel_up, mouse_ctrl, 299, 1000}, "\x1b[<80;1001;300M"},
         {mouse_format::urxvt, {mouse_left, press, 0, 0}, "\x1b[32;1;1M"},
         {mouse_format::urxvt, {mouse_middle, drag, 41, 131}, "\x1b[65;132;42M"},

@@ -140,6 +140,10 @@ TEST(terminal_screen, alternate_screen_round_trip) {
     s.screen.save_cursor_mode(true);
     s.screen.switch_screen(true);
     s.screen.switch_screen(true); // a second enter changes nothing
+    EXPECT_EQ(s.row(0), "");
+    EXPECT_EQ(s.screen.cursor_row(), 1); // the cursor stays where it was
+    EXPECT_EQ(s.screen.cursor_col(), 5);
+    s.screen.set_cursor(0, 0);
     s.type("alt");
     EXPECT_EQ(s.row(0), "alt");
     EXPECT_EQ(s.row(1), "");

@@ -68,8 +68,8 @@ TEST(vt_parser, escape_sequences) {
         {"RI on the top line scrolls down", {"a\033Mb"}, " b\na", {0, 2}},
         {"HTS", {"\033[3G\033H\r\tX"}, "  X", {0, 3}},
         {"DECSC and DECRC", {"ab\0337\033[5;5Hcd\0338X"}, "abX\n\n\n\n    cd", {0, 3}},
-        {"RIS is ignored", {"a\033cb"}, "ab", {0, 2}},
-        {"string introducers take two bytes", {"\033Pq\033_r\033\\s"}, "qrs", {0, 3}},
+        {"RIS clears the screen and homes the cursor", {"a\033cb"}, "b", {0, 1}},
+        {"control strings are not text", {"\033Pq\033_r\033\\s\033X\033^t\ax"}, "sx", {0, 2}},
         {"VT52 commands mean nothing in ANSI mode", {"x\033Ay\033Y!!"}, "xy!!", {0, 4}},
         {"an unknown sequence takes three bytes", {"\0331ab"}, "b", {0, 1}},
     });
@@ -205,6 +205,63 @@ TEST(vt_parser, character_sets) {
         {"DECRC restores the GL set", {"\033(0\0337\033(B\0338q"}, "\u2500", {0, 1}},
         {"REP translates again", {"\033(0q\033[3b"}, "\u2500\u2500\u2500\u2500", {0, 4}},
     });
+}
+
+// Control strings are consumed whole wherever the chunks cut them; the
+// rest of the chunk after one is text again.
+TEST(vt_parser, control_strings_cut_across_chunks) {
+    const std::string long_body(10000, 'a');
+    const struct {
+        const char* name;
+        std::vector<std::string> chunks;
+        std::string text;
+        std::string reply;
+    } cases[] = {
+        {"request cut everywhere", {"x\033", "P$", "q", "m\033", "\\y"}, "xy", "\033P1$r0m\033\\"},
+        {"ended by BEL", {"\033P$qr", "\ay"}, "y", "\033P1$r1;25r\033\\"},
+        {"another sequence ends it", {"\033Pabc\033", "[2Cy"}, "  y", ""},
+        {"longer than the cap", {"\033P", long_body, long_body, "\033\\z"}, "z", ""},
+        {"controls inside are data", {"\033Pa\r\nb\033\\c"}, "c", ""},
+        {"SOS, PM and APC", {"\033Xs", "\033\\\033^p\033\\\033_a", "pc\ab"}, "b", ""},
+    };
+    for (const auto& c : cases) {
+        for (feeding how : {feeding::headroom, feeding::copy}) {
+            SCOPED_TRACE(c.name);
+            screen_harness h;
+            for (const std::string& chunk : c.chunks)
+                h.feed(chunk, how);
+            EXPECT_EQ(h.text(), c.text);
+            EXPECT_EQ(h.replies(), c.reply);
+        }
+    }
+}
+
+// RIS puts back what the host can set and clears the screen, as xterm
+// does; the scrollback stays.
+TEST(vt_parser, full_reset) {
+    screen_harness h(5, 20);
+    h.feed("old1\r\nold2\r\nold3\r\nold4\r\nold5\r\nold6");
+    h.feed("\033[?1h\033=\033[4h\033[20h\033[?7l\033[?5h\033[?1000h\033[?1006h\033[?25l"
+           "\033[2 q\033)0\016\033[3g\033[2;4r\033[?6h\033[1;31m\0337\033[?1049h\033[3;3H");
+    h.feed("\033c");
+    const terminal_modes& m = h.screen.modes;
+    EXPECT_FALSE(h.screen.on_alternate_screen());
+    EXPECT_FALSE(m.cursor_keys_app || m.keypad_app || m.insert_mode || m.newline_mode ||
+                 m.origin_mode);
+    EXPECT_TRUE(m.autowrap && m.cursor_visible);
+    EXPECT_EQ(m.reverse_video, -1);
+    EXPECT_EQ(m.mouse_mode, mouse_tracking::off);
+    EXPECT_EQ(m.mouse_encoding, mouse_format::bytes);
+    EXPECT_EQ(m.cursor_style, 0);
+    EXPECT_EQ(h.screen.gl_shift, 0);
+    EXPECT_EQ(h.screen.g[1], charset_ascii);
+    EXPECT_EQ(h.screen.scroll_region(), std::make_pair(1, 5));
+    EXPECT_EQ(h.screen.current_attributes(), cell_attributes{});
+    EXPECT_EQ(h.text(), "");
+    EXPECT_EQ(h.cursor(), std::make_pair(0, 0));
+    EXPECT_EQ(h.screen.stored_lines(), 6);
+    h.feed("\tq\0338x"); // tab stops every 8 columns; the saved cursor is home
+    EXPECT_EQ(h.row(0), "x       q");
 }
 
 } // namespace

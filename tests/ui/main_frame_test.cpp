@@ -137,6 +137,7 @@ class main_frame_test : public QObject {
     void status_panes_follow_the_active_terminal();
     void lock_panes_follow_the_lock_keys_data();
     void lock_panes_follow_the_lock_keys();
+    void alt_goes_to_the_host_and_alone_opens_the_menus();
     void chat_and_tracer_commands_toggle_the_output_pane();
     void pane_toggles_tell_the_truth_data();
     void pane_toggles_tell_the_truth();
@@ -357,6 +358,31 @@ void main_frame_test::lock_panes_follow_the_lock_keys() {
 
     f.frame->status().show_locks({true, true, true}); // as the lights report them
     QCOMPARE(f.frame->status().lock_texts(), (QStringList{"CAP", "NUM", "SCRL"}));
+}
+
+// In a terminal tab Alt+F is the host's (mc, emacs), not the File menu's;
+// Alt pressed and released alone reaches the menu bar instead.
+void main_frame_test::alt_goes_to_the_host_and_alone_opens_the_menus() {
+    frame_fixture f;
+    f.open({"a"});
+    auto& view = *qobject_cast<CTerminalView*>(f.children().at(0)->widget());
+    view.setFocus();
+    QTRY_VERIFY(view.hasFocus());
+    QTest::keyClick(f.frame->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QVERIFY(!f.frame->menuBar()->activeAction());
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::keyPress(f.frame->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(f.frame->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+    QCOMPARE(f.frame->menuBar()->activeAction(), f.frame->menuBar()->actions().first());
+    QTest::keyClick(f.frame->windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(f.frame->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    // A session set to leave Alt to the menus gets the File menu from Alt+F.
+    view.document().host().terminal.alt_sends_escape = false;
+    view.setFocus();
+    QTest::keyClick(f.frame->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
 }
 
 // The chat window and the tracer share the Output tabs: a command brings a

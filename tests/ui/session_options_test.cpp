@@ -58,6 +58,7 @@ class session_options_test : public QObject {
     void scrollback_below_500_is_refused_data();
     void scrollback_below_500_is_refused();
     void echo_session_keeps_its_kind();
+    void key_settings_come_from_the_terminal_page();
     void connection_changes_once_closed();
     void a_new_kind_takes_effect_at_reconnect();
     void host_view_edits_reach_open_tabs();
@@ -83,6 +84,20 @@ void session_options_test::scrollback_below_500_is_refused() {
     QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
     QCOMPARE(errors, accepted ? QStringList() : QStringList{tr_id(ids::scrollback_too_small)});
     if (accepted) QCOMPARE(dialog.host().terminal.scrollback, 500);
+}
+
+void session_options_test::key_settings_come_from_the_terminal_page() {
+    store_fixture f;
+    CSessionOptionsDlg dialog(f.store, echo_host("log"), false);
+    CSessionTerminalDlg& page = dialog.terminal();
+    QCOMPARE(page.key_mode_box().currentIndex(), int(key_mode::xterm));
+    QVERIFY(page.alt_sends_escape().isChecked());
+    page.key_mode_box().setCurrentIndex(int(key_mode::compatible));
+    page.alt_sends_escape().setChecked(false);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.host().terminal.keys, key_mode::compatible);
+    QVERIFY(!dialog.host().terminal.alt_sends_escape);
 }
 
 void session_options_test::echo_session_keeps_its_kind() {

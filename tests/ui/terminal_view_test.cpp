@@ -306,12 +306,12 @@ class terminal_view_test : public QObject {
         receive(f.view, "\x1b[?1000h\x1b[?1006h");
         f.mouse(QEvent::MouseButtonPress, f.cell(0, 0), Qt::LeftButton);
         f.mouse(QEvent::MouseButtonRelease, f.cell(0, 0), Qt::NoButton);
-        QCOMPARE(drain(f.view), std::string("\x1b[<0;1;1M\x1b[<3;1;1M"));
+        QCOMPARE(drain(f.view), std::string("\x1b[<0;1;1M\x1b[<0;1;1m"));
         QVERIFY(!f.view.can_copy()); // the click did not select
 
         // Both presses of a double click reach the host, and nothing is selected.
         f.double_click(f.cell(0, 1));
-        QCOMPARE(drain(f.view), std::string("\x1b[<0;2;1M\x1b[<3;2;1M\x1b[<0;2;1M\x1b[<3;2;1M"));
+        QCOMPARE(drain(f.view), std::string("\x1b[<0;2;1M\x1b[<0;2;1m\x1b[<0;2;1M\x1b[<0;2;1m"));
         QVERIFY(!f.view.can_copy());
 
         QWheelEvent wheel(f.cell(2, 3), f.view.mapToGlobal(f.cell(2, 3)), {}, {0, -120},
@@ -323,6 +323,24 @@ class terminal_view_test : public QObject {
         f.mouse(QEvent::MouseButtonPress, QPoint(0, 0), Qt::LeftButton);
         f.mouse(QEvent::MouseButtonRelease, QPoint(0, 0), Qt::NoButton);
         QCOMPARE(drain(f.view), std::string());
+
+        // Normal tracking reports no drag; button-event tracking one per cell
+        // reached, any-event tracking moves without a button as well.
+        f.mouse(QEvent::MouseButtonPress, f.cell(0, 0), Qt::LeftButton);
+        f.mouse(QEvent::MouseMove, f.cell(1, 4), Qt::LeftButton);
+        f.mouse(QEvent::MouseButtonRelease, f.cell(1, 4), Qt::NoButton);
+        QCOMPARE(drain(f.view), std::string("\x1b[<0;1;1M\x1b[<0;5;2m"));
+        receive(f.view, "\x1b[?1002h");
+        f.mouse(QEvent::MouseButtonPress, f.cell(0, 0), Qt::LeftButton);
+        f.mouse(QEvent::MouseMove, f.cell(0, 0), Qt::LeftButton);
+        f.mouse(QEvent::MouseMove, f.cell(1, 4), Qt::LeftButton);
+        f.mouse(QEvent::MouseMove, f.cell(1, 4), Qt::LeftButton);
+        f.mouse(QEvent::MouseMove, f.cell(2, 4), Qt::NoButton);
+        f.mouse(QEvent::MouseButtonRelease, QPoint(0, 0), Qt::NoButton); // in the margin
+        QCOMPARE(drain(f.view), std::string("\x1b[<0;1;1M\x1b[<32;5;2M\x1b[<0;1;1m"));
+        receive(f.view, "\x1b[?1003h");
+        f.mouse(QEvent::MouseMove, f.cell(2, 4), Qt::NoButton);
+        QCOMPARE(drain(f.view), std::string("\x1b[<35;5;3M"));
 
         receive(f.view, "\x1b[?1000l");
         f.mouse(QEvent::MouseButtonPress, f.cell(0, 0), Qt::LeftButton);
@@ -336,15 +354,22 @@ class terminal_view_test : public QObject {
         QVERIFY(f.view.start());
         QVERIFY(f.played());
         const QString path = f.dir.filePath(QStringLiteral("keys.dat"));
+        receive(f.view, "\033="); // the application keypad, before the capture starts
         QVERIFY(f.view.session().start_capture(f.logger, path.toStdString()));
         QTest::keyClick(&f.view, Qt::Key_F6);
         QTest::keyClick(&f.view, Qt::Key_Space, Qt::ControlModifier);
         QTest::keyClick(&f.view, Qt::Key_V, Qt::ControlModifier); // not Paste
         QTest::keyClick(&f.view, Qt::Key_Backspace);
         QTest::keyClick(&f.view, Qt::Key_Delete);
+        QTest::keyClick(&f.view, Qt::Key_Left, Qt::ControlModifier);
+        QTest::keyClick(&f.view, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(&f.view, Qt::Key_F, Qt::AltModifier);
+        QTest::keyClick(&f.view, Qt::Key_5, Qt::KeypadModifier);
         const QByteArray marker(terminal_session::capture_marker.data(),
                                 qsizetype(terminal_session::capture_marker.size()));
-        const QByteArray expected = QByteArray("\x1b[17~") + QByteArray(1, '\0') + "\x16\x08\x7f";
+        const QByteArray expected = QByteArray("\x1b[17~") + QByteArray(1, '\0') +
+                                    "\x16\x7f\x1b[3~\x1b[1;5D\x1b[Z\x1b"
+                                    "f\x1bOu";
         QByteArray received;
         QVERIFY2(QTest::qWaitFor([&] {
                      QFile file(path);

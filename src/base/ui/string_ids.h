@@ -598,6 +598,12 @@ enum : int {
     button_no,
     protocol_echo,
     bar_default_category,
+
+    // The session's key settings.
+    key_mode_label = 76000,
+    key_mode_xterm,
+    key_mode_compatible,
+    alt_sends_escape,
 };
 
 } // namespace ids

@@ -651,6 +651,11 @@ constexpr string_entry table[] = {
     {button_no, QT_TRANSLATE_NOOP("Vantrel", "No")},
     {protocol_echo, QT_TRANSLATE_NOOP("Vantrel", "Echo")},
     {bar_default_category, QT_TRANSLATE_NOOP("Vantrel", "Default")},
+    {key_mode_label, QT_TRANSLATE_NOOP("Vantrel", "Keys:")},
+    {key_mode_xterm, QT_TRANSLATE_NOOP("Vantrel", "xterm (Backspace sends ^?)")},
+    {key_mode_compatible, QT_TRANSLATE_NOOP("Vantrel", "Compatible (Backspace sends ^H)")},
+    {alt_sends_escape,
+     QT_TRANSLATE_NOOP("Vantrel", "Alt key sends Esc to the host (otherwise it opens the menus)")},
     // Menu entries, keyed by their commands.
     {menu_text(205), QT_TRANSLATE_NOOP("Vantrel", "Windows &2000")},
     {menu_text(206), QT_TRANSLATE_NOOP("Vantrel", "Office &XP")},

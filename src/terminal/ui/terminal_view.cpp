@@ -11,6 +11,8 @@
 #include <QClipboard>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -31,6 +33,22 @@ bool same_run(const text_run& a, const text_run& b) {
 
 bool same_row(const painted_row& a, const painted_row& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), same_run);
+}
+
+// The keypad's own keys while Num Lock is on (with it off they are the
+// editing keys printed on them); a decimal key that types "," stays text.
+terminal_key keypad_key(int qt_key) {
+    if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9)
+        return static_cast<terminal_key>(static_cast<int>(terminal_key::keypad_0) +
+                                         (qt_key - Qt::Key_0));
+    switch (qt_key) {
+    case Qt::Key_Period: return terminal_key::keypad_decimal;
+    case Qt::Key_Plus: return terminal_key::keypad_plus;
+    case Qt::Key_Minus: return terminal_key::keypad_minus;
+    case Qt::Key_Asterisk: return terminal_key::keypad_multiply;
+    case Qt::Key_Slash: return terminal_key::keypad_divide;
+    default: return terminal_key::character;
+    }
 }
 
 terminal_key named_key(int qt_key, bool keypad) {
@@ -56,7 +74,7 @@ terminal_key named_key(int qt_key, bool keypad) {
     if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F12)
         return static_cast<terminal_key>(static_cast<int>(terminal_key::f1) +
                                          (qt_key - Qt::Key_F1));
-    return terminal_key::character;
+    return keypad ? keypad_key(qt_key) : terminal_key::character;
 }
 
 // What the view needs of a Qt key press to encode it.
@@ -66,6 +84,7 @@ key_event key_event_of(const QKeyEvent& event) {
     key.key = named_key(event.key(), keypad);
     key.ctrl = event.modifiers() & Qt::ControlModifier;
     key.alt = event.modifiers() & Qt::AltModifier;
+    key.shift = event.modifiers() & Qt::ShiftModifier;
     if (key.key == terminal_key::character) {
         const QString text = event.text();
         if (!text.isEmpty() && text[0].unicode() >= 0x20 && text[0] != QChar(0x7F))
@@ -94,6 +113,8 @@ CTerminalView::CTerminalView(const host_record& host, file_logger& logger,
     setAttribute(Qt::WA_InputMethodEnabled);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
+    // Moves with no button held reach the host in any-event tracking.
+    setMouseTracking(true);
     scroll_->setCursor(Qt::ArrowCursor);
     scroll_->setFocusPolicy(Qt::NoFocus);
 
@@ -153,10 +174,9 @@ bool CTerminalView::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         const key_event encoded = key_event_of(*key);
-        const key_action action =
-            encode_key(encoded, session_.modes(), host().terminal.console_type, true);
+        const key_action action = encode_key(encoded, session_.modes(), key_settings(), true);
         if (action.outcome != key_outcome::unhandled &&
-            (encoded.ctrl || encoded.key != terminal_key::character)) {
+            (encoded.ctrl || encoded.alt || encoded.key != terminal_key::character)) {
             event->accept();
             return true;
         }
@@ -209,6 +229,7 @@ void CTerminalView::apply_appearance() {
     session_.set_scrollback(settings.scrollback);
     // Session Options may change these on an open tab.
     session_.set_code_page(static_cast<unsigned>(settings.code_page));
+    session_.set_default_cursor_style(blinking_style_of(cursor_shape_of(settings.cursor_type)));
     caret_blink_.setInterval(std::max(100, settings.cursor_interval));
     relayout();
 }
@@ -293,7 +314,9 @@ QRect CTerminalView::caret_rect() const {
     const int x = metrics_.margin + cursor_col_ * metrics_.char_width;
     const int y = metrics_.margin + cursor_row_ * metrics_.line_height +
                   (metrics_.line_height - metrics_.char_height) / 2;
-    switch (cursor_shape_of(host().terminal.cursor_type)) {
+    // The host may choose the shape (DECSCUSR); the caret blinks either way.
+    const cursor_shape own = cursor_shape_of(host().terminal.cursor_type);
+    switch (cursor_shape_of_style(shown_.modes.cursor_style, own)) {
     case cursor_shape::vertical_bar: return QRect(x, y, 2, metrics_.char_height);
     case cursor_shape::horizontal_bar:
         return QRect(x, y + metrics_.char_height - 2, metrics_.char_width, 2);
@@ -362,18 +385,59 @@ void CTerminalView::refresh_now() {
 // ---------------------------------------------------------------------------
 // Keyboard
 
+key_setup CTerminalView::key_settings() const {
+    const terminal_settings& t = host().terminal;
+    return {t.console_type, t.keys, t.alt_sends_escape};
+}
+
 void CTerminalView::keyPressEvent(QKeyEvent* event) {
     if (options_.hide_on_type && event->key() != Qt::Key_Control && event->key() != Qt::Key_Shift)
         hide_pointer();
-    const key_action action = encode_key(key_event_of(*event), session_.modes(),
-                                         host().terminal.console_type, connected());
+    alt_alone_ = event->key() == Qt::Key_Alt;
+    const key_action action =
+        encode_key(key_event_of(*event), session_.modes(), key_settings(), connected());
     switch (action.outcome) {
     case key_outcome::send: session_.input().push(action.bytes); break;
     case key_outcome::restart: start_again(); break;
     case key_outcome::dropped: break;
-    case key_outcome::unhandled: QWidget::keyPressEvent(event); return;
+    case key_outcome::unhandled:
+        if (!view_key(*event)) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        break;
     }
     event->accept();
+}
+
+// Alt pressed and released alone opens the menu bar, since Alt with a key
+// goes to the host: the menus stay reachable from the keyboard without
+// taking a key a program needs (F10 among them).
+void CTerminalView::keyReleaseEvent(QKeyEvent* event) {
+    const bool open_menus = event->key() == Qt::Key_Alt && alt_alone_ && !event->isAutoRepeat() &&
+                            host().terminal.alt_sends_escape;
+    alt_alone_ = false;
+    auto* frame = qobject_cast<QMainWindow*>(window());
+    auto* bar = frame ? qobject_cast<QMenuBar*>(frame->menuWidget()) : nullptr;
+    if (!open_menus || !bar || bar->actions().isEmpty()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    bar->setActiveAction(bar->actions().first());
+    event->accept();
+}
+
+// The keys the view keeps for itself, as xterm does: Shift with Page Up or
+// Page Down scrolls half a page, Shift+Insert pastes.
+bool CTerminalView::view_key(const QKeyEvent& event) {
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) return false;
+    switch (event.key()) {
+    case Qt::Key_PageUp: scroll_->setValue(scroll_->value() - std::max(1, view_rows_ / 2)); break;
+    case Qt::Key_PageDown: scroll_->setValue(scroll_->value() + std::max(1, view_rows_ / 2)); break;
+    case Qt::Key_Insert: paste(); break;
+    default: return false;
+    }
+    return true;
 }
 
 bool CTerminalView::focusNextPrevChild(bool) {
@@ -412,6 +476,7 @@ void CTerminalView::focusInEvent(QFocusEvent* event) {
 }
 
 void CTerminalView::focusOutEvent(QFocusEvent* event) {
+    alt_alone_ = false; // Alt+Tab to another window is not a menu request
     caret_blink_.stop();
     update(caret_rect());
     QWidget::focusOutEvent(event);
@@ -421,13 +486,11 @@ void CTerminalView::hide_pointer() {
     if (pointer_hidden_ || !underMouse()) return;
     pointer_hidden_ = true;
     pointer_pos_ = mapFromGlobal(QCursor::pos());
-    setMouseTracking(true);
     setCursor(Qt::BlankCursor);
 }
 
 void CTerminalView::show_pointer() {
     pointer_hidden_ = false;
-    setMouseTracking(false);
     setCursor(Qt::IBeamCursor);
 }
 
@@ -451,19 +514,35 @@ int CTerminalView::mouse_flags(Qt::KeyboardModifiers modifiers) const {
     return flags;
 }
 
-// Hands the event to the host when it asked for it; false leaves it to the view.
+// Hands the event to the host when it asked for it; false leaves it to the
+// view. Presses and moves count only inside the text area; a release or a
+// drag that left it is reported at the nearest cell, so the host always
+// hears the end of what it saw begin. Moves are reported once per cell.
 bool CTerminalView::report_mouse(int button, int flags, QPoint pos) {
     const cell_hit hit = cell_at(pos);
-    if (!hit.inside) return false;
+    const bool motion = flags & mouse_motion;
+    const bool release = !(flags & (mouse_press | mouse_motion)) && button <= mouse_right;
+    const unsigned bit = 1u << button;
+    const bool follows_press =
+        (release || (motion && (flags & mouse_press))) && (host_buttons_ & bit) != 0;
+    if (!hit.inside && !follows_press) return false;
+    if (motion && hit.line == last_motion_.line && hit.col == last_motion_.col) return false;
+    last_motion_ = release ? cell_hit{-1, -1, false} : hit;
     mouse_event event;
     event.button = static_cast<std::uint16_t>(button);
     event.flags = static_cast<std::uint16_t>(flags);
     event.row = hit.line;
     event.col = hit.col;
-    return session_.report_mouse(event);
+    if (!session_.report_mouse(event)) return false;
+    if (release)
+        host_buttons_ &= ~bit;
+    else if (flags & mouse_press)
+        host_buttons_ |= bit;
+    return true;
 }
 
 void CTerminalView::mousePressEvent(QMouseEvent* event) {
+    alt_alone_ = false;
     const QPoint pos = event->position().toPoint();
     const int flags = mouse_press | mouse_flags(event->modifiers());
     switch (event->button()) {
@@ -491,11 +570,15 @@ void CTerminalView::mouseMoveEvent(QMouseEvent* event) {
     if (pointer_hidden_ && pos != pointer_pos_) show_pointer();
     const Qt::MouseButtons held = event->buttons();
     if (!selecting_) {
-        if (!held) return;
+        const int modifiers = mouse_flags(event->modifiers());
+        if (!held) {
+            report_mouse(mouse_left, mouse_motion | modifiers, pos);
+            return;
+        }
         const int button = (held & Qt::LeftButton)     ? mouse_left
                            : (held & Qt::MiddleButton) ? mouse_middle
                                                        : mouse_right;
-        report_mouse(button, mouse_press | mouse_motion | mouse_flags(event->modifiers()), pos);
+        report_mouse(button, mouse_press | mouse_motion | modifiers, pos);
         return;
     }
     if (press_time_.elapsed() < selection_delay_ms) return;

@@ -12,6 +12,7 @@
 // folded into one snapshot.
 
 #include "session/ui/base_view.h"
+#include "terminal/key_encoder.h"
 #include "terminal/terminal_session.h"
 #include "terminal_accessible.h"
 #include "terminal_painter.h"
@@ -111,6 +112,7 @@ class CTerminalView : public CBaseView {
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -123,6 +125,9 @@ class CTerminalView : public CBaseView {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    key_setup key_settings() const;
+    bool view_key(const QKeyEvent& event);
+
     struct cell_hit {
         int line;
         int col;
@@ -182,6 +187,9 @@ class CTerminalView : public CBaseView {
 
     // Selection drag.
     bool selecting_ = false;
+    cell_hit last_motion_{-1, -1, false}; // the cell of the last move reported
+    unsigned host_buttons_ = 0;           // bit per button whose press the host was sent
+    bool alt_alone_ = false;              // Alt is down and no other key came since
     QPoint anchor_pos_;
     QPoint drag_pos_; // where the pointer was last seen while selecting
     int anchor_line_ = -1;

@@ -1,9 +1,11 @@
 #pragma once
-// The session's "Terminal" page: the console type and the scrollback size.
+// The session's "Terminal" page: the console type, the scrollback size and
+// the conventions the keys follow.
 
 #include "opt_page.h"
 #include "session/host_record.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -20,9 +22,13 @@ class CSessionTerminalDlg : public COptDialog {
 
     QLineEdit& scrollback() { return *scrollback_; }
     QComboBox& console_type() { return *console_; }
+    QComboBox& key_mode_box() { return *keys_; }
+    QCheckBox& alt_sends_escape() { return *alt_escape_; }
 
   private:
     host_record& host_;
     QComboBox* console_;
     QLineEdit* scrollback_;
+    QComboBox* keys_;
+    QCheckBox* alt_escape_;
 };

@@ -1,0 +1,16 @@
+// RIS, as xterm does it: everything the host can set goes back to how a
+// session starts, the visible screen is cleared, and the scrollback stays.
+#include "terminal_screen.h"
+
+void terminal_screen::full_reset() {
+    modes = terminal_modes{};
+    switch_screen(false);
+    gl_shift = 0;
+    reset_charsets();
+    tabs_ = tab_stops(cols_);
+    margin_top_ = margin_bottom_ = -1;
+    set_attributes({});
+    saved_main_ = saved_alt_ = saved_cursor{};
+    erase_display(2);
+    set_cursor(0, 0);
+}
