@@ -2,6 +2,7 @@
 // Owning handles for the libssh2 objects of one connection, and the TCP
 // socket they run on.
 
+#include <chrono>
 #include <libssh2.h>
 #include <libssh2_sftp.h>
 #include <memory>
@@ -27,8 +28,18 @@ using ssh2_sftp_handle = std::unique_ptr<LIBSSH2_SFTP, ssh2_sftp_free>;
 using ssh2_knownhosts_handle = std::unique_ptr<LIBSSH2_KNOWNHOSTS, ssh2_knownhosts_free>;
 using ssh2_session_handle = std::unique_ptr<LIBSSH2_SESSION, ssh2_session_end>;
 
-// A new blocking session; null when libssh2 could not make one.
-ssh2_session_handle make_ssh2_session();
+// What libssh2's callbacks for one session reach through its abstract
+// pointer; touched only by the session's worker.
+struct ssh2_session_context {
+    // When the server last sent anything: how a dead peer shows.
+    std::chrono::steady_clock::time_point last_received = std::chrono::steady_clock::now();
+    // The keyboard-interactive round in progress; null between rounds.
+    void* keyboard = nullptr;
+};
+
+// A new blocking session; null when libssh2 could not make one. With a
+// context, every receive from the server is timed in it.
+ssh2_session_handle make_ssh2_session(ssh2_session_context* context = nullptr);
 
 // A socket that another thread may shut down while the owner blocks on it:
 // stop uses that to end a worker stuck in a handshake or a login. The lock

@@ -583,6 +583,19 @@ enum : int {
     button_no,
     protocol_echo,
     bar_default_category,
+
+    // Public keys, keyboard-interactive logins, ~/.ssh/config and dead peers.
+    session_no_reply,
+    ssh2_passphrase_title,
+    ssh2_passphrase_prompt,
+    ssh2_passphrase_retry,
+    passphrase_label,
+    ssh2_keyboard_title,
+    ssh2_key_unprotected_title,
+    ssh2_key_unprotected_text,
+    private_key_label,
+    private_key_choose,
+    ssh_config_import,
 };
 
 } // namespace ids
