@@ -7,8 +7,8 @@
 // speed as a share of the echo path's (1.0 is as fast). The server's side
 // passes the text through a pseudo-terminal, which the echo path does not
 // have: the time of `cat` into a pty read by script(1), with no SSH at
-// all, is printed as the floor no SSH2 client can go below. Needs root,
-// for the sshd's test user.
+// all, is printed as a reference for what the pty alone costs on this
+// machine. Needs root, for the sshd's test user.
 // usage: ssh_bench [ROUNDS]
 
 #include "../tests/integration/sshd_fixture.h"
@@ -126,7 +126,7 @@ double echo_round(const std::string& capture) {
     return took;
 }
 
-// `cat` into a pseudo-terminal whose output is thrown away, as on the server.
+// `cat` into a pseudo-terminal whose output script(1) reads and throws away.
 double pty_round(const std::string& file) {
     const auto begun = clock_type::now();
     if (std::system(("script -qc 'stty -onlcr; cat " + file + "' /dev/null >/dev/null").c_str()) !=
@@ -171,8 +171,8 @@ int main(int argc, char** argv) {
     std::printf("50 MB of text into a terminal session, median of %d rounds\n", rounds);
     std::printf("  SSH2 (cat on sshd)      %.2f s  %.1f MB/s\n", ssh2_seconds, 50 / ssh2_seconds);
     std::printf("  echo (replay)           %.2f s  %.1f MB/s\n", echo_seconds, 50 / echo_seconds);
-    std::printf("  pty alone (no SSH, floor) %.2f s  %.1f MB/s\n", pty_seconds, 50 / pty_seconds);
-    std::printf("  SSH2 at %.2fx the echo path's speed, %.2fx the pty floor's\n",
+    std::printf("  pty alone (script, no SSH) %.2f s  %.1f MB/s\n", pty_seconds, 50 / pty_seconds);
+    std::printf("  SSH2 at %.2fx the echo path's speed, %.2fx the bare pty's\n",
                 echo_seconds / ssh2_seconds, pty_seconds / ssh2_seconds);
     return 0;
 }
