@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check check-layers bench bench-view bench-tftp bench-http bench-sftp fuzz install package package-check clean
+.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check check-layers bench bench-view bench-tftp bench-http bench-sftp bench-ssh fuzz install package package-check clean
 
 all: build
 
@@ -109,6 +109,10 @@ bench-http: build
 # The explorer's SFTP against OpenSSH's sftp client, 64 MiB each way on a private sshd (needs root).
 bench-sftp: build
 	$(BUILD)/bin/sftp_bench
+
+# A terminal session over SSH2 against the echo path, 50 MB of text each, on a private sshd (needs root).
+bench-ssh: build
+	$(BUILD)/bin/ssh_bench
 
 # Every fuzz target for FUZZ_SECONDS each, seeded from the recorded captures.
 $(BUILD_FUZZ)/build.ninja: | deps

@@ -2589,5 +2589,49 @@ or choose a port above 1023.</translation>
         <source>Alt key sends Esc to the host (otherwise it opens the menus)</source>
         <translation>Alt key sends Esc to the host (otherwise it opens the menus)</translation>
     </message>
+    <message>
+        <source>Connection lost: no reply from host</source>
+        <translation>Connection lost: no reply from host</translation>
+    </message>
+    <message>
+        <source>Enter Key Passphrase</source>
+        <translation>Enter Key Passphrase</translation>
+    </message>
+    <message>
+        <source>Please enter the passphrase of the private key %s.</source>
+        <translation>Please enter the passphrase of the private key %s.</translation>
+    </message>
+    <message>
+        <source>The passphrase did not open the key. Please enter the passphrase of the private key %s again.</source>
+        <translation>The passphrase did not open the key. Please enter the passphrase of the private key %s again.</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>Passphrase:</translation>
+    </message>
+    <message>
+        <source>SSH2 Login to %s</source>
+        <translation>SSH2 Login to %s</translation>
+    </message>
+    <message>
+        <source>Private Key Not Used</source>
+        <translation>Private Key Not Used</translation>
+    </message>
+    <message>
+        <source>Permissions %04o for %s are too open. A private key must not be accessible by others, so this key was not used.</source>
+        <translation>Permissions %04o for %s are too open. A private key must not be accessible by others, so this key was not used.</translation>
+    </message>
+    <message>
+        <source>Private key:</source>
+        <translation>Private key:</translation>
+    </message>
+    <message>
+        <source>Choose a Private Key</source>
+        <translation>Choose a Private Key</translation>
+    </message>
+    <message>
+        <source>Import from ~/.ssh/config</source>
+        <translation>Import from ~/.ssh/config</translation>
+    </message>
 </context>
 </TS>

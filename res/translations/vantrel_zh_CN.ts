@@ -2589,5 +2589,49 @@ or choose a port above 1023.</source>
         <source>Alt key sends Esc to the host (otherwise it opens the menus)</source>
         <translation>Alt 键向主机发送 Esc（否则打开菜单）</translation>
     </message>
+    <message>
+        <source>Connection lost: no reply from host</source>
+        <translation>连接已断开：主机无响应</translation>
+    </message>
+    <message>
+        <source>Enter Key Passphrase</source>
+        <translation>输入密钥口令</translation>
+    </message>
+    <message>
+        <source>Please enter the passphrase of the private key %s.</source>
+        <translation>请输入私钥 %s 的口令。</translation>
+    </message>
+    <message>
+        <source>The passphrase did not open the key. Please enter the passphrase of the private key %s again.</source>
+        <translation>口令无法解开该密钥。请重新输入私钥 %s 的口令。</translation>
+    </message>
+    <message>
+        <source>Passphrase:</source>
+        <translation>口令：</translation>
+    </message>
+    <message>
+        <source>SSH2 Login to %s</source>
+        <translation>SSH2 登录 %s</translation>
+    </message>
+    <message>
+        <source>Private Key Not Used</source>
+        <translation>未使用私钥</translation>
+    </message>
+    <message>
+        <source>Permissions %04o for %s are too open. A private key must not be accessible by others, so this key was not used.</source>
+        <translation>权限 %04o 对 %s 过于宽松。私钥不得被他人访问，因此未使用该密钥。</translation>
+    </message>
+    <message>
+        <source>Private key:</source>
+        <translation>私钥：</translation>
+    </message>
+    <message>
+        <source>Choose a Private Key</source>
+        <translation>选择私钥</translation>
+    </message>
+    <message>
+        <source>Import from ~/.ssh/config</source>
+        <translation>从 ~/.ssh/config 导入</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <netdb.h>
 #include <poll.h>
@@ -25,18 +26,20 @@ struct net_breaker::lookup_state {
 
 namespace {
 
-lookup_result resolve(const std::string& host, std::uint16_t port, int socket_type) {
+lookup_result resolve(const std::string& host, std::uint16_t port, int socket_type, int family) {
     lookup_result result;
     addrinfo hints{};
-    hints.ai_family = AF_INET;
+    hints.ai_family = family;
     hints.ai_socktype = socket_type;
     addrinfo* found = nullptr;
     const std::string service = std::to_string(port);
     result.error = getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
     if (result.error != 0) return result;
-    for (const addrinfo* entry = found; entry; entry = entry->ai_next)
-        if (entry->ai_family == AF_INET && entry->ai_addrlen >= sizeof(sockaddr_in))
-            result.addresses.push_back(*reinterpret_cast<const sockaddr_in*>(entry->ai_addr));
+    for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
+        if (entry->ai_addrlen > sizeof(sockaddr_storage)) continue;
+        sockaddr_storage& address = result.addresses.emplace_back();
+        std::memcpy(&address, entry->ai_addr, entry->ai_addrlen);
+    }
     freeaddrinfo(found);
     if (result.addresses.empty()) result.error = EAI_NONAME;
     return result;
@@ -93,11 +96,12 @@ void net_breaker::release(int fd) {
     std::erase(sockets_, fd);
 }
 
-lookup_result net_breaker::look_up(const std::string& host, std::uint16_t port, int socket_type) {
+lookup_result net_breaker::look_up(const std::string& host, std::uint16_t port, int socket_type,
+                                   int family) {
     in_addr numeric{};
-    if (inet_pton(AF_INET, host.c_str(), &numeric) == 1) {
+    if (family != AF_INET6 && inet_pton(AF_INET, host.c_str(), &numeric) == 1) {
         lookup_result result;
-        sockaddr_in& address = result.addresses.emplace_back();
+        sockaddr_in& address = reinterpret_cast<sockaddr_in&>(result.addresses.emplace_back());
         address.sin_family = AF_INET;
         address.sin_addr = numeric;
         address.sin_port = htons(port);
@@ -112,8 +116,8 @@ lookup_result net_breaker::look_up(const std::string& host, std::uint16_t port, 
     try {
         // Detached on purpose: it owns its share of the state and nothing
         // else, so it may finish long after its waiter has gone.
-        std::thread([state, host, port, socket_type] {
-            lookup_result result = resolve(host, port, socket_type);
+        std::thread([state, host, port, socket_type, family] {
+            lookup_result result = resolve(host, port, socket_type, family);
             std::lock_guard guard(state->lock);
             state->result = std::move(result);
             state->done = true;

@@ -10,17 +10,23 @@
 #include <memory>
 #include <mutex>
 #include <netinet/in.h>
+#include <sys/socket.h>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// The IPv4 addresses a name looked up to, in the resolver's order.
+// The addresses a name looked up to, in the resolver's order.
 struct lookup_result {
-    std::vector<sockaddr_in> addresses;
+    std::vector<sockaddr_storage> addresses;
     int error = 0;          // getaddrinfo's code when the lookup failed
     bool abandoned = false; // the breaker broke off the wait
 };
+
+// An address of an IPv4 lookup as the sockets of that family take it.
+inline const sockaddr_in& ipv4_of(const sockaddr_storage& address) {
+    return reinterpret_cast<const sockaddr_in&>(address);
+}
 
 class net_breaker {
   public:
@@ -43,10 +49,11 @@ class net_breaker {
     void release(int fd);
 
     // `host` (a dotted address is taken as it stands) at `port` for a
-    // socket of `socket_type`, IPv4 only. A name is looked up on a thread of
+    // socket of `socket_type`, in `family` (IPv4 unless asked otherwise). A name is looked up on a thread of
     // its own, whose result is dropped when the breaker breaks off the wait:
     // a resolver that takes its time never holds a stop.
-    lookup_result look_up(const std::string& host, std::uint16_t port, int socket_type);
+    lookup_result look_up(const std::string& host, std::uint16_t port, int socket_type,
+                          int family = AF_INET);
 
   private:
     struct lookup_state;

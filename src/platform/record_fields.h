@@ -64,6 +64,18 @@ struct own_element {
     }
 };
 
+// Text kept in a child element of its own that is written only when there
+// is some: documents from before the element existed read unchanged, and
+// builds that do not know it skip it.
+struct text_when_set {
+    void save(pugi::xml_node parent, const char* name, const std::string& value) const {
+        if (!value.empty()) parent.append_child(name).text().set(value.c_str());
+    }
+    void load(pugi::xml_node parent, const char* name, std::string& value) const {
+        if (const pugi::xml_node found = parent.child(name)) value = found.text().get();
+    }
+};
+
 // The codec a member of this type gets unless its field names another.
 template <class Value> constexpr auto codec_for() {
     if constexpr (std::same_as<Value, bool>)

@@ -17,7 +17,8 @@ bool sftp::open_socket() {
     socket_.reset(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (socket_.get() < 0) return false;
     if (breaker()) breaker()->enlist(socket_.get());
-    return platform::connect_within(socket_.get(), found.addresses.front(), connect_limit_ms) == 0;
+    return platform::connect_within(socket_.get(), platform::ipv4_of(found.addresses.front()),
+                                    connect_limit_ms) == 0;
 }
 
 bool sftp::connect() {

@@ -74,7 +74,7 @@ bool net_socket::create(kind_type kind, const char* host, std::uint16_t port) {
     if (host) {
         if (breaker_) {
             const platform::lookup_result found = breaker_->look_up(host, port, socket_type(kind));
-            if (!found.addresses.empty()) remote = found.addresses.front();
+            if (!found.addresses.empty()) remote = platform::ipv4_of(found.addresses.front());
         } else {
             remote = resolve_address(kind, host, port);
         }

@@ -49,6 +49,7 @@ auto ssh2_fields(const platform::secret_box& box) {
         field("Password", &ssh2_param::password, sealed{box}),
         attribute("KeepAlive", "Enable", &ssh2_param::keep_alive),
         attribute("KeepAlive", "Interval", &ssh2_param::interval),
+        field("PrivateKey", &ssh2_param::private_key, text_when_set{}),
     };
 }
 

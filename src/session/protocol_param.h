@@ -33,6 +33,9 @@ struct ssh2_param final : param_interface {
     std::string password;
     bool keep_alive = false;
     std::uint32_t interval = 180; // seconds
+    // The identity file tried after the agent's keys; empty for the one
+    // ~/.ssh/config names, else OpenSSH's default files.
+    std::string private_key;
 
     std::string get_title() const override;
     std::string get_description() const override;

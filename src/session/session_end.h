@@ -19,6 +19,7 @@ struct session_end {
         device_removed,   // subject: the device, gone while the session ran
         closed_by_peer,   // subject: the host, which ended the connection
         connection_lost,  // subject: the host; system: why
+        no_reply,         // subject: the host, which stopped answering keep-alive requests
     };
 
     cause what = cause::none;

@@ -4,7 +4,11 @@
 #include "platform/messages.h"
 #include "ssh2_connect.h"
 #include "ssh2_host_key.h"
+#include "ssh2_key_file.h"
+#include "ssh2_login.h"
+#include "ssh_config.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -33,6 +37,17 @@ std::string read_first_line(LIBSSH2_CHANNEL* channel, milliseconds limit) {
                                static_cast<const char*>(feed));
     }
     return {};
+}
+
+// The shortest keep-alive interval libssh2 keeps to.
+std::uint32_t keep_alive_interval(const ssh2_param& param) {
+    return std::max<std::uint32_t>(param.interval, 2);
+}
+
+// The files ssh tries when nothing names one.
+std::vector<std::string> default_identity_files() {
+    return {expand_home("~/.ssh/id_ed25519"), expand_home("~/.ssh/id_ecdsa"),
+            expand_home("~/.ssh/id_rsa")};
 }
 
 ssh2_channel_handle open_channel(LIBSSH2_SESSION* session) {
@@ -64,19 +79,30 @@ int ssh2::do_open() {
     return transport_failed;
 }
 
+// ~/.ssh/config fills what the record leaves open, as `ssh NAME` would:
+// the address behind an alias, the port where the record keeps the
+// default, the user where it has none, the key files where it names none.
 bool ssh2::connect() {
     socket_.rearm();
-    const std::optional<in_addr> address = resolve_ipv4(param_.hostname, socket_);
-    if (!address) {
-        end_with(session_end::cause::name_not_found, param_.hostname);
+    const ssh_host_settings config = ssh_config::read_users().settings_for(param_.hostname);
+    address_ = config.hostname.empty() ? param_.hostname : config.hostname;
+    address_port_ = param_.port == ssh2_param{}.port && config.port ? *config.port : param_.port;
+    if (param_.username.empty()) param_.username = config.user;
+    identity_files_ = !param_.private_key.empty() ? std::vector{expand_home(param_.private_key)}
+                      : !config.identity_files.empty() ? config.identity_files
+                                                       : default_identity_files();
+    const tcp_connect_result connected = connect_tcp(socket_, address_, address_port_);
+    if (connected.what == tcp_connect_result::status::name_not_found) {
+        end_with(session_end::cause::name_not_found, address_);
         return false;
     }
-    if (!connect_ipv4(socket_, *address, param_.port)) {
-        end_with(session_end::cause::connect_failed, param_.hostname, param_.port,
-                 std::strerror(errno));
+    if (connected.what != tcp_connect_result::status::connected) {
+        end_with(session_end::cause::connect_failed, address_, address_port_,
+                 std::strerror(connected.error));
         return false;
     }
-    session_ = make_ssh2_session();
+    context_ = {};
+    session_ = make_ssh2_session(&context_);
     if (session_ && libssh2_session_handshake(session_.get(), socket_.get()) == 0) return true;
     end_with(session_end::cause::handshake_failed, param_.hostname, 0, last_error());
     return false;
@@ -93,14 +119,13 @@ std::string ssh2::last_error() const {
 // A changed key is refused whatever the user answers: the warning names
 // both fingerprints so the user can find out which one is right.
 bool ssh2::accept_host_key() {
-    host_key_check check = check_host_key(session_.get(), param_.hostname, param_.port);
+    host_key_check check = check_host_key(session_.get(), address_, address_port_);
     const auto prompt = reinterpret_cast<std::intptr_t>(&check.prompt);
     switch (check.status) {
     case host_key_status::known: return true;
     case host_key_status::unknown: {
         const std::intptr_t answer = ask(WM_SSH2_HOST_KEY, prompt);
-        if (answer == host_key_remember)
-            remember_host_key(session_.get(), param_.hostname, param_.port);
+        if (answer == host_key_remember) remember_host_key(session_.get(), address_, address_port_);
         return answer == host_key_accept_once || answer == host_key_remember;
     }
     case host_key_status::changed:
@@ -114,26 +139,30 @@ bool ssh2::accept_host_key() {
     }
 }
 
-// Only a refused password asks again: any other failure means the
-// connection itself is gone.
 bool ssh2::log_in() {
-    if (param_.username.empty() && !ask(WM_SSH2_USERNAME)) return false;
-    for (;;) {
-        if (param_.password.empty() && !ask(WM_SSH2_PASSWORD)) return false;
-        const int result = libssh2_userauth_password_ex(
-            session_.get(), param_.username.data(), static_cast<unsigned>(param_.username.size()),
-            param_.password.data(), static_cast<unsigned>(param_.password.size()), nullptr);
-        if (result == 0) return true;
-        if (result != LIBSSH2_ERROR_AUTHENTICATION_FAILED) {
-            end_with(session_end::cause::connection_lost, param_.hostname, 0, last_error());
-            return false;
-        }
-        if (!ask(WM_SSH2_AUTH_FAILED)) {
-            end_with(session_end::cause::login_refused, param_.hostname);
-            return false;
-        }
-        param_.password.clear();
+    ssh2_login login(session_.get(), param_, param_.hostname, identity_files_,
+                     [this](unsigned msg, std::intptr_t lparam) { return ask(msg, lparam); });
+    switch (login.run()) {
+    case ssh2_login::result::success: start_keep_alive(); return true;
+    case ssh2_login::result::cancelled: return false;
+    case ssh2_login::result::refused:
+        end_with(session_end::cause::login_refused, param_.hostname);
+        return false;
+    case ssh2_login::result::connection_lost: break;
     }
+    end_with(session_end::cause::connection_lost, param_.hostname, 0, last_error());
+    return false;
+}
+
+// Requests the server must answer: a session whose server stops answering
+// them ends, where one without them would wait for ever.
+void ssh2::start_keep_alive() {
+    if (param_.keep_alive) libssh2_keepalive_config(session_.get(), 1, keep_alive_interval(param_));
+}
+
+bool ssh2::peer_silent() const {
+    const auto limit = std::chrono::seconds(keep_alive_interval(param_) * keep_alive_misses);
+    return param_.keep_alive && steady_clock::now() - context_.last_received > limit;
 }
 
 // The pty starts at 80 by 24; the worker's first set_size sends the real size.
@@ -174,7 +203,11 @@ int ssh2::read(std::span<char> buffer) {
     libssh2_session_set_blocking(session_.get(), 1);
     if (count > 0) return static_cast<int>(count);
     const bool ended = libssh2_channel_eof(channel_.get());
-    if (count == LIBSSH2_ERROR_EAGAIN && !ended) return 0;
+    if (count == LIBSSH2_ERROR_EAGAIN && !ended) {
+        if (!peer_silent()) return 0;
+        end_with(session_end::cause::no_reply, param_.hostname);
+        return transport_failed;
+    }
     if (ended)
         end_with(session_end::cause::closed_by_peer, param_.hostname);
     else
@@ -191,10 +224,17 @@ int ssh2::write(std::span<const char> bytes) {
 }
 
 // Called on every pass of the worker. A repeated window change at the same
-// size is the keep-alive: servers and firewalls see traffic, the shell sees
-// nothing because the size did not change.
+// size is the keep-alive that servers and firewalls see as traffic, the
+// shell sees nothing because the size did not change; libssh2's own
+// keep-alive asks for answers, whose absence tells a dead peer.
 int ssh2::set_size(std::uint16_t rows, std::uint16_t cols) {
     if (!channel_) return 0;
+    if (param_.keep_alive) {
+        int next = 0;
+        libssh2_session_set_blocking(session_.get(), 0);
+        libssh2_keepalive_send(session_.get(), &next);
+        libssh2_session_set_blocking(session_.get(), 1);
+    }
     const std::time_t now = std::time(nullptr);
     if (rows != last_rows_ || cols != last_cols_) {
         send_size(rows, cols);

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <ctime>
+#include <string>
+#include <vector>
 
 class ssh2 final : public transport, public file_requests {
   public:
@@ -18,6 +20,8 @@ class ssh2 final : public transport, public file_requests {
     static constexpr unsigned channel_packet = 0x8000;
     // How long the explorer waits for each answer of the server, and for "pwd".
     static constexpr long explorer_timeout_ms = 3000;
+    // Keep-alive requests unanswered for this many intervals end the session.
+    static constexpr int keep_alive_misses = 3;
 
     // An explorer's view kind opens SFTP, any other a shell on a pty of
     // the setup's terminal type.
@@ -53,6 +57,8 @@ class ssh2 final : public transport, public file_requests {
     std::string last_error() const;
     bool accept_host_key();
     bool log_in();
+    void start_keep_alive();
+    bool peer_silent() const;
     bool open_shell();
     bool open_sftp();
     std::intptr_t ask(unsigned msg, std::intptr_t lparam = 0);
@@ -60,8 +66,13 @@ class ssh2 final : public transport, public file_requests {
 
     const protocol_setup setup_;
     ssh2_param param_;
+    // Where open connects, with what ~/.ssh/config adds to the record.
+    std::string address_;
+    std::uint16_t address_port_ = 0;
+    std::vector<std::string> identity_files_;
     // Declared first, so the session and channel are freed before it closes.
     shared_socket socket_;
+    ssh2_session_context context_; // outlives the session whose callbacks use it
     ssh2_session_handle session_;
     ssh2_channel_handle channel_;
     ssh2_sftp_handle sftp_;

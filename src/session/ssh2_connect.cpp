@@ -1,29 +1,40 @@
 #include "ssh2_connect.h"
 
-#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 namespace {
 
-constexpr std::uint32_t broadcast = 0xFFFFFFFF;
+bool is_broadcast(const sockaddr_storage& address) {
+    return address.ss_family == AF_INET &&
+           platform::ipv4_of(address).sin_addr.s_addr == 0xFFFFFFFF;
+}
+
+socklen_t length_of(const sockaddr_storage& address) {
+    return address.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
+}
 
 } // namespace
 
-std::optional<in_addr> resolve_ipv4(const std::string& hostname, shared_socket& socket) {
-    in_addr address{};
-    if (inet_pton(AF_INET, hostname.c_str(), &address) == 1 && address.s_addr != broadcast)
-        return address;
-    for (const sockaddr_in& found : socket.look_up(hostname, 0).addresses)
-        if (found.sin_addr.s_addr != broadcast) return found.sin_addr;
-    return std::nullopt;
-}
-
-bool connect_ipv4(shared_socket& socket, in_addr address, std::uint16_t port) {
-    socket.reset(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (socket.get() < 0) return false;
-    sockaddr_in peer{};
-    peer.sin_family = AF_INET;
-    peer.sin_port = htons(port);
-    peer.sin_addr = address;
-    return ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) == 0;
+tcp_connect_result connect_tcp(shared_socket& socket, const std::string& hostname,
+                               std::uint16_t port) {
+    const platform::lookup_result found = socket.look_up(hostname, port);
+    if (found.abandoned) return {tcp_connect_result::status::failed, ECONNABORTED};
+    tcp_connect_result result{tcp_connect_result::status::name_not_found};
+    for (const sockaddr_storage& address : found.addresses) {
+        if (is_broadcast(address)) continue;
+        socket.reset(::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        if (socket.get() >= 0 &&
+            ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address),
+                      length_of(address)) == 0) {
+            const int on = 1;
+            setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            return {tcp_connect_result::status::connected};
+        }
+        result = {tcp_connect_result::status::failed, errno};
+        socket.reset();
+    }
+    return result;
 }

@@ -1,5 +1,6 @@
 #include "ssh2_handles.h"
 
+#include <cerrno>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +13,15 @@ void init_library_once() {
     (void)result;
 }
 
+// libssh2's receive, timing every byte that arrives.
+LIBSSH2_RECV_FUNC(timed_receive) {
+    const ssize_t count = ::recv(socket, buffer, length, flags);
+    if (count > 0)
+        static_cast<ssh2_session_context*>(*abstract)->last_received =
+            std::chrono::steady_clock::now();
+    return count < 0 ? -errno : count;
+}
+
 } // namespace
 
 void ssh2_session_end::operator()(LIBSSH2_SESSION* session) const {
@@ -20,9 +30,13 @@ void ssh2_session_end::operator()(LIBSSH2_SESSION* session) const {
     libssh2_session_free(session);
 }
 
-ssh2_session_handle make_ssh2_session() {
+ssh2_session_handle make_ssh2_session(ssh2_session_context* context) {
     init_library_once();
-    return ssh2_session_handle(libssh2_session_init());
+    ssh2_session_handle session(libssh2_session_init_ex(nullptr, nullptr, nullptr, context));
+    if (session && context)
+        libssh2_session_callback_set(session.get(), LIBSSH2_CALLBACK_RECV,
+                                     reinterpret_cast<void*>(&timed_receive));
+    return session;
 }
 
 void shared_socket::reset(int fd) {

@@ -4,6 +4,7 @@
 
 #include "platform/net_breaker.h"
 
+#include <chrono>
 #include <libssh2.h>
 #include <libssh2_sftp.h>
 #include <memory>
@@ -31,8 +32,18 @@ using ssh2_sftp_handle = std::unique_ptr<LIBSSH2_SFTP, ssh2_sftp_free>;
 using ssh2_knownhosts_handle = std::unique_ptr<LIBSSH2_KNOWNHOSTS, ssh2_knownhosts_free>;
 using ssh2_session_handle = std::unique_ptr<LIBSSH2_SESSION, ssh2_session_end>;
 
-// A new blocking session; null when libssh2 could not make one.
-ssh2_session_handle make_ssh2_session();
+// What libssh2's callbacks for one session reach through its abstract
+// pointer; touched only by the session's worker.
+struct ssh2_session_context {
+    // When the server last sent anything: how a dead peer shows.
+    std::chrono::steady_clock::time_point last_received = std::chrono::steady_clock::now();
+    // The keyboard-interactive round in progress; null between rounds.
+    void* keyboard = nullptr;
+};
+
+// A new blocking session; null when libssh2 could not make one. With a
+// context, every receive from the server is timed in it.
+ssh2_session_handle make_ssh2_session(ssh2_session_context* context = nullptr);
 
 // A socket that another thread may shut down while the owner blocks on it:
 // stop uses that to end a worker stuck in a name lookup, a connect, a
@@ -55,9 +66,10 @@ class shared_socket {
     void shut_down() { breaker_.break_off(); }
     // A new connection begins: an earlier shutdown is forgotten.
     void rearm() { breaker_.rearm(); }
-    // A name's addresses for a stream to `port`, abandoned by shut_down.
+    // A name's addresses, IPv6 and IPv4, for a stream to `port`; abandoned
+    // by shut_down.
     platform::lookup_result look_up(const std::string& host, std::uint16_t port) {
-        return breaker_.look_up(host, port, SOCK_STREAM);
+        return breaker_.look_up(host, port, SOCK_STREAM, AF_UNSPEC);
     }
 
   private:

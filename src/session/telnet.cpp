@@ -77,7 +77,7 @@ bool telnet::connect_socket() {
     setsockopt(fd.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     socket_ = std::move(fd);
     breaker_.enlist(socket_.get());
-    const sockaddr_in& peer = found.addresses.front();
+    const sockaddr_in& peer = platform::ipv4_of(found.addresses.front());
     if (connect(socket_.get(), reinterpret_cast<const sockaddr*>(&peer), sizeof peer) != 0) {
         const std::string why = error_text(errno);
         platform::debug_log("connect(" + param_.hostname + ":" + std::to_string(param_.port) +

@@ -1,10 +1,12 @@
 #include "sshd_fixture.h"
 
+#include "support/child_process.h"
 #include "support/local_port.h"
 
 #include <arpa/inet.h>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,12 @@ std::string key_line(const std::string& public_file) {
 
 } // namespace
 
+sshd_fixture::sshd_fixture() = default;
+
+sshd_fixture::~sshd_fixture() {
+    stop();
+}
+
 bool run_command(const std::string& command) {
     return std::system(command.c_str()) == 0;
 }
@@ -74,21 +82,40 @@ std::string sshd_fixture::start() {
     chmod(folder_.c_str(), 0755); // the test user reaches its home below it
     user_ = "vtssh" + std::to_string(getpid());
     port_ = test_support::free_local_port();
+    while ((strict_port_ = test_support::free_local_port()) == port_) {
+    }
+    while ((keyboard_port_ = test_support::free_local_port()) == port_ ||
+           keyboard_port_ == strict_port_) {
+    }
     if (!run_command("ssh-keygen -q -t ed25519 -N '' -f " + folder_ + "/host_key </dev/null"))
         return "ssh-keygen failed";
     if (!run_command("useradd -m -d " + home() + " -s /bin/sh " + user_)) return "useradd failed";
     user_made_ = true;
     if (!run_command("echo '" + user_ + ":" + std::string(password) + "' | chpasswd"))
         return "chpasswd failed";
+    // sshd names its PAM service after the program it was started as.
+    const std::string program = folder_ + "/vtsshd" + std::to_string(getpid());
+    if (symlink("/usr/sbin/sshd", program.c_str()) != 0) return "no link to sshd";
+    pam_service_ = "/etc/pam.d/vtsshd" + std::to_string(getpid());
+    std::ofstream(pam_service_) << "auth required pam_unix.so\nauth required pam_stress.so\n"
+                                << "account required pam_permit.so\n"
+                                << "session required pam_permit.so\n";
     std::ofstream(folder_ + "/sshd_config")
-        << "Port " << port_ << "\nListenAddress 127.0.0.1\nHostKey " << folder_
-        << "/host_key\nPidFile " << folder_ << "/sshd.pid\n"
-        << "PasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
-        << "PubkeyAuthentication no\nUsePAM no\nPermitRootLogin no\nAllowUsers " << user_
-        << "\nStrictModes no\nLogLevel DEBUG1\nSubsystem sftp internal-sftp\n";
+        << "Port " << port_ << "\nPort " << strict_port_ << "\nPort " << keyboard_port_
+        << "\nListenAddress 127.0.0.1\nListenAddress ::1\nHostKey " << folder_
+        << "/host_key\nPidFile " << folder_ << "/sshd.pid\nAuthorizedKeysFile " << folder_
+        << "/authorized_keys\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
+        << "PubkeyAuthentication yes\nPubkeyAcceptedAlgorithms +ssh-rsa\nUsePAM yes\n"
+        << "PermitRootLogin no\nAllowUsers " << user_
+        << "\nStrictModes no\nLogLevel DEBUG1\nSubsystem sftp internal-sftp\n"
+        << "Match LocalPort " << strict_port_ << "\n  AuthenticationMethods publickey\n"
+        << "  PubkeyAcceptedAlgorithms rsa-sha2-512,rsa-sha2-256,ssh-ed25519,ecdsa-sha2-nistp256\n"
+        << "Match LocalPort " << keyboard_port_
+        << "\n  AuthenticationMethods keyboard-interactive\n"
+        << "  KbdInteractiveAuthentication yes\n";
     mkdir("/run/sshd", 0755); // sshd's privilege separation folder
     const std::string config = folder_ + "/sshd_config", log = folder_ + "/sshd.log";
-    const char* argv[] = {"/usr/sbin/sshd", "-D", "-f", config.c_str(), "-E", log.c_str(), nullptr};
+    const char* argv[] = {program.c_str(), "-D", "-f", config.c_str(), "-E", log.c_str(), nullptr};
     if (posix_spawn(&pid_, argv[0], nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
         pid_ = -1;
         return "sshd could not be started";
@@ -106,6 +133,7 @@ bool sshd_fixture::wait_until_ready() const {
 }
 
 void sshd_fixture::stop() {
+    stop_agent();
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         for (int attempt = 0; attempt < 40 && waitpid(pid_, nullptr, WNOHANG) == 0; ++attempt)
@@ -126,6 +154,10 @@ void sshd_fixture::stop() {
         }
         run_command("userdel -f -r " + user_ + " 2>/dev/null");
         user_made_ = false;
+    }
+    if (!pam_service_.empty()) {
+        std::remove(pam_service_.c_str());
+        pam_service_.clear();
     }
     if (!folder_.empty()) {
         std::error_code ignored;
@@ -171,4 +203,63 @@ bool sshd_fixture::set_shell(const std::string& script) {
 
 std::string sshd_fixture::host_key_line() const {
     return key_line(folder_ + "/host_key.pub");
+}
+
+std::string sshd_fixture::make_key(const std::string& folder, const std::string& type,
+                                   const std::string& passphrase) {
+    const std::string key = folder + "/id_" + type;
+    std::filesystem::remove(key);
+    if (!run_command("ssh-keygen -q -t " + type + " -N '" + passphrase + "' -f " + key +
+                     " </dev/null"))
+        return {};
+    chmod(key.c_str(), 0600);
+    return key;
+}
+
+bool sshd_fixture::authorize(const std::string& key) const {
+    const std::string line = read_file(key + ".pub");
+    if (line.empty()) return false;
+    std::ofstream(folder_ + "/authorized_keys", std::ios::app) << line;
+    return true;
+}
+
+std::vector<pid_t> sshd_fixture::connection_processes() const {
+    // Parent of every process, from /proc/PID/stat: "PID (name) state PPID ...".
+    std::vector<std::pair<pid_t, pid_t>> parents;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (!std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        const std::string stat = read_file(entry.path().string() + "/stat");
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(stat.substr(close + 1));
+        std::string state;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        parents.emplace_back(static_cast<pid_t>(std::stoi(name)), parent);
+    }
+    std::vector<pid_t> below = {pid_};
+    for (std::size_t i = 0; i < below.size(); ++i)
+        for (const auto& [pid, parent] : parents)
+            if (parent == below[i]) below.push_back(pid);
+    below.erase(below.begin());
+    return below;
+}
+
+std::string sshd_fixture::start_agent(const std::string& key) {
+    stop_agent();
+    const std::string socket = folder_ + "/agent.sock";
+    std::filesystem::remove(socket);
+    agent_ = std::make_unique<test_support::child_process>(
+        std::vector<std::string>{"ssh-agent", "-D", "-a", socket});
+    if (!agent_->started() ||
+        !test_support::wait_until([&] { return std::filesystem::exists(socket); }))
+        return {};
+    if (!run_command("SSH_AUTH_SOCK=" + socket + " ssh-add -q " + key + " </dev/null")) return {};
+    return socket;
+}
+
+void sshd_fixture::stop_agent() {
+    agent_.reset(); // stopped by its PID
 }

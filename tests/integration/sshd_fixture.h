@@ -1,22 +1,34 @@
 #pragma once
-// A private OpenSSH server on 127.0.0.1 for the SSH2 tests: its own host
-// key, configuration, log and a test user, all made at start and removed
-// at stop. Creating the user needs root; run the tests as root (CI does),
-// e.g. `sudo ctest -L integration`, or they are skipped.
+// A private OpenSSH server on 127.0.0.1 (and ::1 where the machine has
+// IPv6) for the SSH2 tests: its own host key, configuration, log, PAM
+// service and a test user, all made at start and removed at stop. It
+// listens on three ports: the main one takes passwords and public keys
+// (RSA keys also with SHA-1 signatures), the strict one only public keys
+// with SHA-2 signatures, and the keyboard one only keyboard-interactive
+// logins, which ask two questions (the user's "Password: ", then
+// "STRESS Password: ", answered with anything). Creating the user and the PAM
+// service needs root; run the tests as root (CI does), e.g.
+// `sudo ctest -L integration`, or they are skipped.
 
 #include "session/protocol_param.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
+
+namespace test_support {
+class child_process;
+}
 
 class sshd_fixture {
   public:
-    sshd_fixture() = default;
-    ~sshd_fixture() { stop(); }
+    sshd_fixture();
+    ~sshd_fixture();
     sshd_fixture(const sshd_fixture&) = delete;
     sshd_fixture& operator=(const sshd_fixture&) = delete;
 
@@ -26,6 +38,8 @@ class sshd_fixture {
     void stop();
 
     std::uint16_t port() const { return port_; }
+    std::uint16_t strict_port() const { return strict_port_; }
+    std::uint16_t keyboard_port() const { return keyboard_port_; }
     const std::string& user() const { return user_; }
     static constexpr std::string_view password = "Vantrel-test-9";
     // The test user's home, which is also where "pwd" starts.
@@ -43,13 +57,31 @@ class sshd_fixture {
     protocol_param login() const { return login(user_, std::string(password)); }
     protocol_param login(std::string user, std::string secret) const;
 
+    // A new key pair of `type` ("ed25519", "rsa", ...) in `folder`, the
+    // private half readable by its owner only; its path, or empty.
+    static std::string make_key(const std::string& folder, const std::string& type,
+                                const std::string& passphrase = "");
+    // Lets the test user log in with the key whose private half is `key`.
+    bool authorize(const std::string& key) const;
+    // The server processes serving connections (not the listener), by PID.
+    std::vector<pid_t> connection_processes() const;
+
+    // An ssh-agent of the fixture's own holding `key`; its socket, or empty.
+    // Stopped by its PID with stop_agent or at stop.
+    std::string start_agent(const std::string& key);
+    void stop_agent();
+
   private:
     bool wait_until_ready() const;
 
     std::string folder_;
     std::string user_;
+    std::string pam_service_; // the file in /etc/pam.d, named after the server's program
     std::uint16_t port_ = 0;
+    std::uint16_t strict_port_ = 0;
+    std::uint16_t keyboard_port_ = 0;
     pid_t pid_ = -1;
+    std::unique_ptr<test_support::child_process> agent_;
     bool user_made_ = false;
 };
 
@@ -75,6 +107,7 @@ template <class Base = testing::Test> class sshd_suite : public Base {
         config_ = sshd_->make_folder("config-" + test_name());
         setenv("APPDATA", config_.c_str(), 1);
         setenv("HOME", config_.c_str(), 1);
+        unsetenv("SSH_AUTH_SOCK"); // the user's own agent never takes part
     }
 
     static std::string test_name() {

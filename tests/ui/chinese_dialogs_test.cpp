@@ -36,9 +36,12 @@
 #include "server/tiny_servers.h"
 #include "server/ui/dhcp_pool_dialog.h"
 #include "server/ui/server_property_sheet.h"
+#include "session/ssh2_login_prompts.h"
 #include "session/ui/quick_connect_dlg.h"
 #include "session/ui/ssh2_auth_fail_dlg.h"
 #include "session/ui/ssh2_host_key_dlg.h"
+#include "session/ui/ssh2_keyboard_dlg.h"
+#include "session/ui/ssh2_passphrase_dlg.h"
 #include "session/ui/ssh2_password_dlg.h"
 #include "session/ui/ssh2_username_dlg.h"
 #include "support/terminal_frame.h"
@@ -256,6 +259,16 @@ class chinese_dialogs_test : public QObject {
                 return std::make_unique<CSsh2HostKeyDlg>(
                     ssh2_host_key_prompt{"box", "ssh-ed25519", "SHA256:new", known});
             });
+        for (const auto& [name, retry] :
+             {std::pair{"ssh2 passphrase", false}, {"ssh2 passphrase again", true}})
+            add(name, [retry] {
+                return std::make_unique<CSsh2PassphraseDlg>(QStringLiteral("~/.ssh/id_ed25519"),
+                                                            retry);
+            });
+        add("ssh2 keyboard-interactive", [] {
+            return std::make_unique<CSsh2KeyboardDlg>(ssh2_keyboard_prompt{
+                "box", "", "", {{"验证码：", true}}, {}}); // the server's words
+        });
         add("find", [] { return std::make_unique<CFindDlg>(*parts().terminal); });
         add("session log", [] { return std::make_unique<CLogDlg>(QStringLiteral("会话.log")); });
         add("paste", [] { return std::make_unique<CPasteConfirmDlg>(QStringLiteral("ls\nls")); });

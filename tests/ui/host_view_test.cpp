@@ -9,9 +9,13 @@
 #include "base/ui/string_table.h"
 #include "options_fixture.h"
 #include "session/ui/com_port_combo_box.h"
+#include "session/ui/private_key_field.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -87,6 +91,7 @@ class host_view_test : public QObject {
     void the_root_reads_in_the_user_language();
     void connect_opens_every_host_below_depth_first();
     void catalogue_writes_outlive_the_next_tick();
+    void ssh_config_imports_into_its_own_group_once();
 };
 
 void host_view_test::wizard_pages_follow_the_protocol_data() {
@@ -136,6 +141,11 @@ void host_view_test::wizard_pages_follow_the_protocol() {
         QCOMPARE(kind == kind_ssh2 ? block.ssh2.hostname : block.telnet.hostname,
                  std::string("bench"));
         QCOMPARE(int(kind == kind_ssh2 ? block.ssh2.port : block.telnet.port), 2323);
+        if (kind == kind_ssh2) {
+            QTest::keyClicks(&static_cast<CSsh2PropertyPage&>(parameters).private_key().edit(),
+                             "~/.ssh/id_bench");
+            QCOMPARE(block.ssh2.private_key, std::string("~/.ssh/id_bench"));
+        }
     }
     QVERIFY(sheet.button(QWizard::NextButton)->isEnabled());
     sheet.next();
@@ -305,6 +315,36 @@ void host_view_test::catalogue_writes_outlive_the_next_tick() {
     f.view->sync();
     QCOMPARE(f.store.host_manager().find_host(uuid)->connection.ssh2.username, std::string("root"));
     QVERIFY(f.item({"router"}));
+}
+
+// The menu's import fills a group named after the file; importing again
+// updates the same hosts and keeps the tree's own edits.
+void host_view_test::ssh_config_imports_into_its_own_group_once() {
+    QTemporaryDir home;
+    const QByteArray old_home = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    QDir(home.path()).mkpath(".ssh");
+    const auto write_config = [&](const char* text) {
+        QFile config(home.path() + "/.ssh/config");
+        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(text);
+    };
+    write_config("Host web db\n  HostName %h.example\nHost *\n  User ops\n");
+    view_fixture f;
+    f.item({"d"})->setText(0, QStringLiteral("gateway"));
+    f.view->import_ssh_config();
+    QVERIFY(f.item({"gateway"}));
+    const host_record* web = as_host_item(f.item({"~/.ssh/config", "web"}))->host();
+    QCOMPARE(web->connection.ssh2.hostname, std::string("web.example"));
+    QCOMPARE(web->connection.ssh2.username, std::string("ops"));
+    QVERIFY(f.item({"~/.ssh/config", "db"}));
+
+    write_config("Host web\n  Port 2222\n");
+    f.view->import_ssh_config();
+    QCOMPARE(f.item({"~/.ssh/config"})->childCount(), 2);
+    QCOMPARE(int(as_host_item(f.item({"~/.ssh/config", "web"}))->host()->connection.ssh2.port),
+             2222);
+    qputenv("HOME", old_home);
 }
 
 QTEST_MAIN(host_view_test)

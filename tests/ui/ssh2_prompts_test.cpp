@@ -7,6 +7,7 @@
 #include "platform/secret_box.h"
 #include "session/host_param.h"
 #include "session/ssh2.h"
+#include "session/ssh2_login_prompts.h"
 #include "session/ui/ssh2_host_key_dlg.h"
 #include "session/ui/ssh2_prompts.h"
 
@@ -184,6 +185,70 @@ class Ssh2PromptsTest : public QObject {
         QCOMPARE(answer_ssh2_prompt(WM_SSH2_HOST_KEY, reinterpret_cast<std::uintptr_t>(&transport),
                                     reinterpret_cast<std::intptr_t>(&prompt), context()),
                  std::optional<std::intptr_t>(host_key_refuse));
+    }
+
+    // A passphrase goes into the worker's prompt only: the catalogue and
+    // the transport's record never see it. A retry says so; Cancel gives 0.
+    void passphrase_reaches_only_the_prompt() {
+        ssh2 transport(protocol_setup{view_terminal, record_.uuid, "xterm"});
+        const auto ask = [&](ssh2_passphrase_prompt& prompt) {
+            return answer_ssh2_prompt(WM_SSH2_PASSPHRASE,
+                                      reinterpret_cast<std::uintptr_t>(&transport),
+                                      reinterpret_cast<std::intptr_t>(&prompt), context());
+        };
+        ssh2_passphrase_prompt prompt{"/home/me/.ssh/id_ed25519", false, {}};
+        when_shown([](QWidget& dialog) {
+            QCOMPARE(dialog.windowTitle(), QString("Enter Key Passphrase"));
+            QVERIFY(dialog.findChildren<QLabel*>().front()->text().startsWith("Please enter"));
+            QCOMPARE(entry(dialog)->echoMode(), QLineEdit::Password);
+            QVERIFY(dialog.findChildren<QCheckBox*>().isEmpty());
+            entry(dialog)->setText("open sesame");
+            ok_button(dialog)->click();
+        });
+        QCOMPARE(ask(prompt), std::optional<std::intptr_t>(1));
+        QCOMPARE(prompt.answer, std::string("open sesame"));
+        protocol_param param;
+        transport.get_param(param);
+        QCOMPARE(param.ssh2.password, std::string());
+        QCOMPARE(saves_, 0);
+
+        prompt.retry = true;
+        prompt.answer.clear();
+        when_shown([](QWidget& dialog) {
+            QVERIFY(
+                dialog.findChildren<QLabel*>().front()->text().startsWith("The passphrase did"));
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        });
+        QCOMPARE(ask(prompt), std::optional<std::intptr_t>(0));
+        QCOMPARE(prompt.answer, std::string());
+    }
+
+    // One field per question, shown or hidden as the server asked, with
+    // the server's texts; the answers come back in order.
+    void keyboard_interactive_shows_every_question() {
+        ssh2 transport(protocol_setup{view_terminal, record_.uuid, "xterm"});
+        ssh2_keyboard_prompt prompt{
+            "box", "<b>Two steps</b>", "Answer both.", {{"Code:", true}, {"Password:", false}}, {}};
+        when_shown([](QWidget& dialog) {
+            QCOMPARE(dialog.windowTitle(), QString("SSH2 Login to box"));
+            QStringList labels;
+            for (const QLabel* label : dialog.findChildren<QLabel*>())
+                labels << label->text();
+            QCOMPARE(labels,
+                     QStringList({"<b>Two steps</b>", "Answer both.", "Code:", "Password:"}));
+            QCOMPARE(dialog.findChildren<QLabel*>().front()->textFormat(), Qt::PlainText);
+            const QList<QLineEdit*> fields = dialog.findChildren<QLineEdit*>();
+            QCOMPARE(fields.size(), qsizetype(2));
+            QCOMPARE(fields[0]->echoMode(), QLineEdit::Normal);
+            QCOMPARE(fields[1]->echoMode(), QLineEdit::Password);
+            fields[0]->setText("123456");
+            fields[1]->setText("secret");
+            ok_button(dialog)->click();
+        });
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_KEYBOARD, reinterpret_cast<std::uintptr_t>(&transport),
+                                    reinterpret_cast<std::intptr_t>(&prompt), context()),
+                 std::optional<std::intptr_t>(1));
+        QCOMPARE(prompt.answers, (std::vector<std::string>{"123456", "secret"}));
     }
 };
 

@@ -599,6 +599,19 @@ enum : int {
     protocol_echo,
     bar_default_category,
 
+    // Public keys, keyboard-interactive logins, ~/.ssh/config and dead peers.
+    session_no_reply,
+    ssh2_passphrase_title,
+    ssh2_passphrase_prompt,
+    ssh2_passphrase_retry,
+    passphrase_label,
+    ssh2_keyboard_title,
+    ssh2_key_unprotected_title,
+    ssh2_key_unprotected_text,
+    private_key_label,
+    private_key_choose,
+    ssh_config_import,
+
     // The session's key settings.
     key_mode_label = 76000,
     key_mode_xterm,

@@ -651,6 +651,25 @@ constexpr string_entry table[] = {
     {button_no, QT_TRANSLATE_NOOP("Vantrel", "No")},
     {protocol_echo, QT_TRANSLATE_NOOP("Vantrel", "Echo")},
     {bar_default_category, QT_TRANSLATE_NOOP("Vantrel", "Default")},
+    {session_no_reply, QT_TRANSLATE_NOOP("Vantrel", "Connection lost: no reply from host")},
+    {ssh2_passphrase_title, QT_TRANSLATE_NOOP("Vantrel", "Enter Key Passphrase")},
+    // The key file.
+    {ssh2_passphrase_prompt,
+     QT_TRANSLATE_NOOP("Vantrel", "Please enter the passphrase of the private key %s.")},
+    {ssh2_passphrase_retry,
+     QT_TRANSLATE_NOOP("Vantrel", "The passphrase did not open the key. Please enter the "
+                                  "passphrase of the private key %s again.")},
+    {passphrase_label, QT_TRANSLATE_NOOP("Vantrel", "Passphrase:")},
+    // The host.
+    {ssh2_keyboard_title, QT_TRANSLATE_NOOP("Vantrel", "SSH2 Login to %s")},
+    {ssh2_key_unprotected_title, QT_TRANSLATE_NOOP("Vantrel", "Private Key Not Used")},
+    // The permission bits, the key file.
+    {ssh2_key_unprotected_text,
+     QT_TRANSLATE_NOOP("Vantrel", "Permissions %04o for %s are too open. A private key must "
+                                  "not be accessible by others, so this key was not used.")},
+    {private_key_label, QT_TRANSLATE_NOOP("Vantrel", "Private key:")},
+    {private_key_choose, QT_TRANSLATE_NOOP("Vantrel", "Choose a Private Key")},
+    {ssh_config_import, QT_TRANSLATE_NOOP("Vantrel", "Import from ~/.ssh/config")},
     {key_mode_label, QT_TRANSLATE_NOOP("Vantrel", "Keys:")},
     {key_mode_xterm, QT_TRANSLATE_NOOP("Vantrel", "xterm (Backspace sends ^?)")},
     {key_mode_compatible, QT_TRANSLATE_NOOP("Vantrel", "Compatible (Backspace sends ^H)")},

@@ -3,6 +3,7 @@
 #include "base/ui/string_table.h"
 #include "baudrate_combo_box.h"
 #include "com_port_combo_box.h"
+#include "private_key_field.h"
 #include "serial_line_combo_boxes.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@ std::uint16_t default_port(int kind) {
 CQuickConnectDlg::CQuickConnectDlg(QWidget* parent, host_record start)
     : QDialog(parent), host_(std::move(start)), protocol_(new QComboBox(this)),
       hostname_(new QLineEdit(this)), port_(new QLineEdit(this)), user_(new QLineEdit(this)),
+      private_key_(new CPrivateKeyField(this)),
       explorer_(new QCheckBox(tr_id(ids::open_as_explorer), this)),
       com_port_(new CComPortComboBox(this)), baudrate_(new CBaudrateComboBox(this)),
       databits_(new CDatabitsComboBox(this)), parity_(new CParityComboBox(this)),
@@ -45,6 +47,7 @@ CQuickConnectDlg::CQuickConnectDlg(QWidget* parent, host_record start)
     add(ids::hostname_label, hostname_, network_rows_);
     add(ids::port_label, port_, network_rows_);
     add(ids::user_label, user_, ssh2_rows_);
+    add(ids::private_key_label, private_key_, ssh2_rows_);
     form->addRow(explorer_);
     ssh2_rows_ << explorer_;
     add(ids::port_label, com_port_, serial_rows_);
@@ -128,6 +131,7 @@ void CQuickConnectDlg::accept() {
         block.ssh2.hostname = hostname;
         block.ssh2.port = port;
         block.ssh2.username = user_->text().trimmed().toStdString();
+        block.ssh2.private_key = private_key_->path().toStdString();
         break;
     case kind_telnet:
         block.telnet.hostname = hostname;

@@ -17,6 +17,7 @@ class CBaudrateComboBox;
 class CComPortComboBox;
 class CDatabitsComboBox;
 class CParityComboBox;
+class CPrivateKeyField;
 class CStopbitsComboBox;
 
 class CQuickConnectDlg : public QDialog {
@@ -38,6 +39,7 @@ class CQuickConnectDlg : public QDialog {
     QLineEdit& hostname() { return *hostname_; }
     QLineEdit& port() { return *port_; }
     QLineEdit& user() { return *user_; }
+    CPrivateKeyField& private_key() { return *private_key_; }
     QCheckBox& explorer() { return *explorer_; }
     CComPortComboBox& com_port() { return *com_port_; }
     CBaudrateComboBox& baudrate() { return *baudrate_; }
@@ -53,6 +55,7 @@ class CQuickConnectDlg : public QDialog {
     QLineEdit* hostname_;
     QLineEdit* port_;
     QLineEdit* user_;
+    CPrivateKeyField* private_key_;
     QCheckBox* explorer_;
     CComPortComboBox* com_port_;
     CBaudrateComboBox* baudrate_;

@@ -24,6 +24,7 @@ QString session_end_text(const session_end& end) {
     case cause::connection_lost:
         return with_reason(tr_format(ids::session_connection_lost, subject),
                            QString::fromStdString(end.system));
+    case cause::no_reply: return tr_id(ids::session_no_reply);
     }
     return {};
 }

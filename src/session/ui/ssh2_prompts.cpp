@@ -1,10 +1,15 @@
 #include "ssh2_prompts.h"
 
+#include "base/ui/ask.h"
+#include "base/ui/string_table.h"
 #include "platform/messages.h"
 #include "session/host_param.h"
 #include "session/ssh2.h"
+#include "session/ssh2_login_prompts.h"
 #include "ssh2_auth_fail_dlg.h"
 #include "ssh2_host_key_dlg.h"
+#include "ssh2_keyboard_dlg.h"
+#include "ssh2_passphrase_dlg.h"
 #include "ssh2_password_dlg.h"
 #include "ssh2_username_dlg.h"
 
@@ -72,6 +77,35 @@ std::intptr_t ask_host_key(std::intptr_t lparam, const ssh2_prompt_context& cont
     return gone(context) ? host_key_refuse : dialog.answer();
 }
 
+// The answers leave the dialog's fields only for the worker's prompt,
+// which wipes them once used.
+std::intptr_t ask_passphrase(std::intptr_t lparam, const ssh2_prompt_context& context) {
+    if (lparam == 0) return 0;
+    auto& prompt = *reinterpret_cast<ssh2_passphrase_prompt*>(lparam);
+    CSsh2PassphraseDlg dialog(text(prompt.key_file), prompt.retry, context.parent);
+    if (dialog.exec() != QDialog::Accepted || gone(context)) return 0;
+    prompt.answer = dialog.passphrase().toStdString();
+    return 1;
+}
+
+std::intptr_t ask_keyboard(std::intptr_t lparam, const ssh2_prompt_context& context) {
+    if (lparam == 0) return 0;
+    auto& prompt = *reinterpret_cast<ssh2_keyboard_prompt*>(lparam);
+    CSsh2KeyboardDlg dialog(prompt, context.parent);
+    if (dialog.exec() != QDialog::Accepted || gone(context)) return 0;
+    for (const QString& answer : dialog.answers())
+        prompt.answers.push_back(answer.toStdString());
+    return 1;
+}
+
+std::intptr_t tell_key_unprotected(std::intptr_t lparam, const ssh2_prompt_context& context) {
+    if (lparam == 0) return 0;
+    const auto& notice = *reinterpret_cast<const ssh2_key_notice*>(lparam);
+    message_box(context.parent, QMessageBox::Warning, tr_id(ids::ssh2_key_unprotected_title),
+                tr_format(ids::ssh2_key_unprotected_text, notice.mode, notice.key_file.c_str()));
+    return 1;
+}
+
 } // namespace
 
 std::optional<std::intptr_t> answer_ssh2_prompt(unsigned msg, std::uintptr_t wparam,
@@ -81,7 +115,10 @@ std::optional<std::intptr_t> answer_ssh2_prompt(unsigned msg, std::uintptr_t wpa
     case WM_SSH2_USERNAME:
     case WM_SSH2_PASSWORD:
     case WM_SSH2_AUTH_FAILED:
-    case WM_SSH2_HOST_KEY: break;
+    case WM_SSH2_HOST_KEY:
+    case WM_SSH2_PASSPHRASE:
+    case WM_SSH2_KEYBOARD:
+    case WM_SSH2_KEY_UNPROTECTED: break;
     default: return std::nullopt;
     }
     if (wparam == 0) return 0;
@@ -90,6 +127,9 @@ std::optional<std::intptr_t> answer_ssh2_prompt(unsigned msg, std::uintptr_t wpa
     case WM_SSH2_USERNAME: return ask_username(transport, context);
     case WM_SSH2_PASSWORD: return ask_password(transport, context);
     case WM_SSH2_AUTH_FAILED: return ask_retry(transport, context);
+    case WM_SSH2_PASSPHRASE: return ask_passphrase(lparam, context);
+    case WM_SSH2_KEYBOARD: return ask_keyboard(lparam, context);
+    case WM_SSH2_KEY_UNPROTECTED: return tell_key_unprotected(lparam, context);
     default: return ask_host_key(lparam, context);
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The main frame's side of the questions an SSH2 worker asks: the user
-// name, the password, whether to retry a refused login, and the host key.
+// name, the password, whether to retry a refused login, the host key, a
+// key's passphrase and keyboard-interactive questions, and the notice of
+// a key file others may read.
 // Each runs its dialog on the UI thread while the worker waits.
 
 #include <cstdint>
@@ -33,8 +35,9 @@ struct ssh2_prompt_context {
     ssh2_retries* retries = nullptr;
 };
 
-// The answer for WM_SSH2_USERNAME, WM_SSH2_PASSWORD, WM_SSH2_AUTH_FAILED
-// and WM_SSH2_HOST_KEY (wparam is the ssh2 transport; 0 without one);
+// The answer for WM_SSH2_USERNAME, WM_SSH2_PASSWORD, WM_SSH2_AUTH_FAILED,
+// WM_SSH2_HOST_KEY, WM_SSH2_PASSPHRASE, WM_SSH2_KEYBOARD and
+// WM_SSH2_KEY_UNPROTECTED (wparam is the ssh2 transport; 0 without one);
 // nullopt for any other message.
 std::optional<std::intptr_t> answer_ssh2_prompt(unsigned msg, std::uintptr_t wparam,
                                                 std::intptr_t lparam,

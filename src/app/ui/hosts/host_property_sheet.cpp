@@ -4,6 +4,7 @@
 #include "protocol_combo_box.h"
 #include "session/ui/baudrate_combo_box.h"
 #include "session/ui/com_port_combo_box.h"
+#include "session/ui/private_key_field.h"
 #include "session/ui/serial_line_combo_boxes.h"
 
 #include <QApplication>
@@ -76,14 +77,16 @@ int CProtocolPropertyPage::nextId() const {
 
 CSsh2PropertyPage::CSsh2PropertyPage(host_record& host, QWidget* parent)
     : QWizardPage(parent), host_(host), hostname_(new QLineEdit(this)), port_(new QLineEdit(this)),
-      user_(new QLineEdit(this)), explorer_(new QCheckBox(tr_id(ids::open_as_explorer), this)) {
+      user_(new QLineEdit(this)), private_key_(new CPrivateKeyField(this)),
+      explorer_(new QCheckBox(tr_id(ids::open_as_explorer), this)) {
     set_header(*this, ids::wizard_protocol_parameter, ids::wizard_ssh2_sub);
     auto* form = new QFormLayout(this);
     form->addRow(tr_id(ids::hostname_label), hostname_);
     form->addRow(tr_id(ids::port_label), port_);
     form->addRow(tr_id(ids::username_label), user_);
+    form->addRow(tr_id(ids::private_key_label), private_key_);
     form->addRow(explorer_);
-    for (QLineEdit* field : {hostname_, port_, user_})
+    for (QLineEdit* field : {hostname_, port_, user_, &private_key_->edit()})
         connect(field, &QLineEdit::textEdited, this, &CSsh2PropertyPage::store);
     connect(explorer_, &QCheckBox::toggled, this, &CSsh2PropertyPage::store);
 }
@@ -94,6 +97,7 @@ void CSsh2PropertyPage::initializePage() {
     hostname_->setText(QString::fromStdString(ssh2.hostname));
     port_->setText(QString::number(ssh2.port));
     user_->setText(QString::fromStdString(ssh2.username));
+    private_key_->set_path(QString::fromStdString(ssh2.private_key));
     explorer_->setChecked(host_.view_kind == view_explorer);
     emit completeChanged();
 }
@@ -103,6 +107,7 @@ void CSsh2PropertyPage::store() {
     ssh2.hostname = hostname_->text().toStdString();
     ssh2.port = port_of(*port_);
     ssh2.username = user_->text().toStdString();
+    ssh2.private_key = private_key_->path().toStdString();
     host_.view_kind = explorer_->isChecked() ? view_explorer : view_terminal;
     emit completeChanged();
 }

@@ -49,6 +49,8 @@ class CProtocolPropertyPage : public QWizardPage {
     CProtocolComboBox* protocol_;
 };
 
+class CPrivateKeyField;
+
 class CSsh2PropertyPage : public QWizardPage {
     Q_OBJECT
   public:
@@ -60,6 +62,7 @@ class CSsh2PropertyPage : public QWizardPage {
     QLineEdit& hostname() { return *hostname_; }
     QLineEdit& port() { return *port_; }
     QLineEdit& user() { return *user_; }
+    CPrivateKeyField& private_key() { return *private_key_; }
     QCheckBox& explorer() { return *explorer_; }
 
   private:
@@ -69,6 +72,7 @@ class CSsh2PropertyPage : public QWizardPage {
     QLineEdit* hostname_;
     QLineEdit* port_;
     QLineEdit* user_;
+    CPrivateKeyField* private_key_;
     QCheckBox* explorer_;
 };
 

@@ -7,6 +7,7 @@
 #include "base/ui/string_table.h"
 #include "host_property_sheet.h"
 #include "host_tree_item.h"
+#include "session/ssh_config_import.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -58,6 +59,9 @@ CHostView::CHostView(param_store& store, session_opener& opener, QWidget* parent
     edit_->setEnabled(false); // nothing stands behind it
     add_command(ID_HOST_REMOVE, [this] { remove_selection(); });
     add_command(ID_HOST_OPTIONS, [this] { edit_options(); });
+    menu_->addSeparator();
+    import_ = menu_->addAction(QString());
+    connect(import_, &QAction::triggered, this, &CHostView::import_ssh_config);
     retranslate();
     build();
 
@@ -88,6 +92,7 @@ void CHostView::retranslate() {
     for (const auto& [id, action] : commands_)
         action->setText(tr_id(ids::menu_text(id)));
     edit_->setText(tr_id(ids::host_edit_menu));
+    import_->setText(tr_id(ids::ssh_config_import));
     label_root();
 }
 
@@ -217,6 +222,17 @@ void CHostView::edit_options() {
     }
     mark_changed();
     emit host_edited(*edited);
+}
+
+// Works on the catalogue itself, so the tree is handed over first and
+// shown anew after.
+void CHostView::import_ssh_config() {
+    sync();
+    host_group& group = ssh_config_group_of(store_.host_manager().root());
+    ::import_ssh_config(group, ssh_config::read_users(),
+                        [this] { return new_host_record(store_); });
+    store_.schedule_save();
+    reload();
 }
 
 // The root keeps its name; an empty label is refused; a host's label is its name.

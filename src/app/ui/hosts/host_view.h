@@ -57,6 +57,9 @@ class CHostView : public QTreeWidget {
     // sync and a change made to the catalogue itself.
     void reload();
 
+    // "Import from ~/.ssh/config": the user's SSH hosts into their own group.
+    void import_ssh_config();
+
     // Quick connect's "Save session": a copy of `host` under the group
     // holding the selection, or under the root.
     void add_host(const host_record& host);
@@ -98,6 +101,7 @@ class CHostView : public QTreeWidget {
     options_function options_;
     QMenu* menu_;
     QAction* edit_ = nullptr;
+    QAction* import_ = nullptr;
     std::map<int, QAction*> commands_;
     QTimer sync_timer_;
     bool changed_ = false;

@@ -4,6 +4,7 @@
 #include "base/ui/string_table.h"
 #include "session/ui/baudrate_combo_box.h"
 #include "session/ui/com_port_combo_box.h"
+#include "session/ui/private_key_field.h"
 #include "session/ui/serial_line_combo_boxes.h"
 
 #include <QCheckBox>
@@ -37,7 +38,8 @@ QLineEdit* port_edit(QWidget* parent) {
 
 COptSsh2Page::COptSsh2Page(QWidget* parent)
     : QWidget(parent), hostname_(new QLineEdit(this)), port_(port_edit(this)),
-      user_(new QLineEdit(this)), explorer_(new QCheckBox(tr_id(ids::session_explorer), this)),
+      user_(new QLineEdit(this)), private_key_(new CPrivateKeyField(this)),
+      explorer_(new QCheckBox(tr_id(ids::session_explorer), this)),
       keep_alive_(new QCheckBox(tr_id(ids::ssh2_keep_alive), this)),
       interval_(new QLineEdit(this)) {
     interval_->setValidator(new QIntValidator(0, 999999, interval_));
@@ -49,6 +51,7 @@ COptSsh2Page::COptSsh2Page(QWidget* parent)
     form->addRow(tr_id(ids::host_label), hostname_);
     form->addRow(tr_id(ids::port_label), port_);
     form->addRow(tr_id(ids::user_name_label), user_);
+    form->addRow(tr_id(ids::private_key_label), private_key_);
     form->addRow(explorer_);
     form->addRow(keep_alive_);
     form->addRow(interval);
@@ -60,6 +63,7 @@ void COptSsh2Page::show_host(const host_record& host) {
     hostname_->setText(QString::fromStdString(ssh2.hostname));
     port_->setText(QString::number(ssh2.port));
     user_->setText(QString::fromStdString(ssh2.username));
+    private_key_->set_path(QString::fromStdString(ssh2.private_key));
     explorer_->setChecked(host.view_kind == view_explorer);
     keep_alive_->setChecked(ssh2.keep_alive);
     interval_->setText(QString::number(ssh2.interval));
@@ -79,6 +83,7 @@ bool COptSsh2Page::store(host_record& host, QString& refusal) const {
     ssh2.hostname = trimmed(*hostname_);
     ssh2.port = port_of(*port_);
     ssh2.username = trimmed(*user_);
+    ssh2.private_key = private_key_->path().toStdString();
     ssh2.keep_alive = keep_alive_->isChecked();
     ssh2.interval = interval_->text().toUInt();
     host.view_kind = explorer_->isChecked() ? view_explorer : view_terminal;

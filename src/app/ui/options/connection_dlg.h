@@ -17,6 +17,8 @@ class CParityComboBox;
 class CProtocolComboBox;
 class CStopbitsComboBox;
 
+class CPrivateKeyField;
+
 class COptSsh2Page : public QWidget {
     Q_OBJECT
   public:
@@ -27,11 +29,13 @@ class COptSsh2Page : public QWidget {
 
     QLineEdit& port() { return *port_; }
     QCheckBox& explorer() { return *explorer_; }
+    CPrivateKeyField& private_key() { return *private_key_; }
 
   private:
     QLineEdit* hostname_;
     QLineEdit* port_;
     QLineEdit* user_;
+    CPrivateKeyField* private_key_;
     QCheckBox* explorer_;
     QCheckBox* keep_alive_;
     QLineEdit* interval_;
