@@ -23,6 +23,11 @@ void terminal_session::set_code_page(unsigned code_page) {
     parser_.set_code_page(code_page);
 }
 
+void terminal_session::set_text_tap(text_tap* tap) {
+    std::lock_guard lock(mutex_);
+    parser_.set_tap(tap);
+}
+
 bool terminal_session::start_capture(file_logger& logger, const std::string& path) {
     capture_ = logger.open(path);
     logger_ = capture_ ? &logger : nullptr;

@@ -27,6 +27,7 @@
 #include <string_view>
 
 class message_target;
+class text_tap;
 
 // What changed since the window last took an update.
 struct terminal_update {
@@ -52,6 +53,10 @@ class terminal_session {
     // A new encoding applies to the bytes that follow; setting the current
     // one keeps a character cut between two chunks.
     void set_code_page(unsigned code_page);
+
+    // Received text goes to `tap` as well, from the next chunk on; null
+    // stops it. The tap must outlive the session or be unset first.
+    void set_text_tap(text_tap* tap);
 
     // Records every received chunk, marker first, into `path` through `logger`.
     bool start_capture(file_logger& logger, const std::string& path);
