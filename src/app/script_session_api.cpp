@@ -58,12 +58,12 @@ clock_type::time_point deadline_after(lua_State* state, double seconds) {
 }
 
 // Runs string.find(text, pattern), leaving its results on the stack:
-// nil, or start, end and the captures. Returns how many there are.
+// nil, or start, end and the captures. Returns how many there are. The
+// function is expect's upvalue, taken when the script started, so a script
+// that reuses the name "string" does not break expect.
 int find(lua_State* state, const std::string& text, const std::string& pattern) {
     const int top = lua_gettop(state);
-    lua_getglobal(state, LUA_STRLIBNAME);
-    lua_getfield(state, -1, "find");
-    lua_remove(state, -2);
+    lua_pushvalue(state, lua_upvalueindex(1));
     lua_pushlstring(state, text.data(), text.size());
     lua_pushlstring(state, pattern.data(), pattern.size());
     lua_call(state, 2, LUA_MULTRET);
@@ -226,12 +226,16 @@ int exit(lua_State* state) {
 
 void register_session_functions(lua_State* state) {
     const luaL_Reg functions[] = {
-        {"send", send},       {"sendline", sendline},     {"expect", expect},
-        {"screen", screen},   {"sleep", sleep},           {"log", log},
-        {"connect", connect}, {"disconnect", disconnect}, {"exit", exit},
+        {"send", send}, {"sendline", sendline}, {"screen", screen},         {"sleep", sleep},
+        {"log", log},   {"connect", connect},   {"disconnect", disconnect}, {"exit", exit},
     };
     for (const luaL_Reg& function : functions)
         lua_register(state, function.name, function.func);
+    lua_getglobal(state, LUA_STRLIBNAME);
+    lua_getfield(state, -1, "find");
+    lua_pushcclosure(state, expect, 1);
+    lua_setglobal(state, "expect");
+    lua_pop(state, 1);
     // os.exit would end the whole program, the window with its other tabs.
     lua_getglobal(state, LUA_OSLIBNAME);
     lua_pushcfunction(state, exit);

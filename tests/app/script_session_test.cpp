@@ -102,6 +102,8 @@ TEST(script_session, expect_matches_decoded_text) {
          {"\xe7\x89\x88\xe6\x9c\xac 2\r\n"},
          "print(expect('\xe7\x89\x88\xe6\x9c\xac (%d)\\r\\n', 1))",
          "1\t2\n"},
+        // a script's own "string" does not change what expect finds
+        {__LINE__, {"abc"}, "string = nil print(expect('b', 1))", "1\tb\n"},
         // a time-out gives nil and what was seen
         {__LINE__,
          {"nothing \x1b[31mhere"},
