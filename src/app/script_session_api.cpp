@@ -8,9 +8,12 @@
 #include <lua.hpp>
 #include <optional>
 #include <thread>
-#include <vector>
 
 namespace {
+
+// Lua raises its errors with a long jump, which runs no destructor: these
+// functions raise only while no object of their own that owns memory is
+// alive, keeping texts on Lua's stack instead.
 
 using clock_type = std::chrono::steady_clock;
 
@@ -29,25 +32,28 @@ void check_stop(lua_State* state) {
     if (current_run(state).cancel.load()) stop_script(state, "script stopped");
 }
 
-std::string text_argument(lua_State* state, int index) {
+// The text argument, and Enter after it for a line, as if typed.
+int send_text(lua_State* state, bool line) {
+    script_session& session = session_of(state);
     std::size_t length = 0;
-    const char* text = luaL_checklstring(state, index, &length);
-    return std::string(text, length);
-}
-
-void send_text(lua_State* state, std::string text) {
-    if (!session_of(state).send(std::move(text))) luaL_error(state, "send: not connected");
+    const char* text =
+        line && lua_isnoneornil(state, 1) ? "" : luaL_checklstring(state, 1, &length);
+    bool sent = false;
+    {
+        std::string bytes(text, length);
+        if (line) bytes += '\r'; // as the terminal's Enter key sends it
+        sent = session.send(std::move(bytes));
+    }
+    if (!sent) return luaL_error(state, "send: not connected");
+    return 0;
 }
 
 int send(lua_State* state) {
-    send_text(state, text_argument(state, 1));
-    return 0;
+    return send_text(state, false);
 }
 
-// Enter as the terminal's Enter key sends it.
 int sendline(lua_State* state) {
-    send_text(state, (lua_isnoneornil(state, 1) ? std::string() : text_argument(state, 1)) + "\r");
-    return 0;
+    return send_text(state, true);
 }
 
 clock_type::time_point deadline_after(lua_State* state, double seconds) {
@@ -57,31 +63,52 @@ clock_type::time_point deadline_after(lua_State* state, double seconds) {
            std::chrono::duration_cast<clock_type::duration>(std::chrono::duration<double>(seconds));
 }
 
-// Runs string.find(text, pattern), leaving its results on the stack:
-// nil, or start, end and the captures. Returns how many there are. The
-// function is expect's upvalue, taken when the script started, so a script
-// that reuses the name "string" does not break expect.
-int find(lua_State* state, const std::string& text, const std::string& pattern) {
+// The patterns argument: a string, or a sequence of strings. Checked before
+// anything is waited for; returns how many there are.
+int pattern_count(lua_State* state) {
+    if (lua_type(state, 1) != LUA_TTABLE) {
+        luaL_checkstring(state, 1);
+        return 1;
+    }
+    const lua_Integer count = luaL_len(state, 1);
+    if (count < 1) luaL_argerror(state, 1, "no patterns");
+    for (lua_Integer i = 1; i <= count; ++i) {
+        const int type = lua_geti(state, 1, i);
+        if (type != LUA_TSTRING && type != LUA_TNUMBER)
+            luaL_error(state, "expect: pattern %d is not a string", int(i));
+        lua_pop(state, 1);
+    }
+    return static_cast<int>(count);
+}
+
+// Runs string.find on the text at stack index `text` with pattern number
+// `pattern`, leaving its results on the stack: nil, or start, end and the
+// captures. Returns how many there are. The function is expect's upvalue,
+// taken when the script started, so a script that reuses the name
+// "string" does not break expect.
+int find(lua_State* state, int text, int pattern) {
     const int top = lua_gettop(state);
     lua_pushvalue(state, lua_upvalueindex(1));
-    lua_pushlstring(state, text.data(), text.size());
-    lua_pushlstring(state, pattern.data(), pattern.size());
+    lua_pushvalue(state, text);
+    if (lua_type(state, 1) == LUA_TTABLE)
+        lua_geti(state, 1, pattern);
+    else
+        lua_pushvalue(state, 1);
     lua_call(state, 2, LUA_MULTRET);
     return lua_gettop(state) - top;
 }
 
 struct pattern_match {
-    std::size_t pattern = 0; // index into the patterns
-    lua_Integer start = 0;   // 1-based, as string.find reports it
+    int pattern = 0;       // 1-based, as the script numbers its table
+    lua_Integer start = 0; // 1-based, as string.find reports it
     lua_Integer end = 0;
 };
 
 // The earliest match of any pattern; on a tie the first pattern wins.
-std::optional<pattern_match> find_first(lua_State* state, const std::vector<std::string>& patterns,
-                                        const std::string& text) {
+std::optional<pattern_match> find_first(lua_State* state, int patterns, int text) {
     std::optional<pattern_match> best;
-    for (std::size_t i = 0; i < patterns.size(); ++i) {
-        const int results = find(state, text, patterns[i]);
+    for (int i = 1; i <= patterns; ++i) {
+        const int results = find(state, text, i);
         if (results >= 2) {
             const lua_Integer start = lua_tointeger(state, -results);
             if (!best || start < best->start)
@@ -92,53 +119,51 @@ std::optional<pattern_match> find_first(lua_State* state, const std::vector<std:
     return best;
 }
 
-std::vector<std::string> patterns_argument(lua_State* state) {
-    std::vector<std::string> patterns;
-    if (lua_type(state, 1) == LUA_TTABLE) {
-        const lua_Integer count = luaL_len(state, 1);
-        for (lua_Integer i = 1; i <= count; ++i) {
-            lua_geti(state, 1, i);
-            if (lua_type(state, -1) != LUA_TSTRING && lua_type(state, -1) != LUA_TNUMBER)
-                luaL_error(state, "expect: pattern %d is not a string", int(i));
-            patterns.push_back(lua_tostring(state, -1));
-            lua_pop(state, 1);
-        }
-        if (patterns.empty()) luaL_argerror(state, 1, "no patterns");
-    } else {
-        patterns.push_back(text_argument(state, 1));
-    }
-    return patterns;
+struct unread_mark {
+    std::size_t start = 0;
+    std::size_t generation = 0;
+    bool ended = false;
+};
+
+// Pushes the text not yet matched.
+unread_mark push_unread(lua_State* state, expect_buffer& received) {
+    const expect_buffer::view seen = received.unread();
+    lua_pushlstring(state, seen.text.data(), seen.text.size());
+    return {seen.start, seen.generation, seen.ended};
 }
 
 // expect(patterns [, seconds]): waits until one of the patterns matches the
-// text received since the last match. Returns the pattern's number and its
-// captures (the whole match when it has none), and forgets the text up to
-// the end of the match. On time-out, or when the session ends first,
-// returns nil and the text received meanwhile.
+// text received since the script started or the last match. Returns the
+// pattern's number and its captures (the whole match when it has none),
+// and forgets the text up to the end of the match. On time-out, or when the
+// session ends first, returns nil and the text received meanwhile.
 int expect(lua_State* state) {
-    const std::vector<std::string> patterns = patterns_argument(state);
+    const int patterns = pattern_count(state);
     const auto deadline = deadline_after(state, luaL_optnumber(state, 2, default_expect_seconds));
-    lua_settop(state, 0);
     expect_buffer& received = session_of(state).received();
+    constexpr int text = 3;
     for (;;) {
         check_stop(state);
-        const expect_buffer::view seen = received.unread();
-        if (const std::optional<pattern_match> match = find_first(state, patterns, seen.text)) {
+        lua_settop(state, text - 1);
+        const unread_mark seen = push_unread(state, received);
+        if (const std::optional<pattern_match> match = find_first(state, patterns, text)) {
             received.consume_to(seen.start + static_cast<std::size_t>(match->end));
-            const int results = find(state, seen.text, patterns[match->pattern]);
-            lua_pushinteger(state, static_cast<lua_Integer>(match->pattern + 1));
-            if (results == 2) {
-                lua_pushlstring(state, seen.text.data() + match->start - 1,
-                                static_cast<std::size_t>(match->end - match->start + 1));
-                return 2;
+            const int results = find(state, text, match->pattern);
+            lua_pushinteger(state, match->pattern);
+            if (results > 2) {
+                for (int i = text + 3; i <= text + results; ++i)
+                    lua_pushvalue(state, i);
+                return results - 1;
             }
-            for (int i = 3; i <= results; ++i)
-                lua_pushvalue(state, i);
-            return results - 1;
+            std::size_t length = 0;
+            const char* all = lua_tolstring(state, text, &length);
+            lua_pushlstring(state, all + match->start - 1,
+                            static_cast<std::size_t>(match->end - match->start + 1));
+            return 2;
         }
         if (seen.ended || clock_type::now() >= deadline) {
             lua_pushnil(state);
-            lua_pushlstring(state, seen.text.data(), seen.text.size());
+            lua_pushvalue(state, text);
             return 2;
         }
         received.wait_for_more(seen.generation, deadline, current_run(state).cancel);
@@ -146,8 +171,11 @@ int expect(lua_State* state) {
 }
 
 int screen(lua_State* state) {
-    const std::string rows = session_of(state).screen();
-    lua_pushlstring(state, rows.data(), rows.size());
+    script_session& session = session_of(state);
+    {
+        const std::string rows = session.screen();
+        lua_pushlstring(state, rows.data(), rows.size());
+    }
     return 1;
 }
 
@@ -165,15 +193,19 @@ int sleep(lua_State* state) {
 
 // log(...): the arguments as tostring gives them, separated by spaces.
 int log(lua_State* state) {
-    std::string line;
-    for (int i = 1, count = lua_gettop(state); i <= count; ++i) {
-        std::size_t length = 0;
-        const char* text = luaL_tolstring(state, i, &length);
-        if (i > 1) line += ' ';
-        line.append(text, length);
-        lua_pop(state, 1);
+    script_session& session = session_of(state);
+    const int count = lua_gettop(state);
+    luaL_Buffer line;
+    luaL_buffinit(state, &line);
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1) luaL_addchar(&line, ' ');
+        luaL_tolstring(state, i, nullptr);
+        luaL_addvalue(&line);
     }
-    session_of(state).log(line);
+    luaL_pushresult(&line);
+    std::size_t length = 0;
+    const char* text = lua_tolstring(state, -1, &length);
+    session.log({text, length});
     return 0;
 }
 
@@ -181,28 +213,33 @@ int log(lua_State* state) {
 // true, or nil and why it failed.
 int connect(lua_State* state) {
     luaL_checktype(state, 1, LUA_TTABLE);
+    script_session& session = session_of(state);
     static constexpr const char* kinds[] = {"ssh", "telnet", "serial", "echo", "host"};
     const char* kind = nullptr;
-    std::string text;
+    const char* text = nullptr; // stays on the stack while used
     for (const char* candidate : kinds) {
-        lua_getfield(state, 1, candidate);
-        if (!lua_isnil(state, -1)) {
-            if (kind)
-                luaL_error(state, "connect: name only one of ssh, telnet, serial, echo, host");
-            kind = candidate;
-            text = luaL_checkstring(state, -1);
+        if (lua_getfield(state, 1, candidate) == LUA_TNIL) {
+            lua_pop(state, 1);
+            continue;
         }
-        lua_pop(state, 1);
+        if (kind) luaL_error(state, "connect: name only one of ssh, telnet, serial, echo, host");
+        kind = candidate;
+        text = luaL_checkstring(state, -1);
     }
     if (!kind) luaL_error(state, "connect: name one of ssh, telnet, serial, echo, host");
-    const std::string error = session_of(state).connect(kind, text);
+    bool connected = false;
+    {
+        const std::string error = session.connect(kind, text);
+        connected = error.empty();
+        if (!connected) lua_pushlstring(state, error.data(), error.size());
+    }
     check_stop(state);
-    if (error.empty()) {
+    if (connected) {
         lua_pushboolean(state, 1);
         return 1;
     }
     lua_pushnil(state);
-    lua_pushlstring(state, error.data(), error.size());
+    lua_insert(state, -2);
     return 2;
 }
 
