@@ -1894,6 +1894,18 @@
         <translation>简体中文</translation>
     </message>
     <message>
+        <source>Run Script...</source>
+        <translation>Run Script...</translation>
+    </message>
+    <message>
+        <source>Stop Script</source>
+        <translation>Stop Script</translation>
+    </message>
+    <message>
+        <source>Send &amp;Input to All Tabs</source>
+        <translation>Send &amp;Input to All Tabs</translation>
+    </message>
+    <message>
         <source>&amp;New</source>
         <translation>&amp;New</translation>
     </message>
@@ -2204,6 +2216,18 @@
     <message>
         <source>Show the user interface in Simplified Chinese</source>
         <translation>Show the user interface in Simplified Chinese</translation>
+    </message>
+    <message>
+        <source>Run a Lua script against this session</source>
+        <translation>Run a Lua script against this session</translation>
+    </message>
+    <message>
+        <source>Stop the script running in this session</source>
+        <translation>Stop the script running in this session</translation>
+    </message>
+    <message>
+        <source>Send the chat window&apos;s lines and the buttons&apos; text to every terminal tab</source>
+        <translation>Send the chat window&apos;s lines and the buttons&apos; text to every terminal tab</translation>
     </message>
     <message>
         <source>Open a new session through a quick connection</source>
@@ -2632,6 +2656,42 @@ or choose a port above 1023.</translation>
     <message>
         <source>Import from ~/.ssh/config</source>
         <translation>Import from ~/.ssh/config</translation>
+    </message>
+    <message>
+        <source>Script %s failed: %s</source>
+        <translation>Script %s failed: %s</translation>
+    </message>
+    <message>
+        <source>Script %s ended with exit code %d</source>
+        <translation>Script %s ended with exit code %d</translation>
+    </message>
+    <message>
+        <source>A script in a tab talks to that tab; connect{} works in vantrel-run</source>
+        <translation>A script in a tab talks to that tab; connect{} works in vantrel-run</translation>
+    </message>
+    <message>
+        <source>A script is already running here</source>
+        <translation>A script is already running here</translation>
+    </message>
+    <message>
+        <source>Lua scripts (*.lua);;All files (*)</source>
+        <translation>Lua scripts (*.lua);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read the script %s.</source>
+        <translation>Cannot read the script %s.</translation>
+    </message>
+    <message>
+        <source>No terminal session to run %s in.</source>
+        <translation>No terminal session to run %s in.</translation>
+    </message>
+    <message>
+        <source>Vantrel did not close properly last time. Reopen the %d sessions that were open?</source>
+        <translation>Vantrel did not close properly last time. Reopen the %d sessions that were open?</translation>
+    </message>
+    <message>
+        <source>Receives the input sent to all tabs</source>
+        <translation>Receives the input sent to all tabs</translation>
     </message>
 </context>
 </TS>

@@ -1894,6 +1894,18 @@
         <translation>简体中文</translation>
     </message>
     <message>
+        <source>Run Script...</source>
+        <translation>运行脚本...</translation>
+    </message>
+    <message>
+        <source>Stop Script</source>
+        <translation>停止脚本</translation>
+    </message>
+    <message>
+        <source>Send &amp;Input to All Tabs</source>
+        <translation>输入发送到所有标签页(&amp;I)</translation>
+    </message>
+    <message>
         <source>&amp;New</source>
         <translation>新建(&amp;N)</translation>
     </message>
@@ -2204,6 +2216,18 @@
     <message>
         <source>Show the user interface in Simplified Chinese</source>
         <translation>以简体中文显示用户界面</translation>
+    </message>
+    <message>
+        <source>Run a Lua script against this session</source>
+        <translation>对此会话运行 Lua 脚本</translation>
+    </message>
+    <message>
+        <source>Stop the script running in this session</source>
+        <translation>停止此会话中正在运行的脚本</translation>
+    </message>
+    <message>
+        <source>Send the chat window&apos;s lines and the buttons&apos; text to every terminal tab</source>
+        <translation>将聊天窗口的文字和按钮产生的文字发送到每个终端标签页</translation>
     </message>
     <message>
         <source>Open a new session through a quick connection</source>
@@ -2632,6 +2656,42 @@ or choose a port above 1023.</source>
     <message>
         <source>Import from ~/.ssh/config</source>
         <translation>从 ~/.ssh/config 导入</translation>
+    </message>
+    <message>
+        <source>Script %s failed: %s</source>
+        <translation>脚本 %s 运行失败：%s</translation>
+    </message>
+    <message>
+        <source>Script %s ended with exit code %d</source>
+        <translation>脚本 %s 已结束，退出码为 %d</translation>
+    </message>
+    <message>
+        <source>A script in a tab talks to that tab; connect{} works in vantrel-run</source>
+        <translation>标签页中的脚本只与该标签页交互；connect{} 只能在 vantrel-run 中使用</translation>
+    </message>
+    <message>
+        <source>A script is already running here</source>
+        <translation>此处已有脚本正在运行</translation>
+    </message>
+    <message>
+        <source>Lua scripts (*.lua);;All files (*)</source>
+        <translation>Lua 脚本 (*.lua);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read the script %s.</source>
+        <translation>无法读取脚本 %s。</translation>
+    </message>
+    <message>
+        <source>No terminal session to run %s in.</source>
+        <translation>没有可运行 %s 的终端会话。</translation>
+    </message>
+    <message>
+        <source>Vantrel did not close properly last time. Reopen the %d sessions that were open?</source>
+        <translation>Vantrel 上次没有正常关闭。是否重新打开当时打开的 %d 个会话？</translation>
+    </message>
+    <message>
+        <source>Receives the input sent to all tabs</source>
+        <translation>接收发送到所有标签页的输入</translation>
     </message>
 </context>
 </TS>

@@ -48,6 +48,8 @@ class param_store {
     void flush_pending_save();
 
     const std::string& path() const { return path_; }
+    // Seals and opens the passwords of host records stored beside the document.
+    const platform::secret_box& secrets() const { return box_; }
     std::string backup_path() const { return path_ + ".bak"; }
 
     parameter& root() { return root_; }

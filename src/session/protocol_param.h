@@ -57,6 +57,9 @@ struct serial_param final : param_interface {
     std::uint16_t parity = 0; // 0 none, 1 odd, 2 even, 3 mark, 4 space
     std::uint16_t databits = 8;
     std::uint16_t stopbits = 0; // 0 one, 1 one and a half, 2 two
+    // A device path that takes the place of the COM number, for a line given
+    // by its path (a headless run's --serial /dev/pts/3); never stored.
+    std::string device;
 
     std::string get_title() const override;
     std::string get_description() const override;

@@ -4,7 +4,7 @@
 #include "platform/serial_line.h"
 
 std::string serial::get_title() const {
-    return "COM" + std::to_string(param_.com_port);
+    return param_.device.empty() ? "COM" + std::to_string(param_.com_port) : param_.device;
 }
 
 void serial::get_param(protocol_param& param) const {
@@ -18,7 +18,7 @@ void serial::set_param(const protocol_param& param) {
 
 int serial::do_open() {
     const std::string title = get_title();
-    device_ = platform::serial_device(param_.com_port);
+    device_ = param_.device.empty() ? platform::serial_device(param_.com_port) : param_.device;
     if (device_.empty()) {
         platform::debug_log(title + ": no such port\n");
         end_with(session_end::cause::no_device, title);

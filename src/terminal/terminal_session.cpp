@@ -28,6 +28,11 @@ void terminal_session::set_default_cursor_style(int style) {
     parser_.set_default_cursor_style(style);
 }
 
+void terminal_session::set_text_tap(text_tap* tap) {
+    std::lock_guard lock(mutex_);
+    parser_.set_tap(tap);
+}
+
 bool terminal_session::start_capture(file_logger& logger, const std::string& path) {
     capture_ = logger.open(path);
     logger_ = capture_ ? &logger : nullptr;

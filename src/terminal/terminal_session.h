@@ -27,6 +27,7 @@
 #include <string_view>
 
 class message_target;
+class text_tap;
 
 // What changed since the window last took an update.
 struct terminal_update {
@@ -55,6 +56,10 @@ class terminal_session {
     // The caret style (a DECSCUSR number) the session is set to, reported
     // to a host that asks while it has chosen none itself.
     void set_default_cursor_style(int style);
+
+    // Received text goes to `tap` as well, from the next chunk on; null
+    // stops it. The tap must outlive the session or be unset first.
+    void set_text_tap(text_tap* tap);
 
     // Records every received chunk, marker first, into `path` through `logger`.
     bool start_capture(file_logger& logger, const std::string& path);

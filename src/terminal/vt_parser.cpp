@@ -2,9 +2,11 @@
 #include "vt_parser.h"
 
 #include "byte_words.h"
+#include "platform/utf16.h"
 #include "reports.h"
 #include "send_queue.h"
 #include "terminal_screen.h"
+#include "text_tap.h"
 
 #include <algorithm>
 #include <array>
@@ -107,6 +109,7 @@ const char* vt_parser::print_run(const char* p, const char* end) {
         return stop;
     }
     screen_.put_ascii(p, static_cast<std::size_t>(stop - p));
+    if (tap_) tap_->received_text({p, static_cast<std::size_t>(stop - p)});
     last_char_ = static_cast<unsigned char>(stop[-1]);
     return stop;
 }
@@ -119,6 +122,7 @@ void vt_parser::print_decoded(const char* p, const char* end, bool cut_by_chunk_
     const auto [consumed, produced] = decoder_->decode(p, count, text_.data(), !cut_by_chunk_end);
     if (produced > 0) {
         screen_.put_text(text_.data(), produced);
+        tap_text(text_.data(), produced);
         last_char_ = text_[produced - 1];
     }
     if (cut_by_chunk_end && consumed < count) keep_carry(p + consumed, end);
@@ -137,7 +141,12 @@ std::size_t vt_parser::parse_control(const char* p, const char* end) {
     return 1;
 }
 
+void vt_parser::tap_text(const char16_t* text, std::size_t count) {
+    if (tap_) tap_->received_text(platform::to_utf8({text, count}));
+}
+
 void vt_parser::control_byte(char c) {
+    if (tap_ && (c == '\b' || c == '\t' || c == '\n' || c == '\r')) tap_->received_text({&c, 1});
     switch (c) {
     case '\x05': reply(answer_back()); break;
     case '\b': screen_.backspace(); break;
@@ -155,9 +164,11 @@ void vt_parser::control_byte(char c) {
 void vt_parser::repeat_last_char(int n) {
     std::array<char16_t, 64> run;
     run.fill(last_char_);
-    for (; n > 0; n -= static_cast<int>(run.size()))
-        screen_.put_text(run.data(),
-                         std::min<std::size_t>(static_cast<std::size_t>(n), run.size()));
+    for (; n > 0; n -= static_cast<int>(run.size())) {
+        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), run.size());
+        screen_.put_text(run.data(), count);
+        tap_text(run.data(), count);
+    }
 }
 
 void vt_parser::reply(std::string bytes) {

@@ -17,6 +17,7 @@
 
 class terminal_screen;
 class send_queue;
+class text_tap;
 struct csi_params;
 
 class vt_parser {
@@ -30,6 +31,8 @@ class vt_parser {
     void set_code_page(unsigned code_page);
     // The caret style (a DECSCUSR number) reported while the host has set none.
     void set_default_cursor_style(int style) { default_cursor_style_ = style; }
+    // Text that reaches the screen goes to `tap` as well; null for none.
+    void set_tap(text_tap* tap) { tap_ = tap; }
 
     // Interprets one chunk. `data` has `headroom` writable bytes in front of
     // it; when they can hold the carry it is placed there, so the chunk is
@@ -69,8 +72,11 @@ class vt_parser {
     void repeat_last_char(int n);
     void reply(std::string bytes);
 
+    void tap_text(const char16_t* text, std::size_t count);
+
     terminal_screen& screen_;
     send_queue& replies_;
+    text_tap* tap_ = nullptr;
     std::optional<platform::code_page_decoder> decoder_;
     char carry_[carry_size];
     std::size_t carry_len_ = 0;

@@ -54,7 +54,10 @@ struct bar_fixture {
         for (const auto& [label, script] : buttons)
             record.add_button(label, 0, "", script);
         bar = std::make_unique<CButtonBar>(
-            record, [this] { ++saves; }, [this] { return terminal ? &queue : nullptr; });
+            record, [this] { ++saves; },
+            [this] {
+                return terminal ? std::vector<send_queue*>{&queue} : std::vector<send_queue*>{};
+            });
         bar->set_prompts({[this](QDialog& dialog) {
                               return fill(dialog) ? QDialog::Accepted : QDialog::Rejected;
                           },

@@ -38,7 +38,9 @@ struct chat_fixture {
     send_queue queue;
     bool terminal = true;
     QMainWindow frame;
-    CChatWindow* window = new CChatWindow([this] { return terminal ? &queue : nullptr; });
+    CChatWindow* window = new CChatWindow([this] {
+        return terminal ? std::vector<send_queue*>{&queue} : std::vector<send_queue*>{};
+    });
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "base/ui/command_ids.h"
 #include "base/ui/string_table.h"
 #include "server/net_socket.h"
+#include "support/child_process.h"
 #include "support/local_port.h"
 
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +83,7 @@ class startup_test : public QObject {
     void servers_start_from_the_configuration();
     void commands_follow_the_first_tab_data();
     void commands_follow_the_first_tab();
+    void a_killed_program_offers_its_tabs_at_the_next_start();
 
   private:
     CMainFrame& frame() { return *app_.main_frame(); }
@@ -264,6 +268,60 @@ void startup_test::commands_follow_the_first_tab() {
     QTRY_VERIFY_WITH_TIMEOUT(!frame().commands()[ID_EDIT_FIND].isEnabled(), 10000);
     QVERIFY(!frame().commands()[ID_SESSION_RECONNECT].isEnabled());
     close_and_exit();
+}
+
+// The program runs with two tabs and is killed: nothing it does at exit
+// runs, yet the next start offers the two tabs and opens them on OK.
+void startup_test::a_killed_program_offers_its_tabs_at_the_next_start() {
+    const std::uint16_t closed_port = test_support::free_local_port();
+    const auto host = [closed_port](const char* uuid, const char* name) {
+        return QStringLiteral("<Host Uuid=\"%1\" Name=\"%2\" View=\"0\" Protocol=\"Telnet\">"
+                              "<Hostname>127.0.0.1</Hostname><Port>%3</Port></Host>")
+            .arg(QString::fromLatin1(uuid), QString::fromLatin1(name))
+            .arg(closed_port)
+            .toUtf8();
+    };
+    const auto reopen_last = [](const QByteArray& last) {
+        return "<CommonOptions><DefaultSession><DefaultSessionType>1</DefaultSessionType>"
+               "<LastSessions>" +
+               last + "</LastSessions></DefaultSession></CommonOptions>";
+    };
+    write_file(document(),
+               document_with("<Language>English</Language>",
+                             reopen_last(host("0123456789ABCDEF0123456789ABCDEF", "board one") +
+                                         host("FEDCBA9876543210FEDCBA9876543210", "board two"))));
+    const QString journal = dir_->filePath(QStringLiteral("Sessions.open"));
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        test_support::child_process program({VANTREL_BIN_DIR "/vantrel"});
+        QVERIFY(program.started());
+        QVERIFY(QTest::qWaitFor([&] { return read_file(journal).count("<Host ") == 2; }, 20000));
+        QVERIFY(program.signal(SIGKILL));
+        QVERIFY(QTest::qWaitFor([&] { return !program.running(); }));
+    }
+    // The killed program saved nothing; what it remembered stays as written.
+    write_file(document(), document_with("<Language>English</Language>"));
+
+    QString asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        asked = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    app_.init_instance({});
+    answer.stop();
+    QVERIFY2(asked.contains(QStringLiteral("Reopen the 2 sessions")), qPrintable(asked));
+    const QList<QMdiSubWindow*> reopened = frame().mdi().subWindowList();
+    QCOMPARE(reopened.size(), 2);
+    QCOMPARE(reopened[0]->windowTitle(), QStringLiteral("board one"));
+    QCOMPARE(reopened[1]->windowTitle(), QStringLiteral("board two"));
+
+    // A clean exit leaves nothing to offer.
+    close_and_exit();
+    QVERIFY(!QFile::exists(journal));
 }
 
 int main(int argc, char** argv) {

@@ -30,11 +30,17 @@ launch_options parse_command_line(const QStringList& arguments) {
             "Once the window is up and FILE has played, save a PNG picture of the window "
             "to PATH and exit (exit code 1 when it cannot be written)."),
         QStringLiteral("PATH"));
-    parser.addOptions({help, version, screenshot});
+    const QCommandLineOption script(
+        QStringLiteral("script"),
+        QStringLiteral("Run the Lua program SCRIPT in a tab once the window is up: in a new tab "
+                       "of the catalogue host named by the argument, else in the active tab."),
+        QStringLiteral("SCRIPT"));
+    parser.addOptions({help, version, screenshot, script});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("A capture file to replay in an echo session, as File Open does."),
-        QStringLiteral("[FILE]"));
+        QStringLiteral("A capture file to replay in an echo session, as File Open does; with "
+                       "--script, the name of the host to run the script in."),
+        QStringLiteral("[FILE|HOST]"));
 
     const QString program = QFileInfo(arguments.value(0)).fileName();
     QString usage = parser.helpText();
@@ -49,7 +55,9 @@ launch_options parse_command_line(const QStringList& arguments) {
     if (parser.positionalArguments().size() > 1) print_and_exit(usage, stderr, 1);
 
     launch_options options;
-    options.file = parser.positionalArguments().value(0);
+    options.script = parser.value(script);
+    (options.script.isEmpty() ? options.file : options.host) =
+        parser.positionalArguments().value(0);
     options.screenshot = parser.value(screenshot);
     return options;
 }

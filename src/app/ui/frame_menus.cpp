@@ -56,14 +56,16 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
               ID_EXPLORER_DOWNLOAD, ID_EXPLORER_UPLOAD, ID_EXPLORER_MODIFY, ID_EXPLORER_DELETE}),
         view,
         make(ids::menu_options, {ID_SESSION_OPTIONS, ID_GLOBAL_OPTIONS, language_menu, separator,
-                                 ID_TINY_SERVER_SETTING, ID_STM32_ISP, ID_QUARKLE}),
-        make(ids::menu_window, {ID_WINDOW_TABS, ID_WINDOW_TILE_VERT, ID_WINDOW_TILE_HORZ,
-                                ID_WINDOW_CASCADE, separator, ID_WINDOW_MANAGER}),
+                                 ID_TINY_SERVER_SETTING, ID_STM32_ISP, ID_QUARKLE, separator,
+                                 ID_RUN_SCRIPT, ID_STOP_SCRIPT}),
+        make(ids::menu_window,
+             {ID_WINDOW_TABS, ID_WINDOW_TILE_VERT, ID_WINDOW_TILE_HORZ, ID_WINDOW_CASCADE,
+              separator, ID_WINDOW_BROADCAST, separator, ID_WINDOW_MANAGER}),
         help,
     };
     session_popup_ = make(0, {ID_SESSION_RECONNECT, ID_SESSION_DISCONNECT, ID_FILE_CLOSE, separator,
                               ID_SESSION_CLONE_TERMINAL, ID_SESSION_CLONE_EXPLORER, separator,
-                              ID_SESSION_OPTIONS});
+                              ID_RUN_SCRIPT, ID_STOP_SCRIPT, separator, ID_SESSION_OPTIONS});
     retranslate();
     show_form(false);
 }

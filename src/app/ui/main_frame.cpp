@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
+#include <filesystem>
 
 namespace {
 
@@ -46,7 +47,8 @@ CMainFrame::CMainFrame(param_store& store, const document_templates& templates,
                   QMdiSubWindow* child = current_child();
                   return child ? child->widget() : nullptr;
               }),
-      arranger_(*mdi_) {
+      arranger_(*mdi_),
+      journal_(std::filesystem::path(store.path()).parent_path().string(), store.secrets()) {
     setCentralWidget(mdi_);
     mdi_->viewport()->installEventFilter(this);
     watch_tab_bar();
@@ -149,6 +151,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     app_closing_ = true;
+    journal_.clear(); // a clean exit leaves nothing to reopen
     save_layout();
     messages_.close();
     mdi_->closeAllSubWindows();
@@ -178,12 +181,6 @@ QMdiSubWindow* CMainFrame::current_child() const {
     return children.isEmpty() ? nullptr : children.last();
 }
 
-send_queue* CMainFrame::active_input() const {
-    QMdiSubWindow* child = current_child();
-    auto* view = child ? qobject_cast<CTerminalView*>(child->widget()) : nullptr;
-    return view ? &view->session().input() : nullptr;
-}
-
 void CMainFrame::sessions_changed() {
     QMdiSubWindow* child = current_child();
     menus_.show_form(child != nullptr);
@@ -191,6 +188,8 @@ void CMainFrame::sessions_changed() {
     setWindowTitle(child ? child->windowTitle() + QStringLiteral(" - ") + program : program);
     status_.child_activated();
     tab_list_.sessions_changed();
+    mark_receiving_tabs();
+    if (!app_closing_) journal_.record(open_sessions(true));
 }
 
 // The tab bar exists only while the windows show as tabs, and is made anew

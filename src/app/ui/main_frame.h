@@ -4,6 +4,7 @@
 // application looks and the language switch, and the messages through which
 // session workers ask the user something.
 
+#include "app/session_journal.h"
 #include "app/session_opener.h"
 #include "base/ui/frame_commands.h"
 #include "base/ui/session_frame.h"
@@ -15,6 +16,7 @@
 #include "frame_tab_list.h"
 #include "frame_toolbar.h"
 #include "mdi_arranger.h"
+#include "scripts/tab_scripts.h"
 #include "session/ui/ssh2_prompts.h"
 
 #include <QMainWindow>
@@ -22,6 +24,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class CProgressDlg;
+class CTerminalView;
 class document_templates;
 class param_store;
 class send_queue;
@@ -53,6 +56,15 @@ class CMainFrame : public QMainWindow, public session_frame {
 
     // Closes as if the user had confirmed the close: for a termination signal.
     void close_confirmed();
+
+    // Runs the Lua program in `path` against the active terminal tab; false (with a message) when
+    // there is none or the file cannot be read. A script for a tab that was just opened (`new_tab`)
+    // waits for its connection.
+    bool run_script_file(const QString& path, bool new_tab = false);
+    // Sessions an earlier run left open when it died: offers to open them again.
+    void offer_left_behind(const std::vector<host_record>& hosts);
+    // Whether typed text goes to every terminal tab of the window.
+    bool broadcasting() const { return broadcast_; }
 
     // The message boxes, replaceable so that tests can answer them.
     void set_message_boxes(ask_function ask, inform_function inform);
@@ -90,6 +102,7 @@ class CMainFrame : public QMainWindow, public session_frame {
     void bind_file_commands();
     void bind_view_commands();
     void bind_choices();
+    void bind_script_commands();
     void bind_checked_group(std::initializer_list<int> ids, int checked,
                             std::function<void(int)> choose);
     void choose_file();
@@ -99,8 +112,13 @@ class CMainFrame : public QMainWindow, public session_frame {
     void show_recent_files();
 
     std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
-    // The input queue of the active terminal tab; null when none is active.
-    send_queue* active_input() const;
+    // Where typed text goes: the active terminal tab's input queue, or
+    // every terminal tab's while input goes to all of them.
+    std::vector<send_queue*> active_input() const;
+    CTerminalView* active_terminal() const;
+    std::vector<CTerminalView*> terminal_tabs() const;
+    // The tabs that receive input sent to all are marked on the tab bar.
+    void mark_receiving_tabs();
     // A session window was opened, activated or closed.
     void sessions_changed();
     void watch_tab_bar();
@@ -129,5 +147,8 @@ class CMainFrame : public QMainWindow, public session_frame {
     frame_tab_list tab_list_{*mdi_};
     frame_opener opener_{*this};
     ssh2_retries ssh2_retries_;
+    tab_scripts scripts_{docks_.tracer()};
+    session_journal journal_;
+    bool broadcast_ = false;
     bool app_closing_ = false;
 };

@@ -36,6 +36,7 @@ void CMainFrame::bind_commands() {
     bind_file_commands();
     bind_view_commands();
     bind_choices();
+    bind_script_commands();
     bind_options_commands(*this, store_);
     commands_.bind(ID_STM32_ISP, [this] { CStm32ISPDlg(this).exec(); });
     commands_.bind(ID_QUARKLE, [this] { run_quarkle_dlg(this); });

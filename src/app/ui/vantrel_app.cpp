@@ -1,8 +1,10 @@
 #include "vantrel_app.h"
 
 #include "about_dlg.h"
+#include "app/connect_target.h"
 #include "app/language_table.h"
 #include "app/param_store.h"
+#include "app/session_journal.h"
 #include "base/ui/command_ids.h"
 #include "explorer/ui/explorer_commands.h"
 #include "explorer/ui/explorer_view.h"
@@ -22,6 +24,7 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <cstdio>
 
 namespace {
 
@@ -60,6 +63,10 @@ void CVantrelApp::init_instance(const launch_options& options) {
     profile::use_folder(folder);
     param_store& store = param_store::make_instance(folder, save_timer_);
     store.load(); // without a readable document the defaults stand
+    // Read before any tab opens: every opened tab rewrites the list.
+    const std::vector<host_record> left_behind =
+        session_journal(folder, store.secrets())
+            .left_behind(store.host_manager().terminal_defaults());
     if (!store.system().language_set) ask_language();
     translator_.install(store.system().language);
 
@@ -98,9 +105,28 @@ void CVantrelApp::init_instance(const launch_options& options) {
     frame_->show();
     if (!options.file.isEmpty()) frame_->open_file(options.file);
     store.root().startup_tree();
+    frame_->offer_left_behind(left_behind);
+    if (!options.script.isEmpty()) run_script_option(options);
     servers_.start(store.tftpd_settings(), store.dhcpd_settings(), store.httpd_settings());
     if (!options.screenshot.isEmpty()) screenshot_when_settled(*frame_, options.screenshot);
     if (close_pending_) close_on_signal();
+}
+
+// --script FILE [HOST]: a named catalogue host opens in a tab of its own,
+// and the script waits there for the connection.
+void CVantrelApp::run_script_option(const launch_options& options) {
+    if (options.host.isEmpty()) {
+        frame_->run_script_file(options.script);
+        return;
+    }
+    std::string error;
+    const std::optional<connect_target> target = parse_connect_target(
+        "host", options.host.toStdString(), &param_store::instance().host_manager().root(), error);
+    if (!target || !frame_->open_session(target->host)) {
+        std::fprintf(stderr, "vantrel: %s\n", error.c_str());
+        return;
+    }
+    frame_->run_script_file(options.script, true);
 }
 
 void CVantrelApp::close_on_signal() {

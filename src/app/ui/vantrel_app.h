@@ -39,6 +39,7 @@ class CVantrelApp : public QApplication {
   private:
     void ask_language();
     void show_about();
+    void run_script_option(const launch_options& options);
     // A termination signal: open dialogs are cancelled and the frame closes
     // without a question; before the frame exists, it closes once shown.
     void close_on_signal();

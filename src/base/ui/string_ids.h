@@ -612,6 +612,18 @@ enum : int {
     private_key_choose,
     ssh_config_import,
 
+    // Scripts that talk to their sessions, sessions a crash left behind,
+    // and input sent to all tabs.
+    script_failed = 75100,
+    script_exit_status,
+    script_connect_in_tab,
+    script_already_running,
+    script_file_filter,
+    script_file_unreadable,
+    script_no_terminal,
+    reopen_sessions_question,
+    broadcast_tab_mark,
+
     // The session's key settings.
     key_mode_label = 76000,
     key_mode_xterm,

@@ -37,6 +37,10 @@ CBaseView::~CBaseView() {
 }
 
 void CBaseView::release_transport() {
+    if (!released_) {
+        released_ = true;
+        emit releasing();
+    }
     messages_.close();
     if (transport_) transport_->release();
     transport_.reset();

@@ -50,6 +50,9 @@ class CBaseView : public QWidget, public session_view {
     // terminal tab has written it into its terminal already. `source` is
     // the tab's title.
     void notice(const QString& source, const QString& text);
+    // The transport and the terminal are about to go: whatever reaches them
+    // from another thread (a script) lets go of them now. Emitted once.
+    void releasing();
 
   protected:
     explicit CBaseView(std::unique_ptr<CBaseDoc> document, QWidget* parent = nullptr);
@@ -80,6 +83,7 @@ class CBaseView : public QWidget, public session_view {
     std::unique_ptr<protocol> transport_;
     std::function<bool()> ask_close_;
     message_target* prompts_ = nullptr;
+    bool released_ = false;
 };
 
 // The tab icon of a connection state: grey closed, amber connecting, green connected.

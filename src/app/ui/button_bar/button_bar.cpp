@@ -144,13 +144,20 @@ void CButtonBar::changed() {
 
 // A click without an active terminal, or a script that fails, sends
 // nothing. The terminal is looked up again after the script, since a tab
-// may have closed while its dialog was open.
+// may have closed while its dialog was open. A script that talks to its
+// session runs against the active tab on a thread of its own.
 void CButtonBar::run_button(const script_button& button) {
-    if (!input_()) return;
+    if (input_().empty()) return;
+    const std::string script = lf_line_ends(button.script);
+    if (session_runner_ && uses_session_api(script)) {
+        session_runner_(button.label, script);
+        return;
+    }
     widget_script_form form(*this, engine_, prompts_);
     std::string produced;
-    if (engine_.run_script(form, lf_line_ends(button.script), produced) != 0) return;
-    if (send_queue* queue = input_(); queue && !produced.empty()) queue->push(std::move(produced));
+    if (engine_.run_script(form, script, produced) != 0 || produced.empty()) return;
+    for (send_queue* queue : input_())
+        queue->push(produced);
 }
 
 void CButtonBar::resizeEvent(QResizeEvent*) {

@@ -42,6 +42,10 @@ class CButtonBar : public QWidget {
                QWidget* parent = nullptr);
 
     void set_prompts(bar_prompts prompts) { prompts_ = std::move(prompts); }
+    // Runs a template that talks to a session (named by its button's label)
+    // against the active tab; without one such buttons run as any other.
+    using session_runner = std::function<void(const std::string& name, const std::string& script)>;
+    void set_session_runner(session_runner run) { session_runner_ = std::move(run); }
     // Paints the bar and its buttons in the colours of application look `look`.
     void set_look(int look);
 
@@ -94,6 +98,7 @@ class CButtonBar : public QWidget {
     button_bar_param& bar_;
     std::function<void()> save_;
     terminal_input input_;
+    session_runner session_runner_;
     bar_prompts prompts_ = bar_prompts::message_boxes();
     script_engine engine_;
     QComboBox* combo_;

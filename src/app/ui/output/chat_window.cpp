@@ -39,7 +39,9 @@ void CChatWindow::keyPressEvent(QKeyEvent* event) {
 void CChatWindow::send() {
     QString text = toPlainText();
     if (!text.endsWith(QLatin1Char('\n'))) text += QLatin1Char('\n');
-    if (send_queue* queue = input_()) queue->push(lf_line_ends(text.toStdString()));
+    const std::string bytes = lf_line_ends(text.toStdString());
+    for (send_queue* queue : input_())
+        queue->push(bytes);
     text.chop(1);
     if (!text.isEmpty()) {
         history_.push_back(text);

@@ -1,0 +1,23 @@
+#pragma once
+// How vantrel-run answers the questions a login asks (user name, password,
+// a retry, an unknown host key). It never reads the terminal unless told
+// to: without --interactive a question it cannot answer from the command
+// line, the catalogue or VANTREL_PASSWORD fails the login with a message
+// that says what to give.
+
+#include "platform/message_target.h"
+
+#include <string>
+
+class run_prompts final : public message_target {
+  public:
+    explicit run_prompts(bool interactive) : interactive_(interactive) {}
+
+    void post(unsigned, std::uintptr_t, std::intptr_t) override {}
+    std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam,
+                       std::stop_token stop) override;
+
+  private:
+    bool interactive_;
+    bool password_from_environment_used_ = false;
+};
