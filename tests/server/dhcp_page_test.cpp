@@ -85,13 +85,13 @@ class dhcp_page_test : public QObject {
                                  << "0"
                                  << "x"
                                  << "x"
-                                 << "Invalid IP address!";
+                                 << "Invalid start address!";
         QTest::newRow("broadcast address") << 0 << "255.255.255.255"
                                            << "1"
                                            << "1"
                                            << ""
                                            << ""
-                                           << "Invalid IP address!";
+                                           << "Invalid start address!";
         QTest::newRow("count 0") << 0 << "198.18.0.1"
                                  << "0"
                                  << "0"
@@ -109,7 +109,7 @@ class dhcp_page_test : public QObject {
                              << "0"
                              << "x"
                              << "x"
-                             << "Invalid MAC address!";
+                             << "Invalid static MAC address!";
         QTest::newRow("lease 0") << 0 << "198.18.0.1"
                                  << "5"
                                  << "0"
@@ -189,7 +189,9 @@ class dhcp_page_test : public QObject {
         f.page.new_pool();
         f.page.new_pool();
         QCOMPARE(f.edited.first(), dhcp_pool{});
-        QCOMPARE(f.page.pool_list().columnWidth(1), 200);
+        const QTreeWidget& pools = f.page.pool_list();
+        QVERIFY(pools.columnWidth(1) > pools.fontMetrics().horizontalAdvance(
+                                           QStringLiteral("Start IP 198.18.0.100 size 10")));
         QCOMPARE(f.row(f.page.pool_list(), 0),
                  (QStringList{"dynamic", "Start IP 198.18.0.100 size 10", "2880"}));
         QCOMPARE(f.row(f.page.pool_list(), 1),
@@ -233,7 +235,7 @@ class dhcp_page_test : public QObject {
         f.page.refresh_leases();
         QCOMPARE(leases.currentItem()->text(0), QStringLiteral("198.18.0.200"));
         f.page.remove_lease();
-        QCOMPARE(f.errors, QStringList{QStringLiteral("Static lease can't be removed!")});
+        QCOMPARE(f.errors, QStringList{QStringLiteral("A static lease can't be removed!")});
         leases.setCurrentItem(leases.topLevelItem(0));
         f.page.remove_lease();
         QCOMPARE(leases.topLevelItemCount(), 1);
@@ -246,7 +248,7 @@ class dhcp_page_test : public QObject {
         f.page.new_pool();
         f.page.interface().setEditText(QStringLiteral("1.2.3"));
         QVERIFY(!f.page.apply_page());
-        QCOMPARE(f.errors, QStringList{QStringLiteral("Invalid interface!")});
+        QCOMPARE(f.errors, QStringList{QStringLiteral("Invalid bind interface!")});
         QCOMPARE(f.saves, 0);
 
         f.page.interface().set_value(INADDR_LOOPBACK);
@@ -270,7 +272,7 @@ class dhcp_page_test : public QObject {
         f.page.enable().setChecked(true);
         f.page.interface().set_value(INADDR_LOOPBACK);
         QVERIFY(!f.page.apply_page());
-        QCOMPARE(f.errors, QStringList{QStringLiteral("Start DHCP server failed!")});
+        QCOMPARE(f.errors, QStringList{QStringLiteral("Failed to start the DHCP server!")});
         QVERIFY(!f.server.is_running());
         QVERIFY(!f.settings.enable);
         QCOMPARE(f.settings.interface, 0u);

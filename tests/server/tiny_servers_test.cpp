@@ -32,7 +32,7 @@ TEST(tiny_servers, start_follows_each_record_and_a_failed_start_clears_enable) {
     servers.start(tftp, dhcp, http);
     EXPECT_FALSE(tftp.enable);
     EXPECT_FALSE(servers.tftp.is_running());
-    EXPECT_TRUE(log.has("open server socket failed!"));
+    EXPECT_TRUE(log.has("Failed to open the server socket!"));
     EXPECT_FALSE(dhcp.enable);
     EXPECT_FALSE(servers.dhcp.is_running());
     EXPECT_TRUE(http.enable);

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QMenu;
 class CIconButton;
 
@@ -42,8 +43,6 @@ class CButtonBar : public QWidget {
                QWidget* parent = nullptr);
 
     void set_prompts(bar_prompts prompts) { prompts_ = std::move(prompts); }
-    // Paints the bar and its buttons in the colours of application look `look`.
-    void set_look(int look);
 
     QComboBox& category_combo() { return *combo_; }
     CIconButton& more_button() { return *more_; }
@@ -99,7 +98,7 @@ class CButtonBar : public QWidget {
     QComboBox* combo_;
     CIconButton* more_;
     int combo_height_;
-    int look_;
+    QLabel* empty_hint_; // shown while the category has no buttons
     std::unordered_map<const script_button*, CIconButton*> windows_;
     int hit_index_ = -1;    // the button under the pointer when the context menu opened
     int first_hidden_ = -1; // the first button that did not fit
