@@ -2,9 +2,9 @@
 // it: opened at its own size it fits the screen with room for a panel and
 // a title bar, every column of its lists is wide enough for its header,
 // and no list needs a horizontal scroll bar for what it shows at first.
-// Every tab of a sheet is looked at. CTest runs it under Xvfb on a
-// 1366x768 screen, and on a 2732x1536 screen with QT_SCALE_FACTOR=2. A
-// dialog the user resized opens at that size again.
+// Every page of a sheet or page tree is looked at. CTest runs it under
+// Xvfb on a 1366x768 screen, and on a 2732x1536 screen with
+// QT_SCALE_FACTOR=2. A dialog the user resized opens at that size again.
 
 #include "app/ui/dialog_memory.h"
 #include "app/ui/profile.h"
@@ -15,8 +15,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStyle>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,9 +90,10 @@ class dialog_fit_test : public QObject {
 
         QStringList faults;
         look_at_lists(*window, faults);
-        for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
+        // Every page of a sheet's tabs or of a page tree, one after the other.
+        for (QStackedWidget* pages : window->findChildren<QStackedWidget*>()) {
+            for (int page = 0; page < pages->count(); ++page) {
+                pages->setCurrentIndex(page);
                 QCoreApplication::processEvents();
                 look_at_lists(*window, faults);
             }
