@@ -36,10 +36,6 @@
         <translation>Edit</translation>
     </message>
     <message>
-        <source>ExplorerPopup</source>
-        <translation>ExplorerPopup</translation>
-    </message>
-    <message>
         <source>Button Bar</source>
         <translation>Button Bar</translation>
     </message>
@@ -116,8 +112,8 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Write Reg Failed!</source>
-        <translation>Write Reg Failed!</translation>
+        <source>Failed to write the register!</source>
+        <translation>Failed to write the register!</translation>
     </message>
     <message>
         <source>No changes found!</source>
@@ -168,24 +164,24 @@
         <translation>Block</translation>
     </message>
     <message>
-        <source>Margin must &lt;= %u pixel!</source>
-        <translation>Margin must &lt;= %u pixel!</translation>
+        <source>Terminal Margin must be at most %u pixels!</source>
+        <translation>Terminal Margin must be at most %u pixels!</translation>
     </message>
     <message>
-        <source>Line spacing must &lt;= %u pixel!</source>
-        <translation>Line spacing must &lt;= %u pixel!</translation>
+        <source>Line Spacing must be at most %u pixels!</source>
+        <translation>Line Spacing must be at most %u pixels!</translation>
     </message>
     <message>
-        <source>Max Column number must &gt;= %u!</source>
-        <translation>Max Column number must &gt;= %u!</translation>
+        <source>Max Column Number must be at least %u!</source>
+        <translation>Max Column Number must be at least %u!</translation>
     </message>
     <message>
-        <source>Cursor interval must &gt;= %ums!</source>
-        <translation>Cursor interval must &gt;= %ums!</translation>
+        <source>Cursor Interval must be at least %u ms!</source>
+        <translation>Cursor Interval must be at least %u ms!</translation>
     </message>
     <message>
-        <source>Invalid MAC address!</source>
-        <translation>Invalid MAC address!</translation>
+        <source>Invalid static MAC address!</source>
+        <translation>Invalid static MAC address!</translation>
     </message>
     <message>
         <source>Invalid lease time!</source>
@@ -216,24 +212,24 @@
         <translation>Static IP %s for MAC %s</translation>
     </message>
     <message>
-        <source>Invalid interface!</source>
-        <translation>Invalid interface!</translation>
+        <source>Invalid bind interface!</source>
+        <translation>Invalid bind interface!</translation>
     </message>
     <message>
-        <source>Start DHCP server failed!</source>
-        <translation>Start DHCP server failed!</translation>
+        <source>Failed to start the DHCP server!</source>
+        <translation>Failed to start the DHCP server!</translation>
     </message>
     <message>
-        <source>Static lease can&apos;t be removed!</source>
-        <translation>Static lease can&apos;t be removed!</translation>
+        <source>A static lease can&apos;t be removed!</source>
+        <translation>A static lease can&apos;t be removed!</translation>
     </message>
     <message>
         <source>Invalid HTTP port!</source>
         <translation>Invalid HTTP port!</translation>
     </message>
     <message>
-        <source>Start HTTP server failed!</source>
-        <translation>Start HTTP server failed!</translation>
+        <source>Failed to start the HTTP server!</source>
+        <translation>Failed to start the HTTP server!</translation>
     </message>
     <message>
         <source>Invalid TFTP port!</source>
@@ -244,12 +240,12 @@
         <translation>Invalid TFTP timeout!</translation>
     </message>
     <message>
-        <source>Invalid Max retry!</source>
-        <translation>Invalid Max retry!</translation>
+        <source>Invalid max retry!</source>
+        <translation>Invalid max retry!</translation>
     </message>
     <message>
-        <source>Start TFTP server failed!</source>
-        <translation>Start TFTP server failed!</translation>
+        <source>Failed to start the TFTP server!</source>
+        <translation>Failed to start the TFTP server!</translation>
     </message>
     <message>
         <source>dhcpd is already running!</source>
@@ -260,24 +256,24 @@
         <translation>DHCP Server started</translation>
     </message>
     <message>
-        <source>Invalid hw len %u</source>
-        <translation>Invalid hw len %u</translation>
+        <source>Invalid hardware address length %u</source>
+        <translation>Invalid hardware address length %u</translation>
     </message>
     <message>
-        <source>Invalid op %u</source>
-        <translation>Invalid op %u</translation>
+        <source>Invalid operation code %u</source>
+        <translation>Invalid operation code %u</translation>
     </message>
     <message>
-        <source>Reveive dhcp packet not for me!</source>
-        <translation>Reveive dhcp packet not for me!</translation>
+        <source>Received a DHCP packet meant for another server!</source>
+        <translation>Received a DHCP packet meant for another server!</translation>
     </message>
     <message>
-        <source>Option message type is not presented!</source>
-        <translation>Option message type is not presented!</translation>
+        <source>The message type option is missing!</source>
+        <translation>The message type option is missing!</translation>
     </message>
     <message>
-        <source>Release IP %s from %s</source>
-        <translation>Release IP %s from %s</translation>
+        <source>Released IP %s from %s</source>
+        <translation>Released IP %s from %s</translation>
     </message>
     <message>
         <source>Invalid operation!</source>
@@ -292,128 +288,128 @@
         <translation>Failed to get self address!</translation>
     </message>
     <message>
-        <source>There isn&apos;t any free address!</source>
-        <translation>There isn&apos;t any free address!</translation>
+        <source>There is no free address!</source>
+        <translation>There is no free address!</translation>
     </message>
     <message>
-        <source>There isn&apos;t any lease for request!</source>
-        <translation>There isn&apos;t any lease for request!</translation>
+        <source>There is no lease for the request!</source>
+        <translation>There is no lease for the request!</translation>
     </message>
     <message>
-        <source>There is no request IP!</source>
-        <translation>There is no request IP!</translation>
+        <source>There is no requested IP!</source>
+        <translation>There is no requested IP!</translation>
     </message>
     <message>
-        <source>We can&apos;t allocate this IP for you!</source>
-        <translation>We can&apos;t allocate this IP for you!</translation>
+        <source>This IP can&apos;t be allocated to the client!</source>
+        <translation>This IP can&apos;t be allocated to the client!</translation>
     </message>
     <message>
         <source>IP %s is allocated to %s</source>
         <translation>IP %s is allocated to %s</translation>
     </message>
     <message>
-        <source>IP %s is renewed to %s</source>
-        <translation>IP %s is renewed to %s</translation>
+        <source>IP %s is renewed for %s</source>
+        <translation>IP %s is renewed for %s</translation>
     </message>
     <message>
         <source>httpd is already running!</source>
         <translation>httpd is already running!</translation>
     </message>
     <message>
-        <source>open server socket failed!</source>
-        <translation>open server socket failed!</translation>
+        <source>Failed to open the server socket!</source>
+        <translation>Failed to open the server socket!</translation>
     </message>
     <message>
         <source>HTTP Server started</source>
         <translation>HTTP Server started</translation>
     </message>
     <message>
-        <source>handle http request failed!</source>
-        <translation>handle http request failed!</translation>
+        <source>Failed to handle the HTTP request!</source>
+        <translation>Failed to handle the HTTP request!</translation>
     </message>
     <message>
-        <source>cannot find the session!</source>
-        <translation>cannot find the session!</translation>
+        <source>Cannot find the session!</source>
+        <translation>Cannot find the session!</translation>
     </message>
     <message>
-        <source>handle http response failed!</source>
-        <translation>handle http response failed!</translation>
+        <source>Failed to handle the HTTP response!</source>
+        <translation>Failed to handle the HTTP response!</translation>
     </message>
     <message>
         <source>HTTP Server stopped</source>
         <translation>HTTP Server stopped</translation>
     </message>
     <message>
-        <source>parse http request failed!</source>
-        <translation>parse http request failed!</translation>
+        <source>Failed to parse the HTTP request!</source>
+        <translation>Failed to parse the HTTP request!</translation>
     </message>
     <message>
-        <source>http request for path &apos;%s&apos;</source>
-        <translation>http request for path &apos;%s&apos;</translation>
+        <source>HTTP request for path &apos;%s&apos;</source>
+        <translation>HTTP request for path &apos;%s&apos;</translation>
     </message>
     <message>
-        <source>meet invalid url!</source>
-        <translation>meet invalid url!</translation>
+        <source>Invalid URL!</source>
+        <translation>Invalid URL!</translation>
     </message>
     <message>
-        <source>access file &apos;%s&apos; failed!</source>
-        <translation>access file &apos;%s&apos; failed!</translation>
+        <source>Failed to access file &apos;%s&apos;!</source>
+        <translation>Failed to access file &apos;%s&apos;!</translation>
     </message>
     <message>
-        <source>send block data failed!</source>
-        <translation>send block data failed!</translation>
+        <source>Failed to send a data block!</source>
+        <translation>Failed to send a data block!</translation>
     </message>
     <message>
-        <source>send block!</source>
-        <translation>send block!</translation>
+        <source>Sending would block!</source>
+        <translation>Sending would block!</translation>
     </message>
     <message>
-        <source>send block data size %u!</source>
-        <translation>send block data size %u!</translation>
+        <source>Sent a data block of %u bytes!</source>
+        <translation>Sent a data block of %u bytes!</translation>
     </message>
     <message>
-        <source>read path %s failed!</source>
-        <translation>read path %s failed!</translation>
+        <source>Failed to read path %s!</source>
+        <translation>Failed to read path %s!</translation>
     </message>
     <message>
-        <source>Access deny!</source>
-        <translation>Access deny!</translation>
+        <source>Access denied!</source>
+        <translation>Access denied!</translation>
     </message>
     <message>
-        <source>Filename overflow!</source>
-        <translation>Filename overflow!</translation>
+        <source>File name too long!</source>
+        <translation>File name too long!</translation>
     </message>
     <message>
-        <source>Mode overflow!</source>
-        <translation>Mode overflow!</translation>
+        <source>Mode too long!</source>
+        <translation>Mode too long!</translation>
     </message>
     <message>
         <source>File name %s is not supported</source>
         <translation>File name %s is not supported</translation>
     </message>
     <message>
-        <source>Not supported mode &apos;%s&apos;</source>
-        <translation>Not supported mode &apos;%s&apos;</translation>
+        <source>Unsupported mode &apos;%s&apos;</source>
+        <translation>Unsupported mode &apos;%s&apos;</translation>
     </message>
     <message>
-        <source>Requst to %s file %s</source>
-        <translation>Requst to %s file %s</translation>
+        <source>Request to %s file %s</source>
+        <translation>Request to %s file %s</translation>
     </message>
     <message>
-        <source>Start to send data block ...</source>
-        <translation>Start to send data block ...</translation>
+        <source>Starting to send data blocks...</source>
+        <translation>Starting to send data blocks...</translation>
     </message>
     <message>
-        <source>Send data block %u!</source>
-        <translation>Send data block %u!</translation>
+        <source>Sent data block %u!</source>
+        <translation>Sent data block %u!</translation>
     </message>
     <message>
-        <source>Invalid package length %u!</source>
-        <translation>Invalid package length %u!</translation>
+        <source>Invalid packet length %u!</source>
+        <translation>Invalid packet length %u!</translation>
     </message>
     <message>
-        <source>Finish sending data, total %u blocks</source>
-        <translation>Finish sending data, total %u blocks</translation>
+        <source>Finished sending data, total blocks: %u</source>
+        <translation>Finished sending data, total blocks: %u</translation>
     </message>
     <message>
         <source>TFTP Server started</source>
@@ -436,16 +432,16 @@
         <translation>%s, Version %d.%d.%d.%d, Built %s - %s</translation>
     </message>
     <message>
-        <source>ChangeList</source>
-        <translation>ChangeList</translation>
+        <source>Changes</source>
+        <translation>Changes</translation>
     </message>
     <message>
         <source>Contribution</source>
         <translation>Contribution</translation>
     </message>
     <message>
-        <source>Third-Party</source>
-        <translation>Third-Party</translation>
+        <source>Third-Party Notices</source>
+        <translation>Third-Party Notices</translation>
     </message>
     <message>
         <source>About Vantrel</source>
@@ -456,8 +452,8 @@
         <translation>&lt;a&gt;Click here to donate!&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a&gt;Click here to show contributor!&lt;/a&gt;</source>
-        <translation>&lt;a&gt;Click here to show contributor!&lt;/a&gt;</translation>
+        <source>&lt;a&gt;Click here to show the contributors!&lt;/a&gt;</source>
+        <translation>&lt;a&gt;Click here to show the contributors!&lt;/a&gt;</translation>
     </message>
     <message>
         <source>This name is not allowed!</source>
@@ -576,24 +572,20 @@
         <translation>Vantrel is made better by everyone who reports a problem, suggests an idea or sends a change. Thank you!</translation>
     </message>
     <message>
-        <source>Contributor</source>
-        <translation>Contributor</translation>
+        <source>Contributors</source>
+        <translation>Contributors</translation>
     </message>
     <message>
-        <source>Corporate Partner</source>
-        <translation>Corporate Partner</translation>
-    </message>
-    <message>
-        <source>Contributor&apos;s name will be updated in next release!</source>
-        <translation>Contributor&apos;s name will be updated in next release!</translation>
+        <source>Contributors&apos; names are added in the next release.</source>
+        <translation>Contributors&apos; names are added in the next release.</translation>
     </message>
     <message>
         <source>Vantrel is built with the Qt toolkit, which is licensed under the GNU Lesser General Public License version 3:</source>
         <translation>Vantrel is built with the Qt toolkit, which is licensed under the GNU Lesser General Public License version 3:</translation>
     </message>
     <message>
-        <source>Vantrel uses libssh2 for SSH2 and SFTP, under the following licence:</source>
-        <translation>Vantrel uses libssh2 for SSH2 and SFTP, under the following licence:</translation>
+        <source>Vantrel uses libssh2 for SSH2 and SFTP, under the following license:</source>
+        <translation>Vantrel uses libssh2 for SSH2 and SFTP, under the following license:</translation>
     </message>
     <message>
         <source>Vantrel uses OpenSSL for cryptography, which is licensed under the Apache License 2.0:</source>
@@ -604,16 +596,16 @@
         <translation>Vantrel uses libtelnet for the Telnet protocol, which is in the public domain:</translation>
     </message>
     <message>
-        <source>Vantrel uses Lua to run button scripts, under the following licence:</source>
-        <translation>Vantrel uses Lua to run button scripts, under the following licence:</translation>
+        <source>Vantrel uses Lua to run button scripts, under the following license:</source>
+        <translation>Vantrel uses Lua to run button scripts, under the following license:</translation>
     </message>
     <message>
         <source>Vantrel uses libusb to reach the Quarkle board, which is licensed under the GNU Lesser General Public License version 2.1:</source>
         <translation>Vantrel uses libusb to reach the Quarkle board, which is licensed under the GNU Lesser General Public License version 2.1:</translation>
     </message>
     <message>
-        <source>Vantrel uses pugixml to read and write XML, under the following licence:</source>
-        <translation>Vantrel uses pugixml to read and write XML, under the following licence:</translation>
+        <source>Vantrel uses pugixml to read and write XML, under the following license:</source>
+        <translation>Vantrel uses pugixml to read and write XML, under the following license:</translation>
     </message>
     <message>
         <source>The full text of the GNU Lesser General Public License version 3:</source>
@@ -632,16 +624,16 @@
         <translation>The full text of the Apache License 2.0:</translation>
     </message>
     <message>
-        <source>Search in terminal</source>
-        <translation>Search in terminal</translation>
+        <source>Search in Terminal</source>
+        <translation>Search in Terminal</translation>
     </message>
     <message>
         <source>Content:</source>
         <translation>Content:</translation>
     </message>
     <message>
-        <source>Down Search</source>
-        <translation>Down Search</translation>
+        <source>Search Down</source>
+        <translation>Search Down</translation>
     </message>
     <message>
         <source>Match Whole Word</source>
@@ -676,8 +668,8 @@
         <translation>Log Options</translation>
     </message>
     <message>
-        <source>No Line TimeStamp</source>
-        <translation>No Line TimeStamp</translation>
+        <source>No Line Timestamp</source>
+        <translation>No Line Timestamp</translation>
     </message>
     <message>
         <source>HH:MM:SS.SSS</source>
@@ -824,8 +816,8 @@
         <translation>New Color Plan</translation>
     </message>
     <message>
-        <source>ANSI Color plan name:</source>
-        <translation>ANSI Color plan name:</translation>
+        <source>ANSI color plan name:</source>
+        <translation>ANSI color plan name:</translation>
     </message>
     <message>
         <source>Based on ANSI color plan:</source>
@@ -852,8 +844,8 @@
         <translation>Space</translation>
     </message>
     <message>
-        <source>Invalid com port!</source>
-        <translation>Invalid com port!</translation>
+        <source>Invalid COM port!</source>
+        <translation>Invalid COM port!</translation>
     </message>
     <message>
         <source>Invalid baud rate!</source>
@@ -880,16 +872,16 @@
         <translation>Stop bits:</translation>
     </message>
     <message>
-        <source>Enter SSH2 Username</source>
-        <translation>Enter SSH2 Username</translation>
+        <source>Enter SSH2 User Name</source>
+        <translation>Enter SSH2 User Name</translation>
     </message>
     <message>
-        <source>Username:</source>
-        <translation>Username:</translation>
+        <source>User name:</source>
+        <translation>User name:</translation>
     </message>
     <message>
-        <source>Save username</source>
-        <translation>Save username</translation>
+        <source>Save user name</source>
+        <translation>Save user name</translation>
     </message>
     <message>
         <source>Enter SSH2 Password</source>
@@ -912,20 +904,20 @@
         <translation>Failed to list the folder (%u)</translation>
     </message>
     <message>
-        <source>total size %llu Bytes</source>
-        <translation>total size %llu Bytes</translation>
+        <source>Total size %llu bytes</source>
+        <translation>Total size %llu bytes</translation>
     </message>
     <message>
-        <source>downloading...</source>
-        <translation>downloading...</translation>
+        <source>Downloading...</source>
+        <translation>Downloading...</translation>
     </message>
     <message>
-        <source>uploading...</source>
-        <translation>uploading...</translation>
+        <source>Uploading...</source>
+        <translation>Uploading...</translation>
     </message>
     <message>
-        <source>calculating...</source>
-        <translation>calculating...</translation>
+        <source>Calculating...</source>
+        <translation>Calculating...</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -952,20 +944,20 @@
         <translation>Please choose the protocol to connect to your remote server:</translation>
     </message>
     <message>
-        <source>Protocol Parameter</source>
-        <translation>Protocol Parameter</translation>
+        <source>Protocol Parameters</source>
+        <translation>Protocol Parameters</translation>
     </message>
     <message>
-        <source>Enter SSH2 server parameter</source>
-        <translation>Enter SSH2 server parameter</translation>
+        <source>Enter the SSH2 server parameters</source>
+        <translation>Enter the SSH2 server parameters</translation>
     </message>
     <message>
-        <source>Enter Telnet server parameter</source>
-        <translation>Enter Telnet server parameter</translation>
+        <source>Enter the Telnet server parameters</source>
+        <translation>Enter the Telnet server parameters</translation>
     </message>
     <message>
-        <source>Enter Serial port parameter</source>
-        <translation>Enter Serial port parameter</translation>
+        <source>Enter the serial port parameters</source>
+        <translation>Enter the serial port parameters</translation>
     </message>
     <message>
         <source>Host Name</source>
@@ -980,8 +972,8 @@
         <translation>Please name your host.</translation>
     </message>
     <message>
-        <source>Hostname:</source>
-        <translation>Hostname:</translation>
+        <source>Host name:</source>
+        <translation>Host name:</translation>
     </message>
     <message>
         <source>Port:</source>
@@ -1032,12 +1024,8 @@
         <translation>Host:</translation>
     </message>
     <message>
-        <source>User Name:</source>
-        <translation>User Name:</translation>
-    </message>
-    <message>
-        <source>Enable SSH2 Keep Alive</source>
-        <translation>Enable SSH2 Keep Alive</translation>
+        <source>Enable SSH2 keep-alive</source>
+        <translation>Enable SSH2 keep-alive</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -1048,20 +1036,20 @@
         <translation>seconds</translation>
     </message>
     <message>
-        <source>Please Enter SSH2 host!</source>
-        <translation>Please Enter SSH2 host!</translation>
+        <source>Please enter the SSH2 host!</source>
+        <translation>Please enter the SSH2 host!</translation>
     </message>
     <message>
-        <source>Please Enter SSH2 port!</source>
-        <translation>Please Enter SSH2 port!</translation>
+        <source>Please enter the SSH2 port!</source>
+        <translation>Please enter the SSH2 port!</translation>
     </message>
     <message>
-        <source>Please Enter telnet host!</source>
-        <translation>Please Enter telnet host!</translation>
+        <source>Please enter the Telnet host!</source>
+        <translation>Please enter the Telnet host!</translation>
     </message>
     <message>
-        <source>Please Enter telnet port!</source>
-        <translation>Please Enter telnet port!</translation>
+        <source>Please enter the Telnet port!</source>
+        <translation>Please enter the Telnet port!</translation>
     </message>
     <message>
         <source>Local File:</source>
@@ -1108,8 +1096,8 @@
         <translation>Encoding:</translation>
     </message>
     <message>
-        <source>GB2312 - Simple Chinese</source>
-        <translation>GB2312 - Simple Chinese</translation>
+        <source>GB2312 - Simplified Chinese</source>
+        <translation>GB2312 - Simplified Chinese</translation>
     </message>
     <message>
         <source>Big5 - Traditional Chinese</source>
@@ -1128,8 +1116,8 @@
         <translation>Read Image</translation>
     </message>
     <message>
-        <source>Unlock RDP (Read Protect)</source>
-        <translation>Unlock RDP (Read Protect)</translation>
+        <source>Unlock RDP (Read Protection)</source>
+        <translation>Unlock RDP (Read Protection)</translation>
     </message>
     <message>
         <source>Erase All (Write Image)</source>
@@ -1164,28 +1152,28 @@
         <translation>Make sure the chip is in ISP mode now!</translation>
     </message>
     <message>
-        <source>Please select your COM port!</source>
-        <translation>Please select your COM port!</translation>
+        <source>Please select the COM port!</source>
+        <translation>Please select the COM port!</translation>
     </message>
     <message>
-        <source>Please select your wanted baudrate!</source>
-        <translation>Please select your wanted baudrate!</translation>
+        <source>Please select the baud rate!</source>
+        <translation>Please select the baud rate!</translation>
     </message>
     <message>
-        <source>Please specify your Image to program on the chip!</source>
-        <translation>Please specify your Image to program on the chip!</translation>
+        <source>Please choose the image to program into the chip!</source>
+        <translation>Please choose the image to program into the chip!</translation>
     </message>
     <message>
-        <source>Please specify a file to store the Image from the chip!</source>
-        <translation>Please specify a file to store the Image from the chip!</translation>
+        <source>Please choose a file to store the image read from the chip!</source>
+        <translation>Please choose a file to store the image read from the chip!</translation>
     </message>
     <message>
-        <source>Flash Base is empty!</source>
-        <translation>Flash Base is empty!</translation>
+        <source>The flash Base is empty!</source>
+        <translation>The flash Base is empty!</translation>
     </message>
     <message>
-        <source>Program size is zero!</source>
-        <translation>Program size is zero!</translation>
+        <source>The program Size is zero!</source>
+        <translation>The program Size is zero!</translation>
     </message>
     <message>
         <source>The specified file is empty!</source>
@@ -1196,80 +1184,80 @@
         <translation>The specified file is shorter than the program size!</translation>
     </message>
     <message>
-        <source>Read file failed!</source>
-        <translation>Read file failed!</translation>
+        <source>Failed to read the file!</source>
+        <translation>Failed to read the file!</translation>
     </message>
     <message>
-        <source>Create program thread failed!</source>
-        <translation>Create program thread failed!</translation>
+        <source>Failed to create the programming thread!</source>
+        <translation>Failed to create the programming thread!</translation>
     </message>
     <message>
-        <source>Start program...</source>
-        <translation>Start program...</translation>
+        <source>Starting to program...</source>
+        <translation>Starting to program...</translation>
     </message>
     <message>
         <source>Failed to open the COM port!</source>
         <translation>Failed to open the COM port!</translation>
     </message>
     <message>
-        <source>Failed to init the COM port!</source>
-        <translation>Failed to init the COM port!</translation>
+        <source>Failed to initialize the COM port!</source>
+        <translation>Failed to initialize the COM port!</translation>
     </message>
     <message>
-        <source>Failed to sync STM32 chip! - code(%u)</source>
-        <translation>Failed to sync STM32 chip! - code(%u)</translation>
+        <source>Failed to sync with the STM32 chip! - code(%u)</source>
+        <translation>Failed to sync with the STM32 chip! - code(%u)</translation>
     </message>
     <message>
-        <source>Sync STM32 chip successfully!</source>
-        <translation>Sync STM32 chip successfully!</translation>
+        <source>Synced with the STM32 chip successfully!</source>
+        <translation>Synced with the STM32 chip successfully!</translation>
     </message>
     <message>
-        <source>Try unlock STM32 RDP...</source>
-        <translation>Try unlock STM32 RDP...</translation>
+        <source>Trying to unlock STM32 RDP...</source>
+        <translation>Trying to unlock STM32 RDP...</translation>
     </message>
     <message>
         <source>Failed to unlock STM32 RDP! - code(%u)</source>
         <translation>Failed to unlock STM32 RDP! - code(%u)</translation>
     </message>
     <message>
-        <source>Unlock STM32 RDP successfully!</source>
-        <translation>Unlock STM32 RDP successfully!</translation>
+        <source>Unlocked STM32 RDP successfully!</source>
+        <translation>Unlocked STM32 RDP successfully!</translation>
     </message>
     <message>
-        <source>Target chip&apos;s RDP is active, check the Unlock RDP button, then retry!</source>
-        <translation>Target chip&apos;s RDP is active, check the Unlock RDP button, then retry!</translation>
+        <source>The target chip&apos;s RDP is active: check Unlock RDP, then retry!</source>
+        <translation>The target chip&apos;s RDP is active: check Unlock RDP, then retry!</translation>
     </message>
     <message>
         <source>Failed to erase STM32 flash! - code(%u)</source>
         <translation>Failed to erase STM32 flash! - code(%u)</translation>
     </message>
     <message>
-        <source>Erase STM32 flash successfully!</source>
-        <translation>Erase STM32 flash successfully!</translation>
+        <source>Erased STM32 flash successfully!</source>
+        <translation>Erased STM32 flash successfully!</translation>
     </message>
     <message>
-        <source>Program data offset 0x%08X OK!</source>
-        <translation>Program data offset 0x%08X OK!</translation>
+        <source>Programmed data at offset 0x%08X OK!</source>
+        <translation>Programmed data at offset 0x%08X OK!</translation>
     </message>
     <message>
-        <source>Program data offset 0x%08X failed!</source>
-        <translation>Program data offset 0x%08X failed!</translation>
+        <source>Failed to program data at offset 0x%08X!</source>
+        <translation>Failed to program data at offset 0x%08X!</translation>
     </message>
     <message>
-        <source>Verify data failed at 0x%08X!</source>
-        <translation>Verify data failed at 0x%08X!</translation>
+        <source>Verification failed at 0x%08X!</source>
+        <translation>Verification failed at 0x%08X!</translation>
     </message>
     <message>
-        <source>Verify data offset 0x%08X OK!</source>
-        <translation>Verify data offset 0x%08X OK!</translation>
+        <source>Verified data at offset 0x%08X OK!</source>
+        <translation>Verified data at offset 0x%08X OK!</translation>
     </message>
     <message>
         <source>Read data at 0x%08X OK!</source>
         <translation>Read data at 0x%08X OK!</translation>
     </message>
     <message>
-        <source>Read data failed at 0x%08X!</source>
-        <translation>Read data failed at 0x%08X!</translation>
+        <source>Failed to read data at 0x%08X!</source>
+        <translation>Failed to read data at 0x%08X!</translation>
     </message>
     <message>
         <source>Failed to create file &apos;%s&apos;!</source>
@@ -1280,12 +1268,12 @@
         <translation>Global Options</translation>
     </message>
     <message>
-        <source>Do not launch default session</source>
-        <translation>Do not launch default session</translation>
+        <source>Do not open a default session</source>
+        <translation>Do not open a default session</translation>
     </message>
     <message>
-        <source>Remember last sessions</source>
-        <translation>Remember last sessions</translation>
+        <source>Reopen the last sessions</source>
+        <translation>Reopen the last sessions</translation>
     </message>
     <message>
         <source>Use custom sessions</source>
@@ -1300,20 +1288,20 @@
         <translation>lines</translation>
     </message>
     <message>
-        <source>Copy when select</source>
-        <translation>Copy when select</translation>
+        <source>Copy on select</source>
+        <translation>Copy on select</translation>
     </message>
     <message>
-        <source>Paste with right button</source>
-        <translation>Paste with right button</translation>
+        <source>Paste with the right mouse button</source>
+        <translation>Paste with the right mouse button</translation>
     </message>
     <message>
-        <source>Expand double click selection when with CTRL key</source>
-        <translation>Expand double click selection when with CTRL key</translation>
+        <source>Expand a double-click selection with the Ctrl key</source>
+        <translation>Expand a double-click selection with the Ctrl key</translation>
     </message>
     <message>
-        <source>Whole line selection when with SHIFT key pressed</source>
-        <translation>Whole line selection when with SHIFT key pressed</translation>
+        <source>Select whole lines with the Shift key</source>
+        <translation>Select whole lines with the Shift key</translation>
     </message>
     <message>
         <source>Terminal Margin:</source>
@@ -1328,8 +1316,8 @@
         <translation>Line Spacing:</translation>
     </message>
     <message>
-        <source>Display terminal size on status bar</source>
-        <translation>Display terminal size on status bar</translation>
+        <source>Show the terminal size on the status bar</source>
+        <translation>Show the terminal size on the status bar</translation>
     </message>
     <message>
         <source>Cursor</source>
@@ -1344,12 +1332,12 @@
         <translation>Interval:</translation>
     </message>
     <message>
-        <source>Use this as default color scheme:</source>
-        <translation>Use this as default color scheme:</translation>
+        <source>Use this as the default color scheme:</source>
+        <translation>Use this as the default color scheme:</translation>
     </message>
     <message>
-        <source>Use this as default console type:</source>
-        <translation>Use this as default console type:</translation>
+        <source>Use this as the default console type:</source>
+        <translation>Use this as the default console type:</translation>
     </message>
     <message>
         <source>pixels</source>
@@ -1408,9 +1396,9 @@
         <translation>Test</translation>
     </message>
     <message>
-        <source>Run script failed!
+        <source>Failed to run the script!
 </source>
-        <translation>Run script failed!
+        <translation>Failed to run the script!
 </translation>
     </message>
     <message>
@@ -1478,12 +1466,12 @@
         <translation>Firmware:</translation>
     </message>
     <message>
-        <source>Reg Index:</source>
-        <translation>Reg Index:</translation>
+        <source>Register Index:</source>
+        <translation>Register Index:</translation>
     </message>
     <message>
-        <source>Reg Value:</source>
-        <translation>Reg Value:</translation>
+        <source>Register Value:</source>
+        <translation>Register Value:</translation>
     </message>
     <message>
         <source>Write</source>
@@ -1514,8 +1502,8 @@
         <translation>Export</translation>
     </message>
     <message>
-        <source>Quarkle Conf (*.xml);;All Files (*)</source>
-        <translation>Quarkle Conf (*.xml);;All Files (*)</translation>
+        <source>Quarkle Configuration (*.xml);;All Files (*)</source>
+        <translation>Quarkle Configuration (*.xml);;All Files (*)</translation>
     </message>
     <message>
         <source>Debug</source>
@@ -1550,8 +1538,8 @@
         <translation>DHCP Pool</translation>
     </message>
     <message>
-        <source>DHCP Server Enable</source>
-        <translation>DHCP Server Enable</translation>
+        <source>Enable DHCP Server</source>
+        <translation>Enable DHCP Server</translation>
     </message>
     <message>
         <source>Type</source>
@@ -1626,12 +1614,12 @@
         <translation>Boot File:</translation>
     </message>
     <message>
-        <source>HTTP Server Enable</source>
-        <translation>HTTP Server Enable</translation>
+        <source>Enable HTTP Server</source>
+        <translation>Enable HTTP Server</translation>
     </message>
     <message>
-        <source>Select Http Root</source>
-        <translation>Select Http Root</translation>
+        <source>Select HTTP Root</source>
+        <translation>Select HTTP Root</translation>
     </message>
     <message>
         <source>Home:</source>
@@ -1642,8 +1630,8 @@
         <translation>Title:</translation>
     </message>
     <message>
-        <source>TFTP Server Enable</source>
-        <translation>TFTP Server Enable</translation>
+        <source>Enable TFTP Server</source>
+        <translation>Enable TFTP Server</translation>
     </message>
     <message>
         <source>Select Download Path</source>
@@ -1654,16 +1642,16 @@
         <translation>Select Upload Path</translation>
     </message>
     <message>
-        <source>Read Enable</source>
-        <translation>Read Enable</translation>
+        <source>Enable Read</source>
+        <translation>Enable Read</translation>
     </message>
     <message>
-        <source>Write Enable</source>
-        <translation>Write Enable</translation>
+        <source>Enable Write</source>
+        <translation>Enable Write</translation>
     </message>
     <message>
-        <source>Path restriction</source>
-        <translation>Path restriction</translation>
+        <source>Restrict paths</source>
+        <translation>Restrict paths</translation>
     </message>
     <message>
         <source>Download Path:</source>
@@ -1686,8 +1674,8 @@
         <translation>Name</translation>
     </message>
     <message>
-        <source>Right</source>
-        <translation>Right</translation>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
     </message>
     <message>
         <source>Owner</source>
@@ -1702,16 +1690,16 @@
         <translation>Size</translation>
     </message>
     <message>
-        <source>Modify Time</source>
-        <translation>Modify Time</translation>
+        <source>Modified</source>
+        <translation>Modified</translation>
     </message>
     <message>
         <source>Download to...</source>
         <translation>Download to...</translation>
     </message>
     <message>
-        <source>Empty name!</source>
-        <translation>Empty name!</translation>
+        <source>The name is empty!</source>
+        <translation>The name is empty!</translation>
     </message>
     <message>
         <source>Name:</source>
@@ -1730,64 +1718,20 @@
         <translation>Execute</translation>
     </message>
     <message>
-        <source>Return to home directory</source>
-        <translation>Return to home directory</translation>
+        <source>Return to the home folder</source>
+        <translation>Return to the home folder</translation>
     </message>
     <message>
         <source>Enter</source>
         <translation>Enter</translation>
     </message>
     <message>
-        <source>Enter the specified path</source>
-        <translation>Enter the specified path</translation>
+        <source>Go to the specified path</source>
+        <translation>Go to the specified path</translation>
     </message>
     <message>
         <source>Invalid path!</source>
         <translation>Invalid path!</translation>
-    </message>
-    <message>
-        <source>Windows &amp;2000</source>
-        <translation>Windows &amp;2000</translation>
-    </message>
-    <message>
-        <source>Office &amp;XP</source>
-        <translation>Office &amp;XP</translation>
-    </message>
-    <message>
-        <source>&amp;Windows XP</source>
-        <translation>&amp;Windows XP</translation>
-    </message>
-    <message>
-        <source>Office 200&amp;3</source>
-        <translation>Office 200&amp;3</translation>
-    </message>
-    <message>
-        <source>Visual Studio 200&amp;5</source>
-        <translation>Visual Studio 200&amp;5</translation>
-    </message>
-    <message>
-        <source>Visual Studio 200&amp;8</source>
-        <translation>Visual Studio 200&amp;8</translation>
-    </message>
-    <message>
-        <source>&amp;Blue Style</source>
-        <translation>&amp;Blue Style</translation>
-    </message>
-    <message>
-        <source>B&amp;lack Style</source>
-        <translation>B&amp;lack Style</translation>
-    </message>
-    <message>
-        <source>&amp;Silver Style</source>
-        <translation>&amp;Silver Style</translation>
-    </message>
-    <message>
-        <source>&amp;Aqua Style</source>
-        <translation>&amp;Aqua Style</translation>
-    </message>
-    <message>
-        <source>Win&amp;dows 7</source>
-        <translation>Win&amp;dows 7</translation>
     </message>
     <message>
         <source>New Pool (&amp;N)</source>
@@ -1802,8 +1746,8 @@
         <translation>Remove Pool (&amp;R)</translation>
     </message>
     <message>
-        <source>&amp;Remove lease</source>
-        <translation>&amp;Remove lease</translation>
+        <source>&amp;Remove Lease</source>
+        <translation>&amp;Remove Lease</translation>
     </message>
     <message>
         <source>New Host &amp;Group</source>
@@ -1866,8 +1810,8 @@
         <translation>&amp;Global Options...</translation>
     </message>
     <message>
-        <source>Tiny Server Setting</source>
-        <translation>Tiny Server Setting</translation>
+        <source>Tiny Server Settings...</source>
+        <translation>Tiny Server Settings...</translation>
     </message>
     <message>
         <source>T&amp;iny Server Tracer</source>
@@ -1970,8 +1914,8 @@
         <translation>&amp;Status Bar</translation>
     </message>
     <message>
-        <source>Page erase reaches only 255 pages up to page 255: check Erase All, then retry!</source>
-        <translation>Page erase reaches only 255 pages up to page 255: check Erase All, then retry!</translation>
+        <source>Page erase reaches only up to page 255: check Erase All, then retry!</source>
+        <translation>Page erase reaches only up to page 255: check Erase All, then retry!</translation>
     </message>
     <message>
         <source>Progress log</source>
@@ -1986,8 +1930,8 @@
         <translation>&amp;Host View</translation>
     </message>
     <message>
-        <source>a file did not arrive whole and was removed</source>
-        <translation>a file did not arrive whole and was removed</translation>
+        <source>A file did not arrive whole and was removed</source>
+        <translation>A file did not arrive whole and was removed</translation>
     </message>
     <message>
         <source>&lt; &amp;Back</source>
@@ -2076,50 +2020,6 @@
     <message>
         <source>Activate or close the open session windows</source>
         <translation>Activate or close the open session windows</translation>
-    </message>
-    <message>
-        <source>Show the program in the Windows 2000 look</source>
-        <translation>Show the program in the Windows 2000 look</translation>
-    </message>
-    <message>
-        <source>Show the program in the Office XP look</source>
-        <translation>Show the program in the Office XP look</translation>
-    </message>
-    <message>
-        <source>Show the program in the Windows XP look</source>
-        <translation>Show the program in the Windows XP look</translation>
-    </message>
-    <message>
-        <source>Show the program in the Office 2003 look</source>
-        <translation>Show the program in the Office 2003 look</translation>
-    </message>
-    <message>
-        <source>Show the program in the Visual Studio 2005 look</source>
-        <translation>Show the program in the Visual Studio 2005 look</translation>
-    </message>
-    <message>
-        <source>Show the program in the Visual Studio 2008 look</source>
-        <translation>Show the program in the Visual Studio 2008 look</translation>
-    </message>
-    <message>
-        <source>Show the program in the blue Office 2007 look</source>
-        <translation>Show the program in the blue Office 2007 look</translation>
-    </message>
-    <message>
-        <source>Show the program in the black Office 2007 look</source>
-        <translation>Show the program in the black Office 2007 look</translation>
-    </message>
-    <message>
-        <source>Show the program in the silver Office 2007 look</source>
-        <translation>Show the program in the silver Office 2007 look</translation>
-    </message>
-    <message>
-        <source>Show the program in the aqua Office 2007 look</source>
-        <translation>Show the program in the aqua Office 2007 look</translation>
-    </message>
-    <message>
-        <source>Show the program in the Windows 7 look</source>
-        <translation>Show the program in the Windows 7 look</translation>
     </message>
     <message>
         <source>Show the program in high contrast</source>
@@ -2262,8 +2162,8 @@
         <translation>Copy the selection to the clipboard</translation>
     </message>
     <message>
-        <source>Find a text in the terminal</source>
-        <translation>Find a text in the terminal</translation>
+        <source>Find text in the terminal</source>
+        <translation>Find text in the terminal</translation>
     </message>
     <message>
         <source>Paste the clipboard&apos;s contents into the session</source>
@@ -2390,8 +2290,8 @@ Someone may be intercepting the connection, or the host was set up again. The co
         <translation>No</translation>
     </message>
     <message>
-        <source>Do you want to save the changes into the custom setting?</source>
-        <translation>Do you want to save the changes into the custom setting?</translation>
+        <source>Do you want to save the changes to the custom settings?</source>
+        <translation>Do you want to save the changes to the custom settings?</translation>
     </message>
     <message>
         <source>Custom changes saved successfully!</source>
@@ -2410,16 +2310,16 @@ Someone may be intercepting the connection, or the host was set up again. The co
         <translation>Failed to import the configuration!</translation>
     </message>
     <message>
-        <source>Configuration imported successfully! Please switch to &apos;Expert Mode&apos;!</source>
-        <translation>Configuration imported successfully! Please switch to &apos;Expert Mode&apos;!</translation>
+        <source>Configuration imported successfully. Please switch to &apos;Expert Mode&apos;.</source>
+        <translation>Configuration imported successfully. Please switch to &apos;Expert Mode&apos;.</translation>
     </message>
     <message>
-        <source>Scrollback size should be more than 500!</source>
-        <translation>Scrollback size should be more than 500!</translation>
+        <source>Scrollback must be at least 500 lines!</source>
+        <translation>Scrollback must be at least 500 lines!</translation>
     </message>
     <message>
-        <source>Invalid IP address!</source>
-        <translation>Invalid IP address!</translation>
+        <source>Invalid start address!</source>
+        <translation>Invalid start address!</translation>
     </message>
     <message>
         <source>Invalid address number!</source>
@@ -2502,20 +2402,20 @@ Do you still want to delete it?</translation>
         <translation>Finished reading STM32 successfully!</translation>
     </message>
     <message>
-        <source>Show confirm dialog when closing a session</source>
-        <translation>Show confirm dialog when closing a session</translation>
+        <source>Ask for confirmation before closing a session</source>
+        <translation>Ask for confirmation before closing a session</translation>
     </message>
     <message>
-        <source>Show confirm dialog when disconnecting from host</source>
-        <translation>Show confirm dialog when disconnecting from host</translation>
+        <source>Ask for confirmation before disconnecting from a host</source>
+        <translation>Ask for confirmation before disconnecting from a host</translation>
     </message>
     <message>
-        <source>Show confirm dialog when reconnecting to host</source>
-        <translation>Show confirm dialog when reconnecting to host</translation>
+        <source>Ask for confirmation before reconnecting to a host</source>
+        <translation>Ask for confirmation before reconnecting to a host</translation>
     </message>
     <message>
-        <source>Hide mouse when typing</source>
-        <translation>Hide mouse when typing</translation>
+        <source>Hide the mouse pointer when typing</source>
+        <translation>Hide the mouse pointer when typing</translation>
     </message>
     <message>
         <source>Quarkle Manager</source>
@@ -2692,6 +2592,46 @@ or choose a port above 1023.</translation>
     <message>
         <source>Receives the input sent to all tabs</source>
         <translation>Receives the input sent to all tabs</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>&amp;Light</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>&amp;Dark</translation>
+    </message>
+    <message>
+        <source>Show the program in the style and colors of the desktop</source>
+        <translation>Show the program in the style and colors of the desktop</translation>
+    </message>
+    <message>
+        <source>Show the program in light colors</source>
+        <translation>Show the program in light colors</translation>
+    </message>
+    <message>
+        <source>Show the program in dark colors</source>
+        <translation>Show the program in dark colors</translation>
+    </message>
+    <message>
+        <source>This name is already in use; choose another one.</source>
+        <translation>This name is already in use; choose another one.</translation>
+    </message>
+    <message>
+        <source>Right-click to add a button</source>
+        <translation>Right-click to add a button</translation>
+    </message>
+    <message>
+        <source>Invalid static IP address!</source>
+        <translation>Invalid static IP address!</translation>
+    </message>
+    <message>
+        <source>Where the desktop&apos;s icon theme lacks an icon, Vantrel shows one of the Adwaita icon theme by the GNOME Project, which is licensed under the GNU Lesser General Public License version 3:</source>
+        <translation>Where the desktop&apos;s icon theme lacks an icon, Vantrel shows one of the Adwaita icon theme by the GNOME Project, which is licensed under the GNU Lesser General Public License version 3:</translation>
     </message>
 </context>
 </TS>

@@ -36,10 +36,6 @@
         <translation>编辑</translation>
     </message>
     <message>
-        <source>ExplorerPopup</source>
-        <translation>文件浏览器弹出菜单</translation>
-    </message>
-    <message>
         <source>Button Bar</source>
         <translation>按钮栏</translation>
     </message>
@@ -116,7 +112,7 @@
         <translation>确定</translation>
     </message>
     <message>
-        <source>Write Reg Failed!</source>
+        <source>Failed to write the register!</source>
         <translation>写寄存器失败！</translation>
     </message>
     <message>
@@ -168,24 +164,24 @@
         <translation>方块</translation>
     </message>
     <message>
-        <source>Margin must &lt;= %u pixel!</source>
-        <translation>边距必须 &lt;= %u 像素！</translation>
+        <source>Terminal Margin must be at most %u pixels!</source>
+        <translation>终端边距不能超过 %u 像素！</translation>
     </message>
     <message>
-        <source>Line spacing must &lt;= %u pixel!</source>
-        <translation>行间距必须 &lt;= %u 像素！</translation>
+        <source>Line Spacing must be at most %u pixels!</source>
+        <translation>行间距不能超过 %u 像素！</translation>
     </message>
     <message>
-        <source>Max Column number must &gt;= %u!</source>
-        <translation>最大列数必须 &gt;= %u！</translation>
+        <source>Max Column Number must be at least %u!</source>
+        <translation>最大列数不能少于 %u！</translation>
     </message>
     <message>
-        <source>Cursor interval must &gt;= %ums!</source>
-        <translation>光标闪烁间隔必须 &gt;= %u 毫秒！</translation>
+        <source>Cursor Interval must be at least %u ms!</source>
+        <translation>光标闪烁间隔不能少于 %u 毫秒！</translation>
     </message>
     <message>
-        <source>Invalid MAC address!</source>
-        <translation>无效的 MAC 地址！</translation>
+        <source>Invalid static MAC address!</source>
+        <translation>无效的静态 MAC 地址！</translation>
     </message>
     <message>
         <source>Invalid lease time!</source>
@@ -216,15 +212,15 @@
         <translation>静态 IP %s，对应 MAC %s</translation>
     </message>
     <message>
-        <source>Invalid interface!</source>
-        <translation>无效的网络接口！</translation>
+        <source>Invalid bind interface!</source>
+        <translation>无效的绑定网络接口！</translation>
     </message>
     <message>
-        <source>Start DHCP server failed!</source>
+        <source>Failed to start the DHCP server!</source>
         <translation>启动 DHCP 服务器失败！</translation>
     </message>
     <message>
-        <source>Static lease can&apos;t be removed!</source>
+        <source>A static lease can&apos;t be removed!</source>
         <translation>静态租约不能删除！</translation>
     </message>
     <message>
@@ -232,7 +228,7 @@
         <translation>无效的 HTTP 端口！</translation>
     </message>
     <message>
-        <source>Start HTTP server failed!</source>
+        <source>Failed to start the HTTP server!</source>
         <translation>启动 HTTP 服务器失败！</translation>
     </message>
     <message>
@@ -244,11 +240,11 @@
         <translation>无效的 TFTP 超时时间！</translation>
     </message>
     <message>
-        <source>Invalid Max retry!</source>
+        <source>Invalid max retry!</source>
         <translation>无效的最大重试次数！</translation>
     </message>
     <message>
-        <source>Start TFTP server failed!</source>
+        <source>Failed to start the TFTP server!</source>
         <translation>启动 TFTP 服务器失败！</translation>
     </message>
     <message>
@@ -260,23 +256,23 @@
         <translation>DHCP 服务器已启动</translation>
     </message>
     <message>
-        <source>Invalid hw len %u</source>
+        <source>Invalid hardware address length %u</source>
         <translation>无效的硬件地址长度 %u</translation>
     </message>
     <message>
-        <source>Invalid op %u</source>
+        <source>Invalid operation code %u</source>
         <translation>无效的操作码 %u</translation>
     </message>
     <message>
-        <source>Reveive dhcp packet not for me!</source>
+        <source>Received a DHCP packet meant for another server!</source>
         <translation>收到的 DHCP 报文不是发给本机的！</translation>
     </message>
     <message>
-        <source>Option message type is not presented!</source>
+        <source>The message type option is missing!</source>
         <translation>缺少消息类型选项！</translation>
     </message>
     <message>
-        <source>Release IP %s from %s</source>
+        <source>Released IP %s from %s</source>
         <translation>释放 IP %s（来自 %s）</translation>
     </message>
     <message>
@@ -292,19 +288,19 @@
         <translation>获取本机地址失败！</translation>
     </message>
     <message>
-        <source>There isn&apos;t any free address!</source>
+        <source>There is no free address!</source>
         <translation>没有可用的空闲地址！</translation>
     </message>
     <message>
-        <source>There isn&apos;t any lease for request!</source>
+        <source>There is no lease for the request!</source>
         <translation>没有与请求对应的租约！</translation>
     </message>
     <message>
-        <source>There is no request IP!</source>
+        <source>There is no requested IP!</source>
         <translation>请求中没有 IP 地址！</translation>
     </message>
     <message>
-        <source>We can&apos;t allocate this IP for you!</source>
+        <source>This IP can&apos;t be allocated to the client!</source>
         <translation>无法为你分配这个 IP！</translation>
     </message>
     <message>
@@ -312,7 +308,7 @@
         <translation>IP %s 已分配给 %s</translation>
     </message>
     <message>
-        <source>IP %s is renewed to %s</source>
+        <source>IP %s is renewed for %s</source>
         <translation>IP %s 已为 %s 续租</translation>
     </message>
     <message>
@@ -320,7 +316,7 @@
         <translation>httpd 已经在运行！</translation>
     </message>
     <message>
-        <source>open server socket failed!</source>
+        <source>Failed to open the server socket!</source>
         <translation>打开服务器套接字失败！</translation>
     </message>
     <message>
@@ -328,15 +324,15 @@
         <translation>HTTP 服务器已启动</translation>
     </message>
     <message>
-        <source>handle http request failed!</source>
+        <source>Failed to handle the HTTP request!</source>
         <translation>处理 HTTP 请求失败！</translation>
     </message>
     <message>
-        <source>cannot find the session!</source>
+        <source>Cannot find the session!</source>
         <translation>找不到该会话！</translation>
     </message>
     <message>
-        <source>handle http response failed!</source>
+        <source>Failed to handle the HTTP response!</source>
         <translation>处理 HTTP 响应失败！</translation>
     </message>
     <message>
@@ -344,47 +340,47 @@
         <translation>HTTP 服务器已停止</translation>
     </message>
     <message>
-        <source>parse http request failed!</source>
+        <source>Failed to parse the HTTP request!</source>
         <translation>解析 HTTP 请求失败！</translation>
     </message>
     <message>
-        <source>http request for path &apos;%s&apos;</source>
+        <source>HTTP request for path &apos;%s&apos;</source>
         <translation>HTTP 请求路径“%s”</translation>
     </message>
     <message>
-        <source>meet invalid url!</source>
+        <source>Invalid URL!</source>
         <translation>遇到无效的 URL！</translation>
     </message>
     <message>
-        <source>access file &apos;%s&apos; failed!</source>
+        <source>Failed to access file &apos;%s&apos;!</source>
         <translation>访问文件“%s”失败！</translation>
     </message>
     <message>
-        <source>send block data failed!</source>
+        <source>Failed to send a data block!</source>
         <translation>发送数据块失败！</translation>
     </message>
     <message>
-        <source>send block!</source>
+        <source>Sending would block!</source>
         <translation>发送受阻！</translation>
     </message>
     <message>
-        <source>send block data size %u!</source>
+        <source>Sent a data block of %u bytes!</source>
         <translation>已发送数据块 %u 字节！</translation>
     </message>
     <message>
-        <source>read path %s failed!</source>
+        <source>Failed to read path %s!</source>
         <translation>读取路径 %s 失败！</translation>
     </message>
     <message>
-        <source>Access deny!</source>
+        <source>Access denied!</source>
         <translation>拒绝访问！</translation>
     </message>
     <message>
-        <source>Filename overflow!</source>
+        <source>File name too long!</source>
         <translation>文件名越界！</translation>
     </message>
     <message>
-        <source>Mode overflow!</source>
+        <source>Mode too long!</source>
         <translation>传输模式越界！</translation>
     </message>
     <message>
@@ -392,27 +388,27 @@
         <translation>不支持文件名 %s</translation>
     </message>
     <message>
-        <source>Not supported mode &apos;%s&apos;</source>
+        <source>Unsupported mode &apos;%s&apos;</source>
         <translation>不支持的传输模式“%s”</translation>
     </message>
     <message>
-        <source>Requst to %s file %s</source>
+        <source>Request to %s file %s</source>
         <translation>请求 %s 文件 %s</translation>
     </message>
     <message>
-        <source>Start to send data block ...</source>
+        <source>Starting to send data blocks...</source>
         <translation>开始发送数据块...</translation>
     </message>
     <message>
-        <source>Send data block %u!</source>
+        <source>Sent data block %u!</source>
         <translation>发送数据块 %u！</translation>
     </message>
     <message>
-        <source>Invalid package length %u!</source>
+        <source>Invalid packet length %u!</source>
         <translation>无效的报文长度 %u！</translation>
     </message>
     <message>
-        <source>Finish sending data, total %u blocks</source>
+        <source>Finished sending data, total blocks: %u</source>
         <translation>数据发送完成，共 %u 块</translation>
     </message>
     <message>
@@ -436,7 +432,7 @@
         <translation>%s，版本 %d.%d.%d.%d，构建于 %s - %s</translation>
     </message>
     <message>
-        <source>ChangeList</source>
+        <source>Changes</source>
         <translation>更新记录</translation>
     </message>
     <message>
@@ -444,8 +440,8 @@
         <translation>贡献</translation>
     </message>
     <message>
-        <source>Third-Party</source>
-        <translation>第三方</translation>
+        <source>Third-Party Notices</source>
+        <translation>第三方声明</translation>
     </message>
     <message>
         <source>About Vantrel</source>
@@ -456,7 +452,7 @@
         <translation>&lt;a&gt;点击这里捐助！&lt;/a&gt;</translation>
     </message>
     <message>
-        <source>&lt;a&gt;Click here to show contributor!&lt;/a&gt;</source>
+        <source>&lt;a&gt;Click here to show the contributors!&lt;/a&gt;</source>
         <translation>&lt;a&gt;点击这里显示贡献者！&lt;/a&gt;</translation>
     </message>
     <message>
@@ -576,23 +572,19 @@
         <translation>每一位报告问题、提出建议或提交修改的人都让 Vantrel 变得更好。谢谢你们！</translation>
     </message>
     <message>
-        <source>Contributor</source>
+        <source>Contributors</source>
         <translation>贡献者</translation>
     </message>
     <message>
-        <source>Corporate Partner</source>
-        <translation>企业合作伙伴</translation>
-    </message>
-    <message>
-        <source>Contributor&apos;s name will be updated in next release!</source>
-        <translation>贡献者的名字将在下一个版本中更新！</translation>
+        <source>Contributors&apos; names are added in the next release.</source>
+        <translation>贡献者的名字将在下一个版本中加入。</translation>
     </message>
     <message>
         <source>Vantrel is built with the Qt toolkit, which is licensed under the GNU Lesser General Public License version 3:</source>
         <translation>Vantrel 基于 Qt 工具包构建，Qt 以 GNU 宽通用公共许可证第 3 版授权：</translation>
     </message>
     <message>
-        <source>Vantrel uses libssh2 for SSH2 and SFTP, under the following licence:</source>
+        <source>Vantrel uses libssh2 for SSH2 and SFTP, under the following license:</source>
         <translation>Vantrel 使用 libssh2 实现 SSH2 与 SFTP，其许可如下：</translation>
     </message>
     <message>
@@ -604,7 +596,7 @@
         <translation>Vantrel 使用 libtelnet 实现 Telnet 协议，libtelnet 属于公有领域：</translation>
     </message>
     <message>
-        <source>Vantrel uses Lua to run button scripts, under the following licence:</source>
+        <source>Vantrel uses Lua to run button scripts, under the following license:</source>
         <translation>Vantrel 使用 Lua 运行按钮脚本，其许可如下：</translation>
     </message>
     <message>
@@ -612,7 +604,7 @@
         <translation>Vantrel 使用 libusb 访问 Quarkle 板卡，libusb 以 GNU 宽通用公共许可证第 2.1 版授权：</translation>
     </message>
     <message>
-        <source>Vantrel uses pugixml to read and write XML, under the following licence:</source>
+        <source>Vantrel uses pugixml to read and write XML, under the following license:</source>
         <translation>Vantrel 使用 pugixml 读写 XML，其许可如下：</translation>
     </message>
     <message>
@@ -632,7 +624,7 @@
         <translation>Apache 许可证 2.0 全文：</translation>
     </message>
     <message>
-        <source>Search in terminal</source>
+        <source>Search in Terminal</source>
         <translation>在终端中查找</translation>
     </message>
     <message>
@@ -640,7 +632,7 @@
         <translation>内容：</translation>
     </message>
     <message>
-        <source>Down Search</source>
+        <source>Search Down</source>
         <translation>向下查找</translation>
     </message>
     <message>
@@ -676,7 +668,7 @@
         <translation>日志选项</translation>
     </message>
     <message>
-        <source>No Line TimeStamp</source>
+        <source>No Line Timestamp</source>
         <translation>行首不加时间戳</translation>
     </message>
     <message>
@@ -824,7 +816,7 @@
         <translation>新建颜色方案</translation>
     </message>
     <message>
-        <source>ANSI Color plan name:</source>
+        <source>ANSI color plan name:</source>
         <translation>ANSI 颜色方案名称：</translation>
     </message>
     <message>
@@ -852,7 +844,7 @@
         <translation>空格</translation>
     </message>
     <message>
-        <source>Invalid com port!</source>
+        <source>Invalid COM port!</source>
         <translation>无效的串口！</translation>
     </message>
     <message>
@@ -880,15 +872,15 @@
         <translation>停止位：</translation>
     </message>
     <message>
-        <source>Enter SSH2 Username</source>
+        <source>Enter SSH2 User Name</source>
         <translation>输入 SSH2 用户名</translation>
     </message>
     <message>
-        <source>Username:</source>
+        <source>User name:</source>
         <translation>用户名：</translation>
     </message>
     <message>
-        <source>Save username</source>
+        <source>Save user name</source>
         <translation>保存用户名</translation>
     </message>
     <message>
@@ -912,19 +904,19 @@
         <translation>列出文件夹失败 (%u)</translation>
     </message>
     <message>
-        <source>total size %llu Bytes</source>
+        <source>Total size %llu bytes</source>
         <translation>总大小 %llu 字节</translation>
     </message>
     <message>
-        <source>downloading...</source>
+        <source>Downloading...</source>
         <translation>正在下载...</translation>
     </message>
     <message>
-        <source>uploading...</source>
+        <source>Uploading...</source>
         <translation>正在上传...</translation>
     </message>
     <message>
-        <source>calculating...</source>
+        <source>Calculating...</source>
         <translation>正在计算...</translation>
     </message>
     <message>
@@ -952,19 +944,19 @@
         <translation>请选择连接远程服务器所用的协议：</translation>
     </message>
     <message>
-        <source>Protocol Parameter</source>
+        <source>Protocol Parameters</source>
         <translation>协议参数</translation>
     </message>
     <message>
-        <source>Enter SSH2 server parameter</source>
+        <source>Enter the SSH2 server parameters</source>
         <translation>输入 SSH2 服务器参数</translation>
     </message>
     <message>
-        <source>Enter Telnet server parameter</source>
+        <source>Enter the Telnet server parameters</source>
         <translation>输入 Telnet 服务器参数</translation>
     </message>
     <message>
-        <source>Enter Serial port parameter</source>
+        <source>Enter the serial port parameters</source>
         <translation>输入串口参数</translation>
     </message>
     <message>
@@ -980,7 +972,7 @@
         <translation>请为主机命名。</translation>
     </message>
     <message>
-        <source>Hostname:</source>
+        <source>Host name:</source>
         <translation>主机名：</translation>
     </message>
     <message>
@@ -1032,11 +1024,7 @@
         <translation>主机：</translation>
     </message>
     <message>
-        <source>User Name:</source>
-        <translation>用户名：</translation>
-    </message>
-    <message>
-        <source>Enable SSH2 Keep Alive</source>
+        <source>Enable SSH2 keep-alive</source>
         <translation>启用 SSH2 保活</translation>
     </message>
     <message>
@@ -1048,19 +1036,19 @@
         <translation>秒</translation>
     </message>
     <message>
-        <source>Please Enter SSH2 host!</source>
+        <source>Please enter the SSH2 host!</source>
         <translation>请输入 SSH2 主机！</translation>
     </message>
     <message>
-        <source>Please Enter SSH2 port!</source>
+        <source>Please enter the SSH2 port!</source>
         <translation>请输入 SSH2 端口！</translation>
     </message>
     <message>
-        <source>Please Enter telnet host!</source>
+        <source>Please enter the Telnet host!</source>
         <translation>请输入 Telnet 主机！</translation>
     </message>
     <message>
-        <source>Please Enter telnet port!</source>
+        <source>Please enter the Telnet port!</source>
         <translation>请输入 Telnet 端口！</translation>
     </message>
     <message>
@@ -1108,7 +1096,7 @@
         <translation>字符编码：</translation>
     </message>
     <message>
-        <source>GB2312 - Simple Chinese</source>
+        <source>GB2312 - Simplified Chinese</source>
         <translation>GB2312 - 简体中文</translation>
     </message>
     <message>
@@ -1128,7 +1116,7 @@
         <translation>读取镜像</translation>
     </message>
     <message>
-        <source>Unlock RDP (Read Protect)</source>
+        <source>Unlock RDP (Read Protection)</source>
         <translation>解除 RDP（读保护）</translation>
     </message>
     <message>
@@ -1164,27 +1152,27 @@
         <translation>请确认芯片现在处于 ISP 模式！</translation>
     </message>
     <message>
-        <source>Please select your COM port!</source>
+        <source>Please select the COM port!</source>
         <translation>请选择串口！</translation>
     </message>
     <message>
-        <source>Please select your wanted baudrate!</source>
+        <source>Please select the baud rate!</source>
         <translation>请选择波特率！</translation>
     </message>
     <message>
-        <source>Please specify your Image to program on the chip!</source>
+        <source>Please choose the image to program into the chip!</source>
         <translation>请指定要烧录到芯片的镜像！</translation>
     </message>
     <message>
-        <source>Please specify a file to store the Image from the chip!</source>
+        <source>Please choose a file to store the image read from the chip!</source>
         <translation>请指定保存芯片镜像的文件！</translation>
     </message>
     <message>
-        <source>Flash Base is empty!</source>
+        <source>The flash Base is empty!</source>
         <translation>Flash 基地址为空！</translation>
     </message>
     <message>
-        <source>Program size is zero!</source>
+        <source>The program Size is zero!</source>
         <translation>烧录大小为零！</translation>
     </message>
     <message>
@@ -1196,15 +1184,15 @@
         <translation>指定的文件小于烧录大小！</translation>
     </message>
     <message>
-        <source>Read file failed!</source>
+        <source>Failed to read the file!</source>
         <translation>读取文件失败！</translation>
     </message>
     <message>
-        <source>Create program thread failed!</source>
+        <source>Failed to create the programming thread!</source>
         <translation>创建烧录线程失败！</translation>
     </message>
     <message>
-        <source>Start program...</source>
+        <source>Starting to program...</source>
         <translation>开始烧录...</translation>
     </message>
     <message>
@@ -1212,19 +1200,19 @@
         <translation>打开串口失败！</translation>
     </message>
     <message>
-        <source>Failed to init the COM port!</source>
+        <source>Failed to initialize the COM port!</source>
         <translation>初始化串口失败！</translation>
     </message>
     <message>
-        <source>Failed to sync STM32 chip! - code(%u)</source>
+        <source>Failed to sync with the STM32 chip! - code(%u)</source>
         <translation>与 STM32 芯片同步失败！- code(%u)</translation>
     </message>
     <message>
-        <source>Sync STM32 chip successfully!</source>
+        <source>Synced with the STM32 chip successfully!</source>
         <translation>与 STM32 芯片同步成功！</translation>
     </message>
     <message>
-        <source>Try unlock STM32 RDP...</source>
+        <source>Trying to unlock STM32 RDP...</source>
         <translation>正在尝试解除 STM32 读保护...</translation>
     </message>
     <message>
@@ -1232,11 +1220,11 @@
         <translation>解除 STM32 读保护失败！- code(%u)</translation>
     </message>
     <message>
-        <source>Unlock STM32 RDP successfully!</source>
+        <source>Unlocked STM32 RDP successfully!</source>
         <translation>解除 STM32 读保护成功！</translation>
     </message>
     <message>
-        <source>Target chip&apos;s RDP is active, check the Unlock RDP button, then retry!</source>
+        <source>The target chip&apos;s RDP is active: check Unlock RDP, then retry!</source>
         <translation>目标芯片的读保护已开启，请勾选“解除 RDP”后重试！</translation>
     </message>
     <message>
@@ -1244,23 +1232,23 @@
         <translation>擦除 STM32 Flash 失败！- code(%u)</translation>
     </message>
     <message>
-        <source>Erase STM32 flash successfully!</source>
+        <source>Erased STM32 flash successfully!</source>
         <translation>擦除 STM32 Flash 成功！</translation>
     </message>
     <message>
-        <source>Program data offset 0x%08X OK!</source>
+        <source>Programmed data at offset 0x%08X OK!</source>
         <translation>烧录数据偏移 0x%08X 成功！</translation>
     </message>
     <message>
-        <source>Program data offset 0x%08X failed!</source>
+        <source>Failed to program data at offset 0x%08X!</source>
         <translation>烧录数据偏移 0x%08X 失败！</translation>
     </message>
     <message>
-        <source>Verify data failed at 0x%08X!</source>
+        <source>Verification failed at 0x%08X!</source>
         <translation>校验数据在 0x%08X 处失败！</translation>
     </message>
     <message>
-        <source>Verify data offset 0x%08X OK!</source>
+        <source>Verified data at offset 0x%08X OK!</source>
         <translation>校验数据偏移 0x%08X 成功！</translation>
     </message>
     <message>
@@ -1268,7 +1256,7 @@
         <translation>读取 0x%08X 处数据成功！</translation>
     </message>
     <message>
-        <source>Read data failed at 0x%08X!</source>
+        <source>Failed to read data at 0x%08X!</source>
         <translation>读取 0x%08X 处数据失败！</translation>
     </message>
     <message>
@@ -1280,11 +1268,11 @@
         <translation>全局选项</translation>
     </message>
     <message>
-        <source>Do not launch default session</source>
+        <source>Do not open a default session</source>
         <translation>启动时不打开默认会话</translation>
     </message>
     <message>
-        <source>Remember last sessions</source>
+        <source>Reopen the last sessions</source>
         <translation>记住上次的会话</translation>
     </message>
     <message>
@@ -1300,20 +1288,20 @@
         <translation>行</translation>
     </message>
     <message>
-        <source>Copy when select</source>
+        <source>Copy on select</source>
         <translation>选中即复制</translation>
     </message>
     <message>
-        <source>Paste with right button</source>
+        <source>Paste with the right mouse button</source>
         <translation>右键粘贴</translation>
     </message>
     <message>
-        <source>Expand double click selection when with CTRL key</source>
-        <translation>按住 CTRL 键双击时扩展选择</translation>
+        <source>Expand a double-click selection with the Ctrl key</source>
+        <translation>按住 Ctrl 键双击时扩展选择</translation>
     </message>
     <message>
-        <source>Whole line selection when with SHIFT key pressed</source>
-        <translation>按住 SHIFT 键时选择整行</translation>
+        <source>Select whole lines with the Shift key</source>
+        <translation>按住 Shift 键时选择整行</translation>
     </message>
     <message>
         <source>Terminal Margin:</source>
@@ -1328,7 +1316,7 @@
         <translation>行间距：</translation>
     </message>
     <message>
-        <source>Display terminal size on status bar</source>
+        <source>Show the terminal size on the status bar</source>
         <translation>在状态栏显示终端大小</translation>
     </message>
     <message>
@@ -1344,11 +1332,11 @@
         <translation>间隔：</translation>
     </message>
     <message>
-        <source>Use this as default color scheme:</source>
+        <source>Use this as the default color scheme:</source>
         <translation>默认配色方案：</translation>
     </message>
     <message>
-        <source>Use this as default console type:</source>
+        <source>Use this as the default console type:</source>
         <translation>默认终端类型：</translation>
     </message>
     <message>
@@ -1408,7 +1396,7 @@
         <translation>测试</translation>
     </message>
     <message>
-        <source>Run script failed!
+        <source>Failed to run the script!
 </source>
         <translation>运行脚本失败！
 </translation>
@@ -1478,11 +1466,11 @@
         <translation>固件：</translation>
     </message>
     <message>
-        <source>Reg Index:</source>
+        <source>Register Index:</source>
         <translation>寄存器索引：</translation>
     </message>
     <message>
-        <source>Reg Value:</source>
+        <source>Register Value:</source>
         <translation>寄存器值：</translation>
     </message>
     <message>
@@ -1514,7 +1502,7 @@
         <translation>导出</translation>
     </message>
     <message>
-        <source>Quarkle Conf (*.xml);;All Files (*)</source>
+        <source>Quarkle Configuration (*.xml);;All Files (*)</source>
         <translation>Quarkle 配置 (*.xml);;所有文件 (*)</translation>
     </message>
     <message>
@@ -1550,7 +1538,7 @@
         <translation>DHCP 地址池</translation>
     </message>
     <message>
-        <source>DHCP Server Enable</source>
+        <source>Enable DHCP Server</source>
         <translation>启用 DHCP 服务器</translation>
     </message>
     <message>
@@ -1626,11 +1614,11 @@
         <translation>启动文件：</translation>
     </message>
     <message>
-        <source>HTTP Server Enable</source>
+        <source>Enable HTTP Server</source>
         <translation>启用 HTTP 服务器</translation>
     </message>
     <message>
-        <source>Select Http Root</source>
+        <source>Select HTTP Root</source>
         <translation>选择 HTTP 根目录</translation>
     </message>
     <message>
@@ -1642,7 +1630,7 @@
         <translation>标题：</translation>
     </message>
     <message>
-        <source>TFTP Server Enable</source>
+        <source>Enable TFTP Server</source>
         <translation>启用 TFTP 服务器</translation>
     </message>
     <message>
@@ -1654,15 +1642,15 @@
         <translation>选择上传目录</translation>
     </message>
     <message>
-        <source>Read Enable</source>
+        <source>Enable Read</source>
         <translation>允许读取</translation>
     </message>
     <message>
-        <source>Write Enable</source>
+        <source>Enable Write</source>
         <translation>允许写入</translation>
     </message>
     <message>
-        <source>Path restriction</source>
+        <source>Restrict paths</source>
         <translation>路径限制</translation>
     </message>
     <message>
@@ -1686,7 +1674,7 @@
         <translation>名称</translation>
     </message>
     <message>
-        <source>Right</source>
+        <source>Permissions</source>
         <translation>权限</translation>
     </message>
     <message>
@@ -1702,7 +1690,7 @@
         <translation>大小</translation>
     </message>
     <message>
-        <source>Modify Time</source>
+        <source>Modified</source>
         <translation>修改时间</translation>
     </message>
     <message>
@@ -1710,7 +1698,7 @@
         <translation>下载到...</translation>
     </message>
     <message>
-        <source>Empty name!</source>
+        <source>The name is empty!</source>
         <translation>名称为空！</translation>
     </message>
     <message>
@@ -1730,7 +1718,7 @@
         <translation>执行</translation>
     </message>
     <message>
-        <source>Return to home directory</source>
+        <source>Return to the home folder</source>
         <translation>返回主目录</translation>
     </message>
     <message>
@@ -1738,56 +1726,12 @@
         <translation>进入</translation>
     </message>
     <message>
-        <source>Enter the specified path</source>
+        <source>Go to the specified path</source>
         <translation>进入指定的路径</translation>
     </message>
     <message>
         <source>Invalid path!</source>
         <translation>无效的路径！</translation>
-    </message>
-    <message>
-        <source>Windows &amp;2000</source>
-        <translation>Windows &amp;2000</translation>
-    </message>
-    <message>
-        <source>Office &amp;XP</source>
-        <translation>Office &amp;XP</translation>
-    </message>
-    <message>
-        <source>&amp;Windows XP</source>
-        <translation>&amp;Windows XP</translation>
-    </message>
-    <message>
-        <source>Office 200&amp;3</source>
-        <translation>Office 200&amp;3</translation>
-    </message>
-    <message>
-        <source>Visual Studio 200&amp;5</source>
-        <translation>Visual Studio 200&amp;5</translation>
-    </message>
-    <message>
-        <source>Visual Studio 200&amp;8</source>
-        <translation>Visual Studio 200&amp;8</translation>
-    </message>
-    <message>
-        <source>&amp;Blue Style</source>
-        <translation>蓝色样式(&amp;B)</translation>
-    </message>
-    <message>
-        <source>B&amp;lack Style</source>
-        <translation>黑色样式(&amp;L)</translation>
-    </message>
-    <message>
-        <source>&amp;Silver Style</source>
-        <translation>银色样式(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Aqua Style</source>
-        <translation>水绿色样式(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Win&amp;dows 7</source>
-        <translation>Win&amp;dows 7</translation>
     </message>
     <message>
         <source>New Pool (&amp;N)</source>
@@ -1802,7 +1746,7 @@
         <translation>删除地址池(&amp;R)</translation>
     </message>
     <message>
-        <source>&amp;Remove lease</source>
+        <source>&amp;Remove Lease</source>
         <translation>删除租约(&amp;R)</translation>
     </message>
     <message>
@@ -1866,8 +1810,8 @@
         <translation>全局选项(&amp;G)...</translation>
     </message>
     <message>
-        <source>Tiny Server Setting</source>
-        <translation>微型服务器设置</translation>
+        <source>Tiny Server Settings...</source>
+        <translation>微型服务器设置...</translation>
     </message>
     <message>
         <source>T&amp;iny Server Tracer</source>
@@ -1970,8 +1914,8 @@
         <translation>状态栏(&amp;S)</translation>
     </message>
     <message>
-        <source>Page erase reaches only 255 pages up to page 255: check Erase All, then retry!</source>
-        <translation>按页擦除最多只能擦除 255 页，且页号不超过 255：请勾选“全片擦除”后重试！</translation>
+        <source>Page erase reaches only up to page 255: check Erase All, then retry!</source>
+        <translation>按页擦除只能擦除到第 255 页：请勾选“全片擦除”后重试！</translation>
     </message>
     <message>
         <source>Progress log</source>
@@ -1986,7 +1930,7 @@
         <translation>主机视图(&amp;H)</translation>
     </message>
     <message>
-        <source>a file did not arrive whole and was removed</source>
+        <source>A file did not arrive whole and was removed</source>
         <translation>有文件未能完整传输，已删除</translation>
     </message>
     <message>
@@ -2076,50 +2020,6 @@
     <message>
         <source>Activate or close the open session windows</source>
         <translation>激活或关闭打开的会话窗口</translation>
-    </message>
-    <message>
-        <source>Show the program in the Windows 2000 look</source>
-        <translation>以 Windows 2000 外观显示程序</translation>
-    </message>
-    <message>
-        <source>Show the program in the Office XP look</source>
-        <translation>以 Office XP 外观显示程序</translation>
-    </message>
-    <message>
-        <source>Show the program in the Windows XP look</source>
-        <translation>以 Windows XP 外观显示程序</translation>
-    </message>
-    <message>
-        <source>Show the program in the Office 2003 look</source>
-        <translation>以 Office 2003 外观显示程序</translation>
-    </message>
-    <message>
-        <source>Show the program in the Visual Studio 2005 look</source>
-        <translation>以 Visual Studio 2005 外观显示程序</translation>
-    </message>
-    <message>
-        <source>Show the program in the Visual Studio 2008 look</source>
-        <translation>以 Visual Studio 2008 外观显示程序</translation>
-    </message>
-    <message>
-        <source>Show the program in the blue Office 2007 look</source>
-        <translation>以蓝色 Office 2007 外观显示程序</translation>
-    </message>
-    <message>
-        <source>Show the program in the black Office 2007 look</source>
-        <translation>以黑色 Office 2007 外观显示程序</translation>
-    </message>
-    <message>
-        <source>Show the program in the silver Office 2007 look</source>
-        <translation>以银色 Office 2007 外观显示程序</translation>
-    </message>
-    <message>
-        <source>Show the program in the aqua Office 2007 look</source>
-        <translation>以水绿色 Office 2007 外观显示程序</translation>
-    </message>
-    <message>
-        <source>Show the program in the Windows 7 look</source>
-        <translation>以 Windows 7 外观显示程序</translation>
     </message>
     <message>
         <source>Show the program in high contrast</source>
@@ -2262,7 +2162,7 @@
         <translation>将所选内容复制到剪贴板</translation>
     </message>
     <message>
-        <source>Find a text in the terminal</source>
+        <source>Find text in the terminal</source>
         <translation>在终端中查找文本</translation>
     </message>
     <message>
@@ -2390,7 +2290,7 @@ Someone may be intercepting the connection, or the host was set up again. The co
         <translation>否</translation>
     </message>
     <message>
-        <source>Do you want to save the changes into the custom setting?</source>
+        <source>Do you want to save the changes to the custom settings?</source>
         <translation>确定要把这些修改保存到自定义设置中吗？</translation>
     </message>
     <message>
@@ -2410,16 +2310,16 @@ Someone may be intercepting the connection, or the host was set up again. The co
         <translation>导入配置失败！</translation>
     </message>
     <message>
-        <source>Configuration imported successfully! Please switch to &apos;Expert Mode&apos;!</source>
+        <source>Configuration imported successfully. Please switch to &apos;Expert Mode&apos;.</source>
         <translation>导入配置成功！请切换到“专家模式”！</translation>
     </message>
     <message>
-        <source>Scrollback size should be more than 500!</source>
+        <source>Scrollback must be at least 500 lines!</source>
         <translation>回滚行数不能少于 500！</translation>
     </message>
     <message>
-        <source>Invalid IP address!</source>
-        <translation>无效的 IP 地址！</translation>
+        <source>Invalid start address!</source>
+        <translation>无效的起始地址！</translation>
     </message>
     <message>
         <source>Invalid address number!</source>
@@ -2502,19 +2402,19 @@ Do you still want to delete it?</source>
         <translation>STM32 读取成功完成！</translation>
     </message>
     <message>
-        <source>Show confirm dialog when closing a session</source>
+        <source>Ask for confirmation before closing a session</source>
         <translation>关闭会话时显示确认对话框</translation>
     </message>
     <message>
-        <source>Show confirm dialog when disconnecting from host</source>
+        <source>Ask for confirmation before disconnecting from a host</source>
         <translation>断开主机连接时显示确认对话框</translation>
     </message>
     <message>
-        <source>Show confirm dialog when reconnecting to host</source>
+        <source>Ask for confirmation before reconnecting to a host</source>
         <translation>重新连接主机时显示确认对话框</translation>
     </message>
     <message>
-        <source>Hide mouse when typing</source>
+        <source>Hide the mouse pointer when typing</source>
         <translation>输入时隐藏鼠标</translation>
     </message>
     <message>
@@ -2692,6 +2592,46 @@ or choose a port above 1023.</source>
     <message>
         <source>Receives the input sent to all tabs</source>
         <translation>接收发送到所有标签页的输入</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>系统(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Light</source>
+        <translation>浅色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Dark</source>
+        <translation>深色(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Show the program in the style and colors of the desktop</source>
+        <translation>以桌面的样式和颜色显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in light colors</source>
+        <translation>以浅色显示程序</translation>
+    </message>
+    <message>
+        <source>Show the program in dark colors</source>
+        <translation>以深色显示程序</translation>
+    </message>
+    <message>
+        <source>This name is already in use; choose another one.</source>
+        <translation>此名称已被使用，请另选一个。</translation>
+    </message>
+    <message>
+        <source>Right-click to add a button</source>
+        <translation>右键单击以添加按钮</translation>
+    </message>
+    <message>
+        <source>Invalid static IP address!</source>
+        <translation>无效的静态 IP 地址！</translation>
+    </message>
+    <message>
+        <source>Where the desktop&apos;s icon theme lacks an icon, Vantrel shows one of the Adwaita icon theme by the GNOME Project, which is licensed under the GNU Lesser General Public License version 3:</source>
+        <translation>桌面图标主题缺少某个图标时，Vantrel 显示 GNOME 项目的 Adwaita 图标主题中的图标，该主题依据 GNU 宽通用公共许可证第 3 版授权：</translation>
     </message>
 </context>
 </TS>

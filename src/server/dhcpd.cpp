@@ -14,20 +14,20 @@ namespace {
 constexpr char already_running_text[] = "dhcpd is already running!";
 constexpr char started_text[] = "DHCP Server started";
 constexpr char stopped_text[] = "DHCP Server stopped";
-constexpr char bad_length_text[] = "Invalid package length {}!";
-constexpr char bad_hw_len_text[] = "Invalid hw len {}";
-constexpr char bad_op_text[] = "Invalid op {}";
-constexpr char not_for_me_text[] = "Reveive dhcp packet not for me!";
-constexpr char no_message_type_text[] = "Option message type is not presented!";
-constexpr char released_text[] = "Release IP {} from {}";
+constexpr char bad_length_text[] = "Invalid packet length {}!";
+constexpr char bad_hw_len_text[] = "Invalid hardware address length {}";
+constexpr char bad_op_text[] = "Invalid operation code {}";
+constexpr char not_for_me_text[] = "Received a DHCP packet meant for another server!";
+constexpr char no_message_type_text[] = "The message type option is missing!";
+constexpr char released_text[] = "Released IP {} from {}";
 constexpr char bad_operation_text[] = "Invalid operation!";
 constexpr char no_self_address_text[] = "Failed to get self address!";
-constexpr char no_free_address_text[] = "There isn't any free address!";
-constexpr char no_lease_text[] = "There isn't any lease for request!";
-constexpr char no_request_ip_text[] = "There is no request IP!";
-constexpr char cannot_allocate_text[] = "We can't allocate this IP for you!";
+constexpr char no_free_address_text[] = "There is no free address!";
+constexpr char no_lease_text[] = "There is no lease for the request!";
+constexpr char no_request_ip_text[] = "There is no requested IP!";
+constexpr char cannot_allocate_text[] = "This IP can't be allocated to the client!";
 constexpr char allocated_text[] = "IP {} is allocated to {}";
-constexpr char renewed_text[] = "IP {} is renewed to {}";
+constexpr char renewed_text[] = "IP {} is renewed for {}";
 
 // Between looks at the clock for leases to expire.
 constexpr long long expiry_wait_us = 100000;

@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr char parse_failed_text[] = "parse http request failed!";
-constexpr char request_path_text[] = "http request for path '{}'";
-constexpr char invalid_url_text[] = "meet invalid url!";
-constexpr char access_failed_text[] = "access file '{}' failed!";
-constexpr char send_failed_text[] = "send block data failed!";
-constexpr char send_blocked_text[] = "send block!";
-constexpr char sent_size_text[] = "send block data size {}!";
-constexpr char read_path_failed_text[] = "read path {} failed!";
-constexpr char host_key_text[] = "host key of {} is not on record, connection refused!";
+constexpr char parse_failed_text[] = "Failed to parse the HTTP request!";
+constexpr char request_path_text[] = "HTTP request for path '{}'";
+constexpr char invalid_url_text[] = "Invalid URL!";
+constexpr char access_failed_text[] = "Failed to access file '{}'!";
+constexpr char send_failed_text[] = "Failed to send a data block!";
+constexpr char send_blocked_text[] = "Sending would block!";
+constexpr char sent_size_text[] = "Sent a data block of {} bytes!";
+constexpr char read_path_failed_text[] = "Failed to read path {}!";
+constexpr char host_key_text[] = "The host key of {} is not on record; connection refused!";
 
 constexpr std::size_t receive_piece = 2047;
 // The most a local file sends at one writable moment, so one fast client

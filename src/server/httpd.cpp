@@ -18,8 +18,8 @@ namespace {
 constexpr char already_running_text[] = "httpd is already running!";
 constexpr char started_text[] = "HTTP Server started";
 constexpr char stopped_text[] = "HTTP Server stopped";
-constexpr char request_failed_text[] = "handle http request failed!";
-constexpr char response_failed_text[] = "handle http response failed!";
+constexpr char request_failed_text[] = "Failed to handle the HTTP request!";
+constexpr char response_failed_text[] = "Failed to handle the HTTP response!";
 constexpr char default_title[] = "Welcome to Vantrel!";
 
 constexpr int listen_backlog = 5;

@@ -70,7 +70,7 @@ bool server::start_worker() {
 
 bool server::fail_start(start_failure failure) {
     start_error_ = std::move(failure);
-    log(level_error, "open server socket failed: {}!", describe(start_error_));
+    log(level_error, "Failed to open the server socket: {}!", describe(start_error_));
     return false;
 }
 

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr char send_start_text[] = "Start to send data block ...";
-constexpr char send_block_text[] = "Send data block {}!";
-constexpr char send_done_text[] = "Finish sending data, total {} blocks";
+constexpr char send_start_text[] = "Starting to send data blocks...";
+constexpr char send_block_text[] = "Sent data block {}!";
+constexpr char send_done_text[] = "Finished sending data, total blocks: {}";
 
 } // namespace
 

@@ -17,13 +17,13 @@ namespace {
 constexpr char already_running_text[] = "tftpd is already running!";
 constexpr char started_text[] = "TFTP Server started";
 constexpr char stopped_text[] = "TFTP Server stopped";
-constexpr char bad_length_text[] = "Invalid package length {}!";
-constexpr char access_denied_text[] = "Access deny!";
-constexpr char name_overflow_text[] = "Filename overflow!";
-constexpr char mode_overflow_text[] = "Mode overflow!";
+constexpr char bad_length_text[] = "Invalid packet length {}!";
+constexpr char access_denied_text[] = "Access denied!";
+constexpr char name_overflow_text[] = "File name too long!";
+constexpr char mode_overflow_text[] = "Mode too long!";
 constexpr char bad_name_text[] = "File name {} is not supported";
-constexpr char bad_mode_text[] = "Not supported mode '{}'";
-constexpr char request_text[] = "Requst to {} file {}";
+constexpr char bad_mode_text[] = "Unsupported mode '{}'";
+constexpr char request_text[] = "Request to {} file {}";
 
 // The slot number that stands for the listening socket.
 constexpr std::size_t listener_slot = tftpd::max_sessions;

@@ -47,7 +47,7 @@ class ssh2 final : public transport, public file_requests {
     void set_password(std::string password) { param_.password = std::move(password); }
     const std::string& hostname() const { return param_.hostname; }
     const std::string& username() const { return param_.username; }
-    // The host record whose login "Save username" and "Save password" update.
+    // The host record whose login "Save user name" and "Save password" update.
     const std::string& host_id() const { return setup_.host_id; }
 
   private:

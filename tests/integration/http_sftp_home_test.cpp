@@ -69,6 +69,6 @@ TEST_F(http_sftp_home, refuses_a_host_whose_key_is_not_on_record) {
     start();
     EXPECT_EQ(fetch("/a%20b.txt").code, "404");
     EXPECT_EQ(fetch("/").code, "404");
-    EXPECT_TRUE(log_.has("host key of 127.0.0.1 is not on record, connection refused!"));
+    EXPECT_TRUE(log_.has("The host key of 127.0.0.1 is not on record; connection refused!"));
     EXPECT_EQ(sshd_->count_in_log("Accepted password"), logins) << "no password was sent";
 }

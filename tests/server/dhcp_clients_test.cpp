@@ -231,7 +231,7 @@ TEST_F(dhcp_clients, udhcpc_release_frees_the_address) {
     // udhcpc releases its lease on SIGUSR2 and keeps running.
     ASSERT_TRUE(client.signal(SIGUSR2));
     EXPECT_TRUE(test_support::wait_until([&] {
-        return log_.has("Release IP 198.18.0.100 from 02:00:00:00:00:0A");
+        return log_.has("Released IP 198.18.0.100 from 02:00:00:00:00:0A");
     })) << log_.text();
     EXPECT_EQ(leased_addresses(), std::vector<std::uint32_t>{fixed});
 }
@@ -245,7 +245,7 @@ TEST_F(dhcp_clients, requests_for_another_server_or_without_a_lease_get_no_answe
     const bytes foreign =
         client_message(dhcp::request, mac_a, {option32(50, first), option32(54, self + 8)});
     EXPECT_EQ(client.exchange(foreign, 1000ms), std::nullopt);
-    EXPECT_TRUE(log_.has("Reveive dhcp packet not for me!"));
+    EXPECT_TRUE(log_.has("Received a DHCP packet meant for another server!"));
 
     const bytes own =
         client_message(dhcp::request, mac_a, {option32(50, first), option32(54, self)});
@@ -258,5 +258,5 @@ TEST_F(dhcp_clients, requests_for_another_server_or_without_a_lease_get_no_answe
     start();
     EXPECT_EQ(client.exchange(client_message(dhcp::request, mac_a, {}, first), 1000ms),
               std::nullopt);
-    EXPECT_TRUE(log_.has("There isn't any lease for request!"));
+    EXPECT_TRUE(log_.has("There is no lease for the request!"));
 }

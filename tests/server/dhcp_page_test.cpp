@@ -85,13 +85,13 @@ class dhcp_page_test : public QObject {
                                  << "0"
                                  << "x"
                                  << "x"
-                                 << "Invalid IP address!";
+                                 << "Invalid start address!";
         QTest::newRow("broadcast address") << 0 << "255.255.255.255"
                                            << "1"
                                            << "1"
                                            << ""
                                            << ""
-                                           << "Invalid IP address!";
+                                           << "Invalid start address!";
         QTest::newRow("count 0") << 0 << "198.18.0.1"
                                  << "0"
                                  << "0"
@@ -109,7 +109,7 @@ class dhcp_page_test : public QObject {
                              << "0"
                              << "x"
                              << "x"
-                             << "Invalid MAC address!";
+                             << "Invalid static MAC address!";
         QTest::newRow("lease 0") << 0 << "198.18.0.1"
                                  << "5"
                                  << "0"
@@ -229,7 +229,9 @@ class dhcp_page_test : public QObject {
         f.page.new_pool();
         f.page.new_pool();
         QCOMPARE(f.edited.first(), dhcp_pool{});
-        QCOMPARE(f.page.pool_list().columnWidth(1), 200);
+        const QTreeWidget& pools = f.page.pool_list();
+        QVERIFY(pools.columnWidth(1) > pools.fontMetrics().horizontalAdvance(
+                                           QStringLiteral("Start IP 198.18.0.100 size 10")));
         QCOMPARE(f.row(f.page.pool_list(), 0),
                  (QStringList{"dynamic", "Start IP 198.18.0.100 size 10", "2880", ""}));
         QCOMPARE(
@@ -275,7 +277,7 @@ class dhcp_page_test : public QObject {
         f.page.refresh_leases();
         QCOMPARE(leases.currentItem()->text(0), QStringLiteral("198.18.0.200"));
         f.page.remove_lease();
-        QCOMPARE(f.errors, QStringList{QStringLiteral("Static lease can't be removed!")});
+        QCOMPARE(f.errors, QStringList{QStringLiteral("A static lease can't be removed!")});
         leases.setCurrentItem(leases.topLevelItem(0));
         f.page.remove_lease();
         QCOMPARE(leases.topLevelItemCount(), 1);
@@ -288,7 +290,7 @@ class dhcp_page_test : public QObject {
         f.page.new_pool();
         f.page.interface().setEditText(QStringLiteral("1.2.3"));
         QVERIFY(!f.page.apply_page());
-        QCOMPARE(f.errors, QStringList{QStringLiteral("Invalid interface!")});
+        QCOMPARE(f.errors, QStringList{QStringLiteral("Invalid bind interface!")});
         QCOMPARE(f.saves, 0);
 
         f.page.interface().set_value(INADDR_LOOPBACK);
@@ -315,7 +317,7 @@ class dhcp_page_test : public QObject {
         // Followed by why, on a line of its own: the port is taken (or, for
         // a user without the rights, what the helper needs).
         QCOMPARE(f.errors.size(), 1);
-        QVERIFY2(f.errors.front().startsWith(QStringLiteral("Start DHCP server failed!\nPort 67 ")),
+        QVERIFY2(f.errors.front().startsWith(QStringLiteral("Failed to start the DHCP server!\nPort 67 ")),
                  qPrintable(f.errors.front()));
         QVERIFY(!f.server.is_running());
         QVERIFY(!f.settings.enable);

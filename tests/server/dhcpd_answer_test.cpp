@@ -121,7 +121,7 @@ TEST_F(dhcpd_answers, request_confirms_and_later_renews_the_offered_address) {
     const auto ack = send(client_message(dhcp::request, mac_a, {}, first), start_time + 60);
     ASSERT_TRUE(ack) << "a renewal names its address in ciaddr";
     EXPECT_EQ(type_of(*ack), dhcp::ack);
-    EXPECT_TRUE(log_.has("IP 198.18.0.100 is renewed to 02:00:00:00:00:0A"));
+    EXPECT_TRUE(log_.has("IP 198.18.0.100 is renewed for 02:00:00:00:00:0A"));
     const auto views = server_.lease_snapshot();
     ASSERT_EQ(views.size(), 2u);
     EXPECT_EQ(views[0].allocated, start_time);
@@ -133,7 +133,7 @@ TEST_F(dhcpd_answers, addresses_go_to_one_client_each_until_the_pool_is_used_up)
     EXPECT_EQ(lease(mac_b), first + 1);
     EXPECT_EQ(lease(mac_a), first) << "a known client keeps its address";
     EXPECT_EQ(send(client_message(dhcp::discover, {2, 0, 0, 0, 0, 0x0c})), std::nullopt);
-    EXPECT_TRUE(log_.has("There isn't any free address!"));
+    EXPECT_TRUE(log_.has("There is no free address!"));
 }
 
 TEST_F(dhcpd_answers, static_binding_gets_its_address_whatever_it_asks_for) {
@@ -159,12 +159,12 @@ TEST_F(dhcpd_answers, requested_address_is_given_when_free_and_in_a_dynamic_pool
 
 TEST_F(dhcpd_answers, requests_that_cannot_be_met_get_no_answer) {
     EXPECT_EQ(send(client_message(dhcp::request, mac_a, {option32(50, first)})), std::nullopt);
-    EXPECT_TRUE(log_.has("There isn't any lease for request!"));
+    EXPECT_TRUE(log_.has("There is no lease for the request!"));
     ASSERT_TRUE(send(client_message(dhcp::discover, mac_a)));
     EXPECT_EQ(send(client_message(dhcp::request, mac_a)), std::nullopt);
-    EXPECT_TRUE(log_.has("There is no request IP!"));
+    EXPECT_TRUE(log_.has("There is no requested IP!"));
     EXPECT_EQ(send(client_message(dhcp::request, mac_a, {option32(50, first + 1)})), std::nullopt);
-    EXPECT_TRUE(log_.has("We can't allocate this IP for you!"));
+    EXPECT_TRUE(log_.has("This IP can't be allocated to the client!"));
 }
 
 TEST_F(dhcpd_answers, restart_forgets_the_dynamic_leases) {
@@ -184,7 +184,7 @@ TEST_F(dhcpd_answers, release_frees_only_the_clients_own_dynamic_address) {
     EXPECT_EQ(leased_addresses(), (std::vector<std::uint32_t>{first, fixed}))
         << "without a server id, with another address, or static: kept";
     EXPECT_EQ(send(client_message(dhcp::release, mac_a, {own}, first)), std::nullopt);
-    EXPECT_TRUE(log_.has("Release IP 198.18.0.100 from 02:00:00:00:00:0A"));
+    EXPECT_TRUE(log_.has("Released IP 198.18.0.100 from 02:00:00:00:00:0A"));
     EXPECT_EQ(leased_addresses(), std::vector<std::uint32_t>{fixed});
 }
 
@@ -203,15 +203,15 @@ TEST_F(dhcpd_answers, malformed_or_foreign_messages_are_logged_and_dropped) {
         bytes packet;
         const char* logged;
     } cases[] = {
-        {bytes(discover.begin(), discover.begin() + 239), "Invalid package length 239!"},
-        {bytes{}, "Invalid package length 0!"},
-        {with(discover, dhcp::off_hlen, 16), "Invalid hw len 16"},
-        {with(discover, dhcp::off_op, 2), "Invalid op 2"},
+        {bytes(discover.begin(), discover.begin() + 239), "Invalid packet length 239!"},
+        {bytes{}, "Invalid packet length 0!"},
+        {with(discover, dhcp::off_hlen, 16), "Invalid hardware address length 16"},
+        {with(discover, dhcp::off_op, 2), "Invalid operation code 2"},
         {client_message(dhcp::request, mac_a, {option32(54, self + 1), option32(50, first)}),
-         "Reveive dhcp packet not for me!"},
-        {bytes(discover.begin(), discover.begin() + 240), "Option message type is not presented!"},
-        {client_message(0, mac_a, {option(53, {})}), "Option message type is not presented!"},
-        {header_and({53, 9, 1}), "Option message type is not presented!"},
+         "Received a DHCP packet meant for another server!"},
+        {bytes(discover.begin(), discover.begin() + 240), "The message type option is missing!"},
+        {client_message(0, mac_a, {option(53, {})}), "The message type option is missing!"},
+        {header_and({53, 9, 1}), "The message type option is missing!"},
         {client_message(8, mac_a), "Invalid operation!"},
     };
     for (const auto& c : cases) {

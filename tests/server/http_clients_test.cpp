@@ -86,9 +86,9 @@ TEST_F(http_local, serves_files_and_answers_404_for_missing_ones) {
         EXPECT_EQ(got.code, r.code);
         EXPECT_EQ(got.body, r.body);
     }
-    EXPECT_TRUE(log_.has("meet invalid url!"));
-    EXPECT_TRUE(log_.has("http request for path '/a b.txt'"));
-    EXPECT_TRUE(log_.has("access file '" + home().string() + "/missing.txt' failed!"));
+    EXPECT_TRUE(log_.has("Invalid URL!"));
+    EXPECT_TRUE(log_.has("HTTP request for path '/a b.txt'"));
+    EXPECT_TRUE(log_.has("Failed to access file '" + home().string() + "/missing.txt'!"));
 }
 
 TEST_F(http_local, names_the_content_type_by_extension) {
@@ -226,8 +226,8 @@ TEST_F(http_local, answers_any_known_method_and_drops_others) {
         EXPECT_EQ(fetch("/a.txt", {"-X", method}).body, "alpha\n") << method;
     const fetch_result brew = fetch("/", {"-X", "BREW"});
     EXPECT_EQ(brew.status, 52) << "curl's code for an empty reply";
-    EXPECT_TRUE(log_.has("parse http request failed!"));
-    EXPECT_TRUE(log_.has("handle http request failed!"));
+    EXPECT_TRUE(log_.has("Failed to parse the HTTP request!"));
+    EXPECT_TRUE(log_.has("Failed to handle the HTTP request!"));
 }
 
 TEST_F(http_local, streams_a_large_file_exactly) {
@@ -249,7 +249,7 @@ TEST_F(http_local, streams_a_large_file_exactly) {
         leaving.close();
     }
     EXPECT_EQ(fetch("/a.txt").body, "alpha\n");
-    EXPECT_TRUE(log_.has("send block data failed!"));
+    EXPECT_TRUE(log_.has("Failed to send a data block!"));
 }
 
 TEST_F(http_local, answers_404_for_a_home_of_unknown_scheme) {

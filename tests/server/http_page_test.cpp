@@ -32,7 +32,7 @@ class http_page_test : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("interface") << "1.2.3"
                                    << "0"
-                                   << "Invalid interface!";
+                                   << "Invalid bind interface!";
         QTest::newRow("port 0") << "127.0.0.1"
                                 << "0"
                                 << "Invalid HTTP port!";
@@ -96,7 +96,7 @@ class http_page_test : public QObject {
 
     void failed_start_keeps_nothing() {
         server_page_test::check_failed_start<page_fixture>(
-            net_socket::stream, QStringLiteral("Start HTTP server failed!"), 80u);
+            net_socket::stream, QStringLiteral("Failed to start the HTTP server!"), 80u);
     }
 
     void sheet_shows_the_http_page_last() {

@@ -36,7 +36,7 @@ class tftp_page_test : public QObject {
                                    << "0"
                                    << "0"
                                    << "0"
-                                   << "Invalid interface!";
+                                   << "Invalid bind interface!";
         QTest::newRow("port 0") << "127.0.0.1"
                                 << "0"
                                 << "0"
@@ -61,12 +61,12 @@ class tftp_page_test : public QObject {
                                  << "69"
                                  << "60"
                                  << "0"
-                                 << "Invalid Max retry!";
+                                 << "Invalid max retry!";
         QTest::newRow("retry 21") << "127.0.0.1"
                                   << "69"
                                   << "1"
                                   << "21"
-                                  << "Invalid Max retry!";
+                                  << "Invalid max retry!";
     }
     void checks_fields_in_order() {
         QFETCH(QString, interface);
@@ -134,7 +134,7 @@ class tftp_page_test : public QObject {
 
     void failed_start_keeps_nothing() {
         server_page_test::check_failed_start<page_fixture>(
-            net_socket::datagram, QStringLiteral("Start TFTP server failed!"), 69u);
+            net_socket::datagram, QStringLiteral("Failed to start the TFTP server!"), 69u);
     }
 
     void selectors_map_their_entries() {

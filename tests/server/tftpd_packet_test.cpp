@@ -44,9 +44,9 @@ TEST_F(tftpd_packets, download_of_1024_bytes_ends_with_an_empty_block) {
     EXPECT_EQ(answer(ack(1)), data(2, slice(content, 512, 512)));
     EXPECT_EQ(answer(ack(2)), data(3));
     client_.send_to(transfer_, ack(3));
-    EXPECT_TRUE(
-        test_support::wait_until([&] { return log_.has("Finish sending data, total 3 blocks"); }));
-    EXPECT_TRUE(log_.has("Requst to GET file a.bin"));
+    EXPECT_TRUE(test_support::wait_until(
+        [&] { return log_.has("Finished sending data, total blocks: 3"); }));
+    EXPECT_TRUE(log_.has("Request to GET file a.bin"));
 }
 
 TEST_F(tftpd_packets, download_of_an_empty_file_is_one_empty_block) {
@@ -54,8 +54,8 @@ TEST_F(tftpd_packets, download_of_an_empty_file_is_one_empty_block) {
     start();
     EXPECT_EQ(ask(request(1, "empty")), data(1));
     client_.send_to(transfer_, ack(1));
-    EXPECT_TRUE(
-        test_support::wait_until([&] { return log_.has("Finish sending data, total 1 blocks"); }));
+    EXPECT_TRUE(test_support::wait_until(
+        [&] { return log_.has("Finished sending data, total blocks: 1"); }));
 }
 
 TEST_F(tftpd_packets, options_are_granted_then_a_window_of_large_blocks_follows) {
@@ -151,12 +151,12 @@ TEST_F(tftpd_packets, refused_requests_get_their_error_and_log_line) {
         {request(1, ".."), error(0), "File name .. is not supported"},
         {request(1, "."), error(0), "File name . is not supported"},
         {request(1, ""), error(0), "File name  is not supported"},
-        {request(1, "a.bin", "netascii"), error(0), "Not supported mode 'netascii'"},
-        {request(1, "a.bin", "OCTET"), error(0), "Not supported mode 'OCTET'"},
-        {bytes{0, 1, 'a', 'b'}, error(0), "Filename overflow!"},
-        {bytes{0, 1, 'a', 0, 'o'}, error(0), "Mode overflow!"},
-        {request(1, "missing"), error(1), "Requst to GET file missing"},
-        {request(2, "taken"), error(6), "Requst to PUT file taken"},
+        {request(1, "a.bin", "netascii"), error(0), "Unsupported mode 'netascii'"},
+        {request(1, "a.bin", "OCTET"), error(0), "Unsupported mode 'OCTET'"},
+        {bytes{0, 1, 'a', 'b'}, error(0), "File name too long!"},
+        {bytes{0, 1, 'a', 0, 'o'}, error(0), "Mode too long!"},
+        {request(1, "missing"), error(1), "Request to GET file missing"},
+        {request(2, "taken"), error(6), "Request to PUT file taken"},
     };
     start();
     for (const refusal& c : cases) {
@@ -174,7 +174,7 @@ TEST_F(tftpd_packets, disabled_directions_are_access_violations) {
     start();
     EXPECT_EQ(ask(request(1, "a.bin")), error(2));
     EXPECT_EQ(ask(request(2, "b.bin")), error(2));
-    EXPECT_TRUE(log_.has("Access deny!"));
+    EXPECT_TRUE(log_.has("Access denied!"));
     EXPECT_FALSE(std::filesystem::exists(uploads() / "b.bin"));
 }
 
@@ -184,7 +184,7 @@ TEST_F(tftpd_packets, short_and_unknown_packets_change_nothing) {
     client_.send_to(port(), {0, 9, 0, 0});
     client_.send_to(port(), ack(1)); // no transfer behind the listening port
     EXPECT_EQ(client_.receive(300ms), std::nullopt);
-    EXPECT_TRUE(log_.has("Invalid package length 1!"));
+    EXPECT_TRUE(log_.has("Invalid packet length 1!"));
     write_file(downloads() / "a.bin", pattern(3));
     EXPECT_EQ(ask(request(1, "a.bin")), data(1, pattern(3)));
 }

@@ -36,7 +36,7 @@ TEST(tiny_servers, start_follows_each_record_and_a_failed_start_clears_enable) {
     // The port's holder, this test, is named as ss sees it.
     const std::string holder = servers.tftp.start_error().subject;
     EXPECT_NE(holder.find("(pid " + std::to_string(getpid()) + ")"), std::string::npos) << holder;
-    EXPECT_TRUE(log.has("open server socket failed: port " + std::to_string(tftp.port) +
+    EXPECT_TRUE(log.has("Failed to open the server socket: port " + std::to_string(tftp.port) +
                         " is already in use by " + holder + "!"))
         << log.text();
     EXPECT_FALSE(dhcp.enable);

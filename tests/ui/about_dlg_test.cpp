@@ -7,7 +7,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -59,7 +58,7 @@ void about_dlg_test::has_four_pages_and_only_ok() {
     QStringList titles;
     for (int i = 0; i < sheet.tabs().count(); ++i)
         titles << sheet.tabs().tabText(i);
-    QCOMPARE(titles, (QStringList{"About", "Third-Party", "ChangeList", "Contribution"}));
+    QCOMPARE(titles, (QStringList{"About", "Third-Party Notices", "Changes", "Contribution"}));
 
     QStringList buttons;
     for (QPushButton* b : sheet.findChildren<QPushButton*>())
@@ -83,11 +82,14 @@ void about_dlg_test::about_page_shows_version_and_licence() {
     const QRegularExpression chinese_date(QStringLiteral(R"(\d{4}年\d{1,2}月\d{1,2}日 - )"));
     QVERIFY2(version_line->text().contains(english_date), qPrintable(version_line->text()));
     QVERIFY(browser_text(about).contains(QStringLiteral("MIT License")));
-    QVERIFY(browser_text(about).contains(QStringLiteral("Permission is hereby granted")));
+    // The licence's lines, wrapped by hand, flow as one paragraph in the box.
+    QVERIFY(browser_text(about).contains(
+        QStringLiteral("obtaining a copy of this software and associated documentation files")));
 
     switch_language(translator, 1);
     QVERIFY2(version_line->text().contains(chinese_date), qPrintable(version_line->text()));
-    QVERIFY(browser_text(about).contains(QStringLiteral("特此免费授予")));
+    QVERIFY(browser_text(about).contains(QStringLiteral("特此免费授予任何获得本软件")));
+    QVERIFY(browser_text(about).contains(QStringLiteral("副本的人不受限制地处理")));
     QVERIFY(browser_html(about).contains(
         QStringLiteral("href=\"https://opensource.org/license/mit/\"")));
 }
@@ -98,12 +100,12 @@ void about_dlg_test::third_party_page_credits_every_library() {
     const QString text = browser_text(notices);
     for (int intro :
          {ids::notice_qt, ids::notice_libssh2, ids::notice_openssl, ids::notice_libtelnet,
-          ids::notice_lua, ids::notice_libusb, ids::notice_pugixml, ids::notice_lgpl3,
-          ids::notice_gpl3, ids::notice_lgpl21, ids::notice_apache2})
+          ids::notice_lua, ids::notice_libusb, ids::notice_pugixml, ids::notice_adwaita,
+          ids::notice_lgpl3, ids::notice_gpl3, ids::notice_lgpl21, ids::notice_apache2})
         QVERIFY2(text.contains(tr_id(intro)), english_text(intro));
     for (const char* holder :
          {"The Qt Company", "Daniel Stenberg", "OpenSSL Project Authors", "public domain",
-          "Lua.org, PUC-Rio", "Johannes Erdfelt", "Arseny Kapoulkine",
+          "Lua.org, PUC-Rio", "Johannes Erdfelt", "Arseny Kapoulkine", "the GNOME Project",
           "GNU LESSER GENERAL PUBLIC LICENSE", "Apache License"})
         QVERIFY2(text.contains(QLatin1String(holder)), holder);
     // A web address ends before the full stop that ends its sentence.
@@ -113,8 +115,7 @@ void about_dlg_test::third_party_page_credits_every_library() {
 
 void about_dlg_test::change_list_follows_the_language() {
     CAboutSheet sheet;
-    auto* changes = page<CChangeListPage>(sheet, 2).findChild<QPlainTextEdit*>();
-    QVERIFY(changes->isReadOnly());
+    auto* changes = page<CChangeListPage>(sheet, 2).findChild<QTextBrowser*>();
     QVERIFY(changes->toPlainText().startsWith(QStringLiteral("Vantrel 0.1.0")));
 
     ui_translator translator;
@@ -127,7 +128,7 @@ void about_dlg_test::contribution_link_switches_views() {
     CContributionPage& contribution = page<CContributionPage>(sheet, 3);
     auto* link = contribution.findChild<QLabel*>(QStringLiteral("toggle_link"));
     auto* contributors = contribution.findChild<QGroupBox*>();
-    auto* note = label_starting_with(contribution, QStringLiteral("Contributor's name"));
+    auto* note = label_starting_with(contribution, QStringLiteral("Contributors' names"));
     QVERIFY(link && contributors && note);
 
     QVERIFY(contributors->isVisibleTo(&contribution));
@@ -137,7 +138,7 @@ void about_dlg_test::contribution_link_switches_views() {
     emit link->linkActivated(QStringLiteral("#"));
     QVERIFY(!contributors->isVisibleTo(&contribution));
     QVERIFY(note->isVisibleTo(&contribution));
-    QVERIFY(link->text().contains(QStringLiteral("Click here to show contributor!")));
+    QVERIFY(link->text().contains(QStringLiteral("Click here to show the contributors!")));
 
     emit link->linkActivated(QStringLiteral("#"));
     QVERIFY(contributors->isVisibleTo(&contribution));

@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -104,6 +105,13 @@ QAction* entry(QMenu& menu, int text) {
     for (QAction* action : menu.actions())
         if (action->text() == tr_id(text)) return action;
     return nullptr;
+}
+
+// Whether the bar says how to add a button, as it does over an empty category.
+bool hint_shown(CButtonBar& bar) {
+    for (QLabel* label : bar.findChildren<QLabel*>())
+        if (label->text() == tr_id(ids::bar_empty_hint)) return label->isVisible();
+    return false;
 }
 
 std::vector<std::string> labels(const button_category& category) {
@@ -209,6 +217,7 @@ class button_bar_test : public QObject {
     void category_rules() {
         bar_fixture f;
         QComboBox& combo = f.bar->category_combo();
+        QVERIFY(hint_shown(*f.bar));
         std::unique_ptr<QMenu> menu = f.bar->context_menu({5, 5});
         QVERIFY(!entry(*menu, ids::bar_edit_category)->isEnabled()); // on "Default"
         QVERIFY(!entry(*menu, ids::bar_delete_category)->isEnabled());
@@ -243,6 +252,7 @@ class button_bar_test : public QObject {
         f.bar->run_command(CButtonBar::ID_BUTTON_NEW);
         QCOMPARE(labels(*f.record.categories[1]), std::vector<std::string>{"in lab"});
         QCOMPARE(f.bar->shown_buttons().size(), std::size_t(1));
+        QVERIFY(!hint_shown(*f.bar));
 
         f.answer = false;
         f.bar->run_command(CButtonBar::ID_CATEGORY_DELETE);
@@ -256,6 +266,7 @@ class button_bar_test : public QObject {
         QCOMPARE(f.record.categories.size(), std::size_t(1));
         QVERIFY(f.saves > 0);
         QVERIFY(f.bar->shown_buttons().empty());
+        QVERIFY(hint_shown(*f.bar));
 
         // The user's choice in the combo shows that category and is kept.
         f.fill = name_category(QStringLiteral("Net"));

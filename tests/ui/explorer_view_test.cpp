@@ -150,7 +150,7 @@ class explorer_view_test : public QObject {
         dialog.begin(1);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Download"));
-        QCOMPARE(dialog.action_text(), QStringLiteral("calculating..."));
+        QCOMPARE(dialog.action_text(), QStringLiteral("Calculating..."));
         QCOMPARE(dialog.file_text(), QStringLiteral("--"));
         QCOMPARE(query(dialog), (std::pair<std::intptr_t, int>{1, 0}));
 
@@ -167,8 +167,8 @@ class explorer_view_test : public QObject {
         report.position = 40;
         dialog.relay(WM_TRANSFER_PROGRESS, reinterpret_cast<std::uintptr_t>(&report));
         QCOMPARE(dialog.action_text(),
-                 QStringLiteral("a file did not arrive whole and was removed"));
-        QCOMPARE(dialog.size_text(), QStringLiteral("total size 1234 Bytes"));
+                 QStringLiteral("A file did not arrive whole and was removed"));
+        QCOMPARE(dialog.size_text(), QStringLiteral("Total size 1234 bytes"));
         QCOMPARE(dialog.file_text(), QStringLiteral("--")); // not in the report: unchanged
         QCOMPARE(dialog.position(), 40);
 

@@ -4,6 +4,7 @@
 // echo sessions replaying a recorded capture.
 
 #include "app/param_store.h"
+#include "app/ui/app_looks.h"
 #include "app/ui/button_bar/icon_button.h"
 #include "app/ui/document_templates.h"
 #include "app/ui/frame_toolbar.h"
@@ -149,6 +150,8 @@ class main_frame_test : public QObject {
     void panes_tell_screen_readers_their_names();
     void language_switch();
     void looks_are_applied_and_kept();
+    void old_looks_map_to_the_nearest();
+    void commands_show_icons_of_one_set();
     void opened_files_become_recent_files();
     void windows_dialog_closes_the_chosen_windows();
     void closing_a_tab_while_its_worker_waits_does_not_hang();
@@ -621,14 +624,84 @@ void main_frame_test::language_switch() {
 
 void main_frame_test::looks_are_applied_and_kept() {
     frame_fixture f;
-    f.command(ID_VIEW_APPLOOK_OFF_2007_BLACK).trigger();
-    QCOMPARE(QSettings().value("ApplicationLook").toInt(), int(ID_VIEW_APPLOOK_OFF_2007_BLACK));
+    QVERIFY(f.command(ID_VIEW_APPLOOK_SYSTEM).isChecked()); // a first start follows the desktop
+    f.command(ID_VIEW_APPLOOK_DARK).trigger();
+    QCOMPARE(QSettings().value("ApplicationLook").toInt(), int(ID_VIEW_APPLOOK_DARK));
     QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 100);
+    QVERIFY(QApplication::palette().color(QPalette::WindowText).lightness() > 200);
 
     QApplication::setPalette(QPalette()); // as a new start of the program finds it
     CMainFrame next_start(f.store, f.templates, f.translator);
-    QVERIFY(next_start.commands()[ID_VIEW_APPLOOK_OFF_2007_BLACK].isChecked());
+    QVERIFY(next_start.commands()[ID_VIEW_APPLOOK_DARK].isChecked());
     QVERIFY(QApplication::palette().color(QPalette::Window).lightness() < 100);
+
+    next_start.commands()[ID_VIEW_APPLOOK_LIGHT].trigger();
+    QVERIFY(QApplication::palette().color(QPalette::Window).lightness() > 200);
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+}
+
+// A profile written by an earlier version names one of its looks; each
+// becomes the nearest look of today, and what is not a look becomes the default.
+void main_frame_test::old_looks_map_to_the_nearest() {
+    const struct {
+        int stored;
+        int now;
+    } cases[] = {
+        {205, ID_VIEW_APPLOOK_LIGHT},  {206, ID_VIEW_APPLOOK_LIGHT},
+        {207, ID_VIEW_APPLOOK_LIGHT},  {208, ID_VIEW_APPLOOK_LIGHT},
+        {209, ID_VIEW_APPLOOK_LIGHT},  {210, ID_VIEW_APPLOOK_SYSTEM},
+        {215, ID_VIEW_APPLOOK_LIGHT},  {216, ID_VIEW_APPLOOK_DARK},
+        {217, ID_VIEW_APPLOOK_LIGHT},  {218, ID_VIEW_APPLOOK_LIGHT},
+        {219, ID_VIEW_APPLOOK_LIGHT},  {220, ID_VIEW_APPLOOK_HIGH_CONTRAST},
+        {221, ID_VIEW_APPLOOK_SYSTEM}, {222, ID_VIEW_APPLOOK_LIGHT},
+        {223, ID_VIEW_APPLOOK_DARK},   {0, ID_VIEW_APPLOOK_SYSTEM},
+        {211, ID_VIEW_APPLOOK_SYSTEM}, {32777, ID_VIEW_APPLOOK_SYSTEM},
+    };
+    for (const auto& [stored, now] : cases)
+        QVERIFY2(app_looks::nearest(stored) == now, qPrintable(QString::number(stored)));
+
+    frame_fixture f;
+    QSettings().setValue("ApplicationLook", 216); // the old black look
+    CMainFrame next_start(f.store, f.templates, f.translator);
+    QVERIFY(next_start.commands()[ID_VIEW_APPLOOK_DARK].isChecked());
+}
+
+// Every entry of the menus that is not a choice, and every toolbar button,
+// shows an icon, drawn sharp at 1x and at 2x; the four pictures of the
+// button bar differ from each other.
+void main_frame_test::commands_show_icons_of_one_set() {
+    frame_fixture f;
+    f.open({"a"}); // the menus of an open session hold every command
+    const auto drawn = [](const QIcon& icon, qreal scale) {
+        const QImage image = icon.pixmap(QSize(16, 16), scale).toImage();
+        if (image.size() != QSize(16, 16) * scale) return false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0) return true;
+        return false;
+    };
+    QList<QAction*> entries;
+    for (const QAction* title : f.frame->menuBar()->actions())
+        entries << title->menu()->actions();
+    for (const int id : frame_toolbar::buttons())
+        if (id != 0) entries << &f.command(id);
+    QStringList without;
+    for (QAction* entry : entries) {
+        const bool recent_file = entry->text().startsWith(QStringLiteral("&1 ")) ||
+                                 entry == &f.command(ID_FILE_MRU_FILE1);
+        if (entry->isSeparator() || entry->menu() || entry->isCheckable() || recent_file ||
+            !entry->isVisible())
+            continue;
+        if (!drawn(entry->icon(), 1) || !drawn(entry->icon(), 2)) without << entry->text();
+    }
+    QVERIFY2(without.isEmpty(), qPrintable(without.join(QStringLiteral(", "))));
+
+    QList<QImage> pictures;
+    for (int index = 0; index < button_icon_count; ++index) {
+        const QImage picture = button_icon(index).pixmap(16, 16).toImage();
+        QVERIFY2(!pictures.contains(picture), qPrintable(QString::number(index)));
+        pictures << picture;
+    }
 }
 
 void main_frame_test::opened_files_become_recent_files() {

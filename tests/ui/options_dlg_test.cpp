@@ -4,6 +4,7 @@
 // selection to the start-up.
 
 #include "app/ui/hosts/host_select_dlg.h"
+#include "app/ui/options/color_name_dlgs.h"
 #include "app/ui/options/color_scheme_dlg.h"
 #include "app/ui/options/common_options_dlg.h"
 #include "app/ui/options/default_session_dlg.h"
@@ -32,6 +33,7 @@ class options_dlg_test : public QObject {
     void deleted_scheme_falls_back_to_monochrome();
     void custom_sessions_from_list_to_startup();
     void host_selection_lists_the_catalogue();
+    void a_taken_scheme_name_says_why_ok_is_off();
 };
 
 void options_dlg_test::tree_shows_the_pages() {
@@ -56,32 +58,32 @@ void options_dlg_test::appearance_refusals_data() {
                             << "99"
                             << "5"
                             << "10"
-                            << "Margin must <= 100 pixel!";
+                            << "Terminal Margin must be at most 100 pixels!";
     QTest::newRow("empty margin") << ""
                                   << "0"
                                   << "80"
                                   << "500"
-                                  << "Margin must <= 100 pixel!";
+                                  << "Terminal Margin must be at most 100 pixels!";
     QTest::newRow("spacing") << "100"
                              << "51"
                              << "5"
                              << "10"
-                             << "Line spacing must <= 50 pixel!";
+                             << "Line Spacing must be at most 50 pixels!";
     QTest::newRow("columns") << "0"
                              << "50"
                              << "19"
                              << "10"
-                             << "Max Column number must >= 20!";
+                             << "Max Column Number must be at least 20!";
     QTest::newRow("interval") << "0"
                               << "0"
                               << "20"
                               << "99"
-                              << "Cursor interval must >= 100ms!";
+                              << "Cursor Interval must be at least 100 ms!";
     QTest::newRow("empty interval") << "3"
                                     << "0"
                                     << "80"
                                     << ""
-                                    << "Cursor interval must >= 100ms!";
+                                    << "Cursor Interval must be at least 100 ms!";
 }
 
 // The first failing check speaks, the dialog stays open and nothing is written.
@@ -213,6 +215,27 @@ void options_dlg_test::host_selection_lists_the_catalogue() {
     dialog.hosts().setCurrentRow(1);
     QVERIFY(dialog.ok_enabled());
     QCOMPARE(dialog.uuid().toStdString(), a.uuid);
+}
+
+// OK needs a name that is not empty and not taken; a taken one is named as
+// the reason under the field.
+void options_dlg_test::a_taken_scheme_name_says_why_ok_is_off() {
+    CNewColorSchemeNameDlg dialog({"Tango", "Night"});
+    auto* name = dialog.findChild<QLineEdit*>();
+    QLabel* why = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == tr_id(ids::name_already_used)) why = label;
+    QVERIFY(name && why);
+    const struct {
+        const char* typed;
+        bool ok;
+        bool explained;
+    } cases[] = {{"", false, false}, {"Night", false, true}, {"Night 2", true, false}};
+    for (const auto& [typed, ok, explained] : cases) {
+        name->setText(QString::fromLatin1(typed));
+        QCOMPARE(dialog.ok_enabled(), ok);
+        QCOMPARE(why->isVisibleTo(&dialog), explained);
+    }
 }
 
 QTEST_MAIN(options_dlg_test)

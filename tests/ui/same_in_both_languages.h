@@ -19,8 +19,6 @@ inline constexpr std::array same_in_both_languages{
     same_in_both{"SSH2|Telnet|DHCP|TFTP|HTTP|IP|MAC", "protocol and address names"},
     same_in_both{"UTF-8|ANSI - GBK", "encoding names"},
     same_in_both{R"(\.\.\.)", "the browse button, a sign rather than a word"},
-    same_in_both{R"(Windows 2000|Office XP|Windows XP|Office 2003|Visual Studio 200[58]|Windows 7)",
-                 "the looks, named after the products they imitate"},
     same_in_both{R"(Quarkle\.\.\.)", "the board's name"},
     same_in_both{"English|简体中文", "each language is named in its own tongue"},
 };

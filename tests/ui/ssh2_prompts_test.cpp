@@ -80,11 +80,11 @@ class Ssh2PromptsTest : public QObject {
         saves_ = 0;
     }
 
-    // OK follows the field, and "Save username" writes the catalogue.
+    // OK follows the field, and "Save user name" writes the catalogue.
     void username_is_stored_and_saved_when_asked() {
         ssh2 transport(protocol_setup{view_terminal, record_.uuid, "xterm"});
         when_shown([](QWidget& dialog) {
-            QCOMPARE(dialog.windowTitle(), QString("Enter SSH2 Username"));
+            QCOMPARE(dialog.windowTitle(), QString("Enter SSH2 User Name"));
             QVERIFY(!ok_button(dialog)->isEnabled());
             entry(dialog)->setText("alice");
             QVERIFY(ok_button(dialog)->isEnabled());

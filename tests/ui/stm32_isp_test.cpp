@@ -111,27 +111,27 @@ class stm32_isp_test : public QObject {
             std::function<void()> change;
             const char* complaint;
         } steps[] = {
-            {[&] { dialog.com_port().setEditText(QString()); }, "Please select your COM port!"},
+            {[&] { dialog.com_port().setEditText(QString()); }, "Please select the COM port!"},
             {[&] {
                  dialog.com_port().setEditText(QStringLiteral("COM99"));
                  dialog.baudrate().setEditText(QString());
              },
-             "Please select your wanted baudrate!"},
+             "Please select the baud rate!"},
             {[&] { dialog.baudrate().select_baudrate(115200); },
-             "Please specify your Image to program on the chip!"},
+             "Please choose the image to program into the chip!"},
             {[&] { dialog.read_image().setChecked(true); },
-             "Please specify a file to store the Image from the chip!"},
+             "Please choose a file to store the image read from the chip!"},
             {[&] {
                  dialog.write_image().setChecked(true);
                  dialog.image().setText(image);
                  dialog.base().clear();
              },
-             "Flash Base is empty!"},
+             "The flash Base is empty!"},
             {[&] {
                  dialog.base().setText(QStringLiteral("0x08000000"));
                  dialog.size().setText(QStringLiteral("0"));
              },
-             "Program size is zero!"},
+             "The program Size is zero!"},
             {[&] { dialog.size().setText(QStringLiteral("0x258")); },
              "Cannot open the specified file! (No such file or directory)"},
             {[&] { write_file(image, {}); }, "The specified file is empty!"},
@@ -210,7 +210,7 @@ class stm32_isp_test : public QObject {
         dialog.size().setText(QStringLiteral("1024"));
         QVERIFY(dialog.start());
         QVERIFY(!dialog.start_button().isEnabled());
-        QCOMPARE(last_line(dialog.log()).text, QStringLiteral("Start program..."));
+        QCOMPARE(last_line(dialog.log()).text, QStringLiteral("Starting to program..."));
         QCOMPARE(last_line(dialog.log()).colour, QColor(Qt::black));
         QTRY_VERIFY_WITH_TIMEOUT(dialog.start_button().isEnabled(), 5000);
         QCOMPARE(last_line(dialog.log()).text, QStringLiteral("Failed to open the COM port!"));
@@ -249,7 +249,7 @@ class stm32_isp_test : public QObject {
             dialog->image().setText(appdata_.filePath(QStringLiteral("read.bin")));
             dialog->size().setText(QStringLiteral("1024"));
             QTest::keyClick(&dialog->size(), Qt::Key_Return); // Start, not Close
-            QCOMPARE(last_line(dialog->log()).text, QStringLiteral("Start program..."));
+            QCOMPARE(last_line(dialog->log()).text, QStringLiteral("Starting to program..."));
             way.close(*dialog);
             QVERIFY2(!dialog->isVisible(), way.way);
             QCOMPARE(dialog->result(), int(QDialog::Rejected));

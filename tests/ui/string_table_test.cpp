@@ -75,7 +75,6 @@ void string_table_test::texts_users_know_are_kept() {
         {ids::about_version_line, "%s, Version %d.%d.%d.%d, Built %s - %s"},
         {ids::about_donate_link, "<a>Click here to donate!</a>"},
         {ids::menu_text(32854), "T&iny Server Tracer"},
-        {ids::menu_text(219), "Win&dows 7"},
     };
     for (const auto& [id, text] : known)
         QCOMPARE(english_text(id), text);

@@ -11,10 +11,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -33,12 +33,70 @@ QString localized_resource_text(const QString& stem) {
     return resource_text(stem + (current_language() == chinese ? "_zh_CN.txt" : "_en.txt"));
 }
 
-// Plain text as HTML that keeps its lines, with every web address a link.
-QString linkified_html(const QString& text) {
+bool wide(QChar c) {
+    return c.unicode() >= 0x2e80; // Chinese characters and punctuation
+}
+
+// Columns a line takes in a monospaced text: two for a Chinese character.
+int columns(const QString& line) {
+    int width = 0;
+    for (const QChar c : line)
+        width += wide(c) ? 2 : 1;
+    return width;
+}
+
+// Joins two lines of one paragraph: with a space, except between two
+// Chinese characters, which are written without one.
+void join_line(QString& paragraph, const QString& line) {
+    if (!paragraph.isEmpty() && !(wide(paragraph.back()) && wide(line.front()))) paragraph += u' ';
+    paragraph += line;
+}
+
+// Plain text, wrapped by hand at some width, as HTML paragraphs that the
+// browser wraps to its own. A line break is the wrapping's, and is dropped,
+// when the line filled most of the width or the next word would not have
+// fitted on it; a shorter line (a title, a name, an address) keeps its
+// break, and so does a line before a list item or numbered clause. A blank
+// line ends a paragraph. Every web address becomes a link.
+QString flowing_html(const QString& text) {
+    static const QRegularExpression item(QStringLiteral(R"(^([-*]|\(?[0-9a-zA-Z]{1,3}[.)])\s)"));
     static const QRegularExpression address(
         QStringLiteral(R"((https?://[^\s<>"&]*[^\s<>"&.,;:)]))"));
-    return QStringLiteral("<pre style=\"white-space: pre-wrap\">%1</pre>")
-        .arg(text.toHtmlEscaped().replace(address, QStringLiteral("<a href=\"\\1\">\\1</a>")));
+    const QStringList raw_lines = text.split(u'\n');
+    int width = 0;
+    for (const QString& raw : raw_lines)
+        width = std::max(width, columns(raw.trimmed()));
+    const auto wrapped_after = [width](const QString& line, const QString& next) {
+        const QString next_word = wide(next.front()) ? next.left(1) : next.section(u' ', 0, 0);
+        return columns(line) * 4 >= width * 3 || columns(line) + 1 + columns(next_word) > width;
+    };
+
+    QStringList paragraphs;
+    QStringList lines; // of the paragraph being read
+    QString line, previous;
+    const auto end_line = [&] {
+        if (!line.isEmpty()) lines << line;
+        line.clear();
+    };
+    const auto end_paragraph = [&] {
+        end_line();
+        if (!lines.isEmpty()) paragraphs << QStringLiteral("<p>%1</p>").arg(lines.join("<br>"));
+        lines.clear();
+    };
+    for (const QString& raw : raw_lines) {
+        const QString trimmed = raw.trimmed();
+        if (trimmed.isEmpty()) {
+            end_paragraph();
+        } else {
+            if (item.match(trimmed).hasMatch() ||
+                (!line.isEmpty() && !wrapped_after(previous, trimmed)))
+                end_line();
+            join_line(line, trimmed.toHtmlEscaped());
+        }
+        previous = trimmed;
+    }
+    end_paragraph();
+    return paragraphs.join(QString()).replace(address, QStringLiteral("<a href=\"\\1\">\\1</a>"));
 }
 
 QTextBrowser* new_text_browser(QWidget* parent) {
@@ -76,6 +134,7 @@ constexpr notice notices[] = {
     {ids::notice_lua, ":/licenses/lua.txt"},
     {ids::notice_libusb, ":/licenses/libusb.txt"},
     {ids::notice_pugixml, ":/licenses/pugixml.txt"},
+    {ids::notice_adwaita, ":/licenses/adwaita.txt"},
     {ids::notice_lgpl3, ":/licenses/LGPL-3.0.txt"},
     {ids::notice_gpl3, ":/licenses/GPL-3.0.txt"},
     {ids::notice_lgpl21, ":/licenses/LGPL-2.1.txt"},
@@ -131,8 +190,7 @@ void CAboutPage::changeEvent(QEvent* event) {
 
 void CAboutPage::retranslate() {
     version_->setText(about_version_line());
-    licence_->setHtml(
-        linkified_html(localized_resource_text(QStringLiteral(":/licenses/LICENSE"))));
+    licence_->setHtml(flowing_html(localized_resource_text(QStringLiteral(":/licenses/LICENSE"))));
     home_link_->setText(tr_format(ids::about_home_link, home_page));
 }
 
@@ -151,14 +209,13 @@ void CThirdPartyPage::changeEvent(QEvent* event) {
 void CThirdPartyPage::retranslate() {
     QString html;
     for (const notice& n : notices)
-        html += QStringLiteral("<p><b>%1</b></p>").arg(tr_id(n.intro_id).toHtmlEscaped()) +
-                linkified_html(resource_text(QString::fromLatin1(n.path)));
+        html += QStringLiteral("<h4>%1</h4>").arg(tr_id(n.intro_id).toHtmlEscaped()) +
+                flowing_html(resource_text(QString::fromLatin1(n.path)));
     notices_->setHtml(html);
 }
 
 CChangeListPage::CChangeListPage(QWidget* parent)
-    : CMyPage(ids::about_changes_page, parent), changes_(new QPlainTextEdit(this)) {
-    changes_->setReadOnly(true);
+    : CMyPage(ids::about_changes_page, parent), changes_(new_text_browser(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(changes_);
     retranslate();
@@ -170,28 +227,22 @@ void CChangeListPage::changeEvent(QEvent* event) {
 }
 
 void CChangeListPage::retranslate() {
-    changes_->setPlainText(localized_resource_text(QStringLiteral(":/about/changes")));
+    changes_->setHtml(flowing_html(localized_resource_text(QStringLiteral(":/about/changes"))));
 }
 
 CContributionPage::CContributionPage(QWidget* parent)
     : CMyPage(ids::about_contribution_page, parent), contributors_view_(new QWidget(this)),
       donation_view_(new QWidget(this)), thanks_(new QLabel(contributors_view_)),
       note_(new QLabel(donation_view_)), toggle_link_(new QLabel(this)),
-      contributor_group_(new QGroupBox(contributors_view_)),
-      partner_group_(new QGroupBox(contributors_view_)) {
+      contributor_group_(new QGroupBox(contributors_view_)) {
     thanks_->setWordWrap(true);
     auto* names =
         new QLabel(resource_text(QStringLiteral(":/about/contributors.txt")), contributor_group_);
+    names->setWordWrap(true);
     (new QVBoxLayout(contributor_group_))->addWidget(names);
-    auto* partners = new QHBoxLayout(partner_group_);
-    // Both partner places are still open.
-    for (int place = 0; place < 2; ++place)
-        partners->addWidget(
-            new_picture(QStringLiteral(":/about/partner_slot.png"), partner_group_));
     auto* contributors = new QVBoxLayout(contributors_view_);
     contributors->addWidget(thanks_);
     contributors->addWidget(contributor_group_);
-    contributors->addWidget(partner_group_);
 
     auto* donation = new QVBoxLayout(donation_view_);
     donation->addWidget(new_picture(QStringLiteral(":/about/donate.png"), donation_view_));
@@ -223,7 +274,6 @@ void CContributionPage::changeEvent(QEvent* event) {
 void CContributionPage::retranslate() {
     thanks_->setText(tr_id(ids::about_thanks));
     contributor_group_->setTitle(tr_id(ids::about_contributor_group));
-    partner_group_->setTitle(tr_id(ids::about_partner_group));
     note_->setText(tr_id(ids::about_donation_note));
     toggle_link_->setText(clickable(
         tr_id(showing_donation_ ? ids::about_contributors_link : ids::about_donate_link)));

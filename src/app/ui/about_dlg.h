@@ -7,7 +7,6 @@
 
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QTextBrowser;
 
 class CAboutPage : public CMyPage {
@@ -51,10 +50,10 @@ class CChangeListPage : public CMyPage {
   private:
     void retranslate();
 
-    QPlainTextEdit* changes_;
+    QTextBrowser* changes_;
 };
 
-// Shows either the contributors and partners or the donation picture; the
+// Shows either the contributors or the donation picture; the
 // link under them switches between the two.
 class CContributionPage : public CMyPage {
     Q_OBJECT
@@ -76,7 +75,6 @@ class CContributionPage : public CMyPage {
     QLabel* note_;
     QLabel* toggle_link_;
     QGroupBox* contributor_group_;
-    QGroupBox* partner_group_;
 };
 
 class CAboutSheet : public CMySheet {

@@ -12,49 +12,57 @@ namespace {
 
 constexpr const char* look_key = "ApplicationLook";
 
-enum class shade { light, dark, high_contrast };
-
-// `window` 0 keeps the style's own palette.
-struct look {
+// The looks of earlier versions imitated other programs; all but two were
+// light tints of one style. The black one was dark, and the default one
+// followed the style's own palette.
+struct old_look {
     int id;
-    const char* style;
-    QRgb window;
-    QRgb highlight;
-    shade kind = shade::light;
+    int now;
 };
 
-constexpr std::array<look, 12> looks{{
-    {ID_VIEW_APPLOOK_WIN_2000, "Windows", 0xd4d0c8, 0x0a246a},
-    {ID_VIEW_APPLOOK_OFF_XP, "Fusion", 0xf0efeb, 0x316ac5},
-    {ID_VIEW_APPLOOK_WIN_XP, "Windows", 0xece9d8, 0x316ac5},
-    {ID_VIEW_APPLOOK_OFF_2003, "Fusion", 0xdde9f8, 0x3d6ebf},
-    {ID_VIEW_APPLOOK_VS_2005, "Fusion", 0xeeede5, 0x3169c6},
-    {ID_VIEW_APPLOOK_VS_2008, "Fusion", 0, 0},
-    {ID_VIEW_APPLOOK_OFF_2007_BLUE, "Fusion", 0xd5e4f2, 0x3399ff},
-    {ID_VIEW_APPLOOK_OFF_2007_BLACK, "Fusion", 0x353535, 0x2a82da, shade::dark},
-    {ID_VIEW_APPLOOK_OFF_2007_SILVER, "Fusion", 0xe5e8ed, 0x7f8ea8},
-    {ID_VIEW_APPLOOK_OFF_2007_AQUA, "Fusion", 0xd9ecec, 0x3fa0b0},
-    {ID_VIEW_APPLOOK_WINDOWS_7, "Fusion", 0xf0f0f0, 0x3399ff},
-    {ID_VIEW_APPLOOK_HIGH_CONTRAST, "Fusion", 0x000000, 0xffff00, shade::high_contrast},
+constexpr std::array<old_look, 11> old_looks{{
+    {205, ID_VIEW_APPLOOK_LIGHT},  // Windows 2000
+    {206, ID_VIEW_APPLOOK_LIGHT},  // Office XP
+    {207, ID_VIEW_APPLOOK_LIGHT},  // Windows XP
+    {208, ID_VIEW_APPLOOK_LIGHT},  // Office 2003
+    {209, ID_VIEW_APPLOOK_LIGHT},  // Visual Studio 2005
+    {210, ID_VIEW_APPLOOK_SYSTEM}, // Visual Studio 2008, the old default
+    {215, ID_VIEW_APPLOOK_LIGHT},  // Office 2007 blue
+    {216, ID_VIEW_APPLOOK_DARK},   // Office 2007 black
+    {217, ID_VIEW_APPLOOK_LIGHT},  // Office 2007 silver
+    {218, ID_VIEW_APPLOOK_LIGHT},  // Office 2007 aqua
+    {219, ID_VIEW_APPLOOK_LIGHT},  // Windows 7
 }};
 
-const look& find_look(int id) {
-    const auto found =
-        std::find_if(looks.begin(), looks.end(), [id](const look& l) { return l.id == id; });
-    return found != looks.end() ? *found : find_look(ID_VIEW_APPLOOK_OFF_2007_BLUE);
+// The style the desktop chose for the program, as Qt found it before any
+// look replaced it. The plain "Windows" style is what Qt falls back to when
+// the desktop names none, and looks foreign on Linux: Fusion stands in.
+QString system_style() {
+    static const QString name = [] {
+        const QString found = QApplication::style() ? QApplication::style()->name() : QString();
+        const bool usable =
+            !found.isEmpty() && found.compare(QStringLiteral("windows"), Qt::CaseInsensitive) != 0;
+        return usable ? found : QStringLiteral("Fusion");
+    }();
+    return name;
 }
 
-QPalette dark_palette(const look& l) {
-    const QColor window(l.window);
-    const QColor text(0xe8, 0xe8, 0xe8);
+QPalette dark_palette() {
+    const QColor window(0x35, 0x35, 0x35), base(0x25, 0x25, 0x25), text(0xe8, 0xe8, 0xe8),
+        disabled(0x80, 0x80, 0x80);
     QPalette palette(text, window, window.lighter(140), window.darker(160), window.darker(120),
-                     text, text, QColor(0x25, 0x25, 0x25), window);
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+                     text, text, base, window);
+    palette.setColor(QPalette::AlternateBase, QColor(0x2d, 0x2d, 0x2d));
     palette.setColor(QPalette::ButtonText, text);
     palette.setColor(QPalette::ToolTipBase, window.lighter(130));
     palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, disabled);
+    palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x6c, 0xb4, 0xff));
+    palette.setColor(QPalette::LinkVisited, QColor(0xb0, 0x8c, 0xff));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, disabled);
     return palette;
 }
 
@@ -77,32 +85,43 @@ QPalette high_contrast_palette() {
     return palette;
 }
 
-QPalette palette_of(const look& l, const QStyle& style) {
-    if (l.kind == shade::high_contrast) return high_contrast_palette();
-    if (l.window == 0) return style.standardPalette();
-    QPalette palette =
-        l.kind == shade::dark ? dark_palette(l) : QPalette(QColor(l.window), QColor(l.window));
-    palette.setColor(QPalette::Highlight, QColor(l.highlight));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    return palette;
-}
-
 } // namespace
 
+int nearest(int id) {
+    switch (id) {
+    case ID_VIEW_APPLOOK_SYSTEM:
+    case ID_VIEW_APPLOOK_LIGHT:
+    case ID_VIEW_APPLOOK_DARK:
+    case ID_VIEW_APPLOOK_HIGH_CONTRAST: return id;
+    default: break;
+    }
+    const auto old = std::ranges::find(old_looks, id, &old_look::id);
+    return old != old_looks.end() ? old->now : default_look;
+}
+
 void apply(int id) {
-    const look& l = find_look(id);
-    QStyle* style = QStyleFactory::create(QString::fromLatin1(l.style));
+    const QString desktop_style = system_style(); // taken before the first look replaces it
+    const int look = nearest(id);
+    const QString style_name =
+        look == ID_VIEW_APPLOOK_SYSTEM ? desktop_style : QStringLiteral("Fusion");
+    QStyle* style = QStyleFactory::create(style_name);
+    if (!style) style = QStyleFactory::create(QStringLiteral("Fusion"));
     if (!style) return;
     QApplication::setStyle(style); // the application owns it from here
-    QApplication::setPalette(palette_of(l, *style));
+    switch (look) {
+    case ID_VIEW_APPLOOK_LIGHT: QApplication::setPalette(style->standardPalette()); break;
+    case ID_VIEW_APPLOOK_DARK: QApplication::setPalette(dark_palette()); break;
+    case ID_VIEW_APPLOOK_HIGH_CONTRAST: QApplication::setPalette(high_contrast_palette()); break;
+    default: QApplication::setPalette(QPalette()); // the desktop's palette
+    }
 }
 
 int stored() {
-    return QSettings().value(look_key, default_look).toInt();
+    return nearest(QSettings().value(look_key, default_look).toInt());
 }
 
 void store(int id) {
-    QSettings().setValue(look_key, id);
+    QSettings().setValue(look_key, nearest(id));
 }
 
 } // namespace app_looks

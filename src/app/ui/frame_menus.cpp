@@ -24,10 +24,7 @@ enum item : int {
 frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
     : frame_(frame), commands_(commands) {
     looks_ = make(ids::menu_application_look,
-                  {ID_VIEW_APPLOOK_WIN_2000, ID_VIEW_APPLOOK_OFF_XP, ID_VIEW_APPLOOK_WIN_XP,
-                   ID_VIEW_APPLOOK_OFF_2003, ID_VIEW_APPLOOK_VS_2005, ID_VIEW_APPLOOK_VS_2008,
-                   separator, ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK,
-                   ID_VIEW_APPLOOK_OFF_2007_SILVER, ID_VIEW_APPLOOK_OFF_2007_AQUA, separator,
+                  {ID_VIEW_APPLOOK_SYSTEM, ID_VIEW_APPLOOK_LIGHT, ID_VIEW_APPLOOK_DARK, separator,
                    ID_VIEW_APPLOOK_HIGH_CONTRAST});
     languages_ = make(ids::menu_language, {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_CHINESE});
     make_pane_menu();

@@ -3,12 +3,12 @@
 #include "base/ui/command_ids.h"
 #include "base/ui/frame_commands.h"
 #include "base/ui/string_table.h"
+#include "base/ui/theme_icon.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -36,27 +36,46 @@ constexpr int button_order[] = {
     ID_APP_ABOUT,
 };
 
-struct button_icon {
+struct command_icon {
     int id;
-    QStyle::StandardPixmap pixmap;
+    const char* name; // freedesktop icon name
 };
 
-constexpr button_icon icons[] = {
-    {ID_VIEW_HOSTVIEW, QStyle::SP_FileDialogDetailedView},
-    {ID_FILE_NEW, QStyle::SP_FileIcon},
-    {ID_FILE_OPEN, QStyle::SP_DialogOpenButton},
-    {ID_SESSION_RECONNECT, QStyle::SP_BrowserReload},
-    {ID_SESSION_DISCONNECT, QStyle::SP_BrowserStop},
-    {ID_SESSION_CLONE_TERMINAL, QStyle::SP_ComputerIcon},
-    {ID_SESSION_CLONE_EXPLORER, QStyle::SP_DirIcon},
-    {ID_EDIT_COPY, QStyle::SP_FileLinkIcon},
-    {ID_EDIT_PASTE, QStyle::SP_FileDialogEnd},
-    {ID_EDIT_FIND, QStyle::SP_FileDialogContentsView},
-    {ID_EXPLORER_DOWNLOAD, QStyle::SP_ArrowDown},
-    {ID_EXPLORER_UPLOAD, QStyle::SP_ArrowUp},
-    {ID_FILE_PRINT, QStyle::SP_DriveHDIcon},
-    {ID_APP_ABOUT, QStyle::SP_MessageBoxInformation},
-    {ID_VIEW_CUSTOMIZE, QStyle::SP_ToolBarHorizontalExtensionButton},
+// The pictures of the commands, on the toolbar and in the menus. Choices
+// (looks, languages, arrangements) and the pane switches carry a check
+// mark instead, as desktop menus do; the Host View switch has a button.
+constexpr command_icon icons[] = {
+    {ID_VIEW_HOSTVIEW, "sidebar-show"},
+    {ID_FILE_NEW, "tab-new"},
+    {ID_FILE_OPEN, "document-open"},
+    {ID_FILE_CLOSE, "window-close"},
+    {ID_SESSION_RECONNECT, "view-refresh"},
+    {ID_SESSION_DISCONNECT, "network-offline"},
+    {ID_SESSION_CLONE_TERMINAL, "utilities-terminal"},
+    {ID_SESSION_CLONE_EXPLORER, "folder-remote"},
+    {ID_FILE_PRINT, "document-print"},
+    {ID_FILE_PRINT_PREVIEW, "document-print-preview"},
+    {ID_FILE_PRINT_SETUP, "document-page-setup"},
+    {ID_APP_EXIT, "application-exit"},
+    {ID_EDIT_COPY, "edit-copy"},
+    {ID_EDIT_PASTE, "edit-paste"},
+    {ID_EDIT_FIND, "edit-find"},
+    {ID_EDIT_SELECT_ALL, "edit-select-all"},
+    {ID_EDIT_CLEAR_SCROLLBACK, "edit-clear-all"},
+    {ID_EDIT_LOG, "media-record"},
+    {ID_EXPLORER_REFRESH, "view-refresh"},
+    {ID_EXPLORER_DOWNLOAD, "folder-download"},
+    {ID_EXPLORER_UPLOAD, "document-send"},
+    {ID_EXPLORER_MODIFY, "document-properties"},
+    {ID_EXPLORER_DELETE, "edit-delete"},
+    {ID_SESSION_OPTIONS, "preferences-other"},
+    {ID_GLOBAL_OPTIONS, "preferences-system"},
+    {ID_TINY_SERVER_SETTING, "network-server"},
+    {ID_STM32_ISP, "application-x-firmware"},
+    {ID_QUARKLE, "drive-removable-media"},
+    {ID_VIEW_CUSTOMIZE, "view-more"},
+    {ID_WINDOW_MANAGER, "focus-windows"},
+    {ID_APP_ABOUT, "help-about"},
 };
 
 QSet<int> stored_hidden() {
@@ -79,8 +98,8 @@ frame_toolbar::frame_toolbar(QMainWindow& frame, const frame_commands& commands)
     auto* menu = new QMenu(bar_);
     menu->addAction(&commands_[ID_VIEW_CUSTOMIZE]);
     customize_->setMenu(menu);
-    for (const button_icon& icon : icons)
-        commands_[icon.id].setIcon(frame.style()->standardIcon(icon.pixmap));
+    for (const command_icon& icon : icons)
+        commands_[icon.id].setIcon(theme_icon(QString::fromLatin1(icon.name)));
     frame.addToolBar(Qt::TopToolBarArea, bar_);
     fill();
     retranslate();

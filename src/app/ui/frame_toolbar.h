@@ -1,7 +1,7 @@
 #pragma once
 // The main toolbar: its buttons in their fixed order, the ones the user
 // hid in the Customize dialog left out, and the customize button at its end.
-// The icons are the style's standard ones until the program has its own.
+// It also gives the commands their icons, which the menus show as well.
 
 #include <QSet>
 #include <span>

@@ -71,11 +71,8 @@ void CMainFrame::bind_view_commands() {
 void CMainFrame::bind_choices() {
     const int look = app_looks::stored();
     app_looks::apply(look);
-    bind_checked_group({ID_VIEW_APPLOOK_WIN_2000, ID_VIEW_APPLOOK_OFF_XP, ID_VIEW_APPLOOK_WIN_XP,
-                        ID_VIEW_APPLOOK_OFF_2003, ID_VIEW_APPLOOK_VS_2005, ID_VIEW_APPLOOK_VS_2008,
-                        ID_VIEW_APPLOOK_OFF_2007_BLUE, ID_VIEW_APPLOOK_OFF_2007_BLACK,
-                        ID_VIEW_APPLOOK_OFF_2007_SILVER, ID_VIEW_APPLOOK_OFF_2007_AQUA,
-                        ID_VIEW_APPLOOK_WINDOWS_7, ID_VIEW_APPLOOK_HIGH_CONTRAST},
+    bind_checked_group({ID_VIEW_APPLOOK_SYSTEM, ID_VIEW_APPLOOK_LIGHT, ID_VIEW_APPLOOK_DARK,
+                        ID_VIEW_APPLOOK_HIGH_CONTRAST},
                        look, [this](int id) { set_look(id); });
     bind_checked_group({ID_LANGUAGE_ENGLISH, ID_LANGUAGE_CHINESE},
                        language_command(store_.system().language),
@@ -134,7 +131,6 @@ void CMainFrame::set_look(int id) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app_looks::apply(id);
     app_looks::store(id);
-    docks_.button_bar().set_look(id);
     QApplication::restoreOverrideCursor();
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/ui/translator.h"
 #include "command_line.h"
+#include "dialog_memory.h"
 #include "document_templates.h"
 #include "field_labels.h"
 #include "keyboard_context_menu.h"
@@ -54,5 +55,6 @@ class CVantrelApp : public QApplication {
     bool close_pending_ = false;
     keyboard_context_menu context_menu_key_;
     field_labels field_labels_;
+    dialog_memory dialog_memory_;
     signal_close signal_close_{[this] { close_on_signal(); }};
 };

@@ -3,18 +3,12 @@
 // scripts know them from the menus, toolbar and customisation.
 
 enum command_id : int {
-    ID_VIEW_APPLOOK_WIN_2000 = 205,
-    ID_VIEW_APPLOOK_OFF_XP = 206,
-    ID_VIEW_APPLOOK_WIN_XP = 207,
-    ID_VIEW_APPLOOK_OFF_2003 = 208,
-    ID_VIEW_APPLOOK_VS_2005 = 209,
-    ID_VIEW_APPLOOK_VS_2008 = 210,
-    ID_VIEW_APPLOOK_OFF_2007_BLUE = 215,
-    ID_VIEW_APPLOOK_OFF_2007_BLACK = 216,
-    ID_VIEW_APPLOOK_OFF_2007_SILVER = 217,
-    ID_VIEW_APPLOOK_OFF_2007_AQUA = 218,
-    ID_VIEW_APPLOOK_WINDOWS_7 = 219,
+    // The looks. 205 to 219 were looks of earlier versions; a profile that
+    // still names one is read as the nearest of these (app_looks::nearest).
     ID_VIEW_APPLOOK_HIGH_CONTRAST = 220,
+    ID_VIEW_APPLOOK_SYSTEM = 221,
+    ID_VIEW_APPLOOK_LIGHT = 222,
+    ID_VIEW_APPLOOK_DARK = 223,
     ID_VIEW_CUSTOMIZE = 126,
     ID_WINDOW_MANAGER = 131,
     ID_SESSION_DISCONNECT = 32781,

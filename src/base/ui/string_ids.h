@@ -29,7 +29,6 @@ enum : int {
     host_view_pane = 303,
     explorer_menu = 305,
     edit_menu = 306,
-    explorer_popup_menu = 309,
     button_bar_pane = 310,
 
     caption_error = 62000,
@@ -185,7 +184,6 @@ enum : int {
     about_home_link = 70300,
     about_thanks,
     about_contributor_group,
-    about_partner_group,
     about_donation_note,
     notice_qt,
     notice_libssh2,
@@ -194,6 +192,7 @@ enum : int {
     notice_lua,
     notice_libusb,
     notice_pugixml,
+    notice_adwaita,
     notice_lgpl3,
     notice_gpl3,
     notice_lgpl21,
@@ -256,6 +255,7 @@ enum : int {
     plan_name_label,
     plan_based_on,
     plan_confirm_delete,
+    name_already_used,
 
     // Serial selectors.
     parity_none = 72000,
@@ -459,6 +459,7 @@ enum : int {
     bar_paste_button,
     script_busy_question,
     button_icon,
+    bar_empty_hint,
 
     // Quarkle configurator.
     quarkle_title = 73500,
@@ -516,6 +517,7 @@ enum : int {
     dhcp_tftp_server_hint,
     invalid_tftp_server,
     dhcp_boot_tftp_off,
+    invalid_static_ip,
 
     http_enable = 74200,
     http_select_root,

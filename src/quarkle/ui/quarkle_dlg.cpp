@@ -58,7 +58,7 @@ CQuarkleDlg::CQuarkleDlg(quarkle_bus& bus, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(make_register_box(), 1);
     layout->addLayout(make_buttons());
-    resize(900, 820);
+    resize(900, 640); // within a 1366x768 screen, with room for a panel and a title bar
     follow_board();
 
     // The controls follow the selection before a board's loading starts.

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <optional>
 
-// A register value as the grid and "Reg Value:" show it: "%04X".
+// A register value as the grid and "Register Value:" show it: "%04X".
 QString register_value_text(std::uint16_t value);
 
 class CRegisterGrid : public QTableWidget {

@@ -95,7 +95,7 @@ void CDhcpPoolDlg::show_type(bool dynamic) {
 int CDhcpPoolDlg::read_fields(dhcp_pool& out) const {
     out.dynamic = type_->currentIndex() == 0;
     const auto address = read_address(*address_);
-    if (!address) return ids::invalid_ip_address;
+    if (!address) return out.dynamic ? ids::invalid_ip_address : ids::invalid_static_ip;
     if (out.dynamic) {
         out.start_ip = *address;
         out.ip_num = read_number(*count_or_mac_);

@@ -14,21 +14,37 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
-QTreeWidget* make_list(QWidget* parent, std::initializer_list<std::pair<int, int>> columns) {
+// A column as wide as the wider of its header and `sample`, the longest
+// text it shows; the list as wide as its columns, so nothing scrolls sideways.
+struct list_column {
+    int title;
+    const char* sample;
+};
+
+QTreeWidget* make_list(QWidget* parent, std::initializer_list<list_column> columns) {
     auto* list = new QTreeWidget(parent);
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     QStringList titles;
-    for (const auto& [title, width] : columns)
-        titles << (title ? tr_id(title) : QString());
+    for (const list_column& column : columns)
+        titles << (column.title ? tr_id(column.title) : QString());
     list->setHeaderLabels(titles);
-    int column = 0;
-    for (const auto& [title, width] : columns)
-        list->setColumnWidth(column++, width);
+    const QStyle& style = *list->style();
+    const int padding = 2 * style.pixelMetric(QStyle::PM_HeaderMargin) + 16;
+    int index = 0, total = 2 * list->frameWidth() + style.pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (const list_column& column : columns) {
+        const int width = std::max(list->fontMetrics().horizontalAdvance(titles[index]),
+                                   list->fontMetrics().horizontalAdvance(column.sample)) +
+                          padding;
+        list->setColumnWidth(index++, width);
+        total += width;
+    }
+    list->setMinimumWidth(total);
     return list;
 }
 
@@ -66,14 +82,15 @@ CDhcpPropertyPage::CDhcpPropertyPage(dhcpd_param& settings, dhcpd& server,
       }),
       enable_(new QCheckBox(tr_id(ids::dhcp_enable), this)),
       interface_(new CInterfaceComboBox(this)),
-      pool_list_(make_list(this, {{ids::dhcp_column_type, 80},
-                                  {ids::dhcp_column_pool, 200},
-                                  {ids::dhcp_column_lease_time, 100},
-                                  {0, 240}})),
-      lease_list_(make_list(this, {{ids::dhcp_column_ip, 80},
-                                   {ids::dhcp_column_mac, 120},
-                                   {ids::dhcp_column_allocated, 100},
-                                   {ids::dhcp_column_renewed, 100}})),
+      pool_list_(make_list(
+          this, {{ids::dhcp_column_type, "Dynamic"},
+                 {ids::dhcp_column_pool, "Static IP 255.255.255.255 for MAC FF:FF:FF:FF:FF:FF"},
+                 {ids::dhcp_column_lease_time, "999999"},
+                 {0, "Boot file set, but the TFTP server is off"}})),
+      lease_list_(make_list(this, {{ids::dhcp_column_ip, "255.255.255.255"},
+                                   {ids::dhcp_column_mac, "FF:FF:FF:FF:FF:FF"},
+                                   {ids::dhcp_column_allocated, "2026-12-31 23:59:59"},
+                                   {ids::dhcp_column_renewed, "2026-12-31 23:59:59"}})),
       log_level_(new CLogLevelComboBox(this)), refresh_(new QTimer(this)) {
     auto* form = new QFormLayout(this);
     form->addRow(enable_);

@@ -21,7 +21,7 @@ using ssh2_retries = std::set<const ssh2*>;
 
 struct ssh2_prompt_context {
     QWidget* parent = nullptr;
-    // "Save username" and "Save password" write into this catalogue ...
+    // "Save user name" and "Save password" write into this catalogue ...
     host_param* hosts = nullptr;
     // ... and this marks it changed, so it gets saved.
     std::function<void()> hosts_changed;

@@ -1,5 +1,5 @@
 #pragma once
-// "Search in terminal": finds text in a terminal view's screen and
+// "Search in Terminal": finds text in a terminal view's screen and
 // scrollback, one hit per press of Search, and stays open for the next.
 
 #include <QDialog>

@@ -1,6 +1,5 @@
 #include "button_bar.h"
 
-#include "app/ui/app_looks.h"
 #include "base/ui/string_table.h"
 #include "icon_button.h"
 #include "script_form_dlg.h"
@@ -10,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 
@@ -25,11 +25,13 @@ CButtonBar::CButtonBar(button_bar_param& bar, std::function<void()> save, termin
                        QWidget* parent)
     : QWidget(parent), bar_(bar), save_(std::move(save)), input_(std::move(input)),
       combo_(new QComboBox(this)), more_(new CIconButton({}, 0, QStringLiteral(">>"), this)),
-      look_(app_looks::stored()) {
+      empty_hint_(new QLabel(this)) {
     more_->hide();
     connect(more_, &CIconButton::clicked, this, [this] { overflow_menu()->exec(QCursor::pos()); });
 
-    combo_->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 8));
+    empty_hint_->setForegroundRole(QPalette::PlaceholderText);
+    empty_hint_->setAttribute(Qt::WA_TransparentForMouseEvents); // the bar takes the right click
+    empty_hint_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     combo_height_ = combo_->sizeHint().height();
     setMinimumHeight(combo_height_);
     for (const auto& category : bar_.categories) {
@@ -47,18 +49,12 @@ CButtonBar::CButtonBar(button_bar_param& bar, std::function<void()> save, termin
 
 void CButtonBar::label_default_category() {
     if (combo_->count() > 0) combo_->setItemText(0, tr_id(ids::bar_default_category));
+    empty_hint_->setText(tr_id(ids::bar_empty_hint));
 }
 
 void CButtonBar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) label_default_category();
     QWidget::changeEvent(event);
-}
-
-void CButtonBar::set_look(int look) {
-    look_ = look;
-    for (const auto& [button, window] : windows_)
-        window->follow_look(look);
-    update();
 }
 
 std::vector<CIconButton*> CButtonBar::shown_buttons() const {
@@ -79,7 +75,6 @@ QSize CButtonBar::sizeHint() const {
 CIconButton* CButtonBar::make_window(const script_button& button) {
     auto* window = new CIconButton(button_icon(button.icon_index), bar_icon_size,
                                    QString::fromStdString(button.label), this);
-    window->follow_look(look_);
     window->setToolTip(QString::fromStdString(button.tooltip));
     connect(window, &CIconButton::clicked, this, [this, &button] { run_button(button); });
     windows_[&button] = window;
@@ -111,6 +106,8 @@ void CButtonBar::lay_out() {
     int x = margin + combo_width + margin;
 
     const std::vector<CIconButton*> windows = shown_buttons();
+    empty_hint_->setVisible(windows.empty());
+    empty_hint_->setGeometry(x, 0, std::max(0, width() - x), height());
     int needed = 0;
     for (const CIconButton* window : windows)
         needed += window->sizeHint().width();
@@ -165,7 +162,7 @@ void CButtonBar::resizeEvent(QResizeEvent*) {
 }
 
 void CButtonBar::paintEvent(QPaintEvent*) {
-    QPainter(this).fillRect(rect(), look_background(look_, palette()));
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
 }
 
 void CButtonBar::contextMenuEvent(QContextMenuEvent* event) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QMenu;
 class CIconButton;
 
@@ -46,8 +47,6 @@ class CButtonBar : public QWidget {
     // against the active tab; without one such buttons run as any other.
     using session_runner = std::function<void(const std::string& name, const std::string& script)>;
     void set_session_runner(session_runner run) { session_runner_ = std::move(run); }
-    // Paints the bar and its buttons in the colours of application look `look`.
-    void set_look(int look);
 
     QComboBox& category_combo() { return *combo_; }
     CIconButton& more_button() { return *more_; }
@@ -104,7 +103,7 @@ class CButtonBar : public QWidget {
     QComboBox* combo_;
     CIconButton* more_;
     int combo_height_;
-    int look_;
+    QLabel* empty_hint_; // shown while the category has no buttons
     std::unordered_map<const script_button*, CIconButton*> windows_;
     int hit_index_ = -1;    // the button under the pointer when the context menu opened
     int first_hidden_ = -1; // the first button that did not fit

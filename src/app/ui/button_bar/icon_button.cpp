@@ -1,64 +1,29 @@
 #include "icon_button.h"
 
-#include "base/ui/command_ids.h"
+#include "base/ui/theme_icon.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr QRgb hover_fill = qRgb(229, 243, 255);
-constexpr QRgb hover_outline = qRgb(204, 232, 255);
-constexpr QRgb black_look_text = qRgb(200, 200, 200);
-
-struct look_colour {
-    int look;
-    QRgb background;
-};
-
-constexpr std::array<look_colour, 10> look_colours{{
-    {ID_VIEW_APPLOOK_WIN_2000, qRgb(240, 240, 240)},
-    {ID_VIEW_APPLOOK_OFF_XP, qRgb(247, 247, 247)},
-    {ID_VIEW_APPLOOK_WIN_XP, qRgb(255, 255, 255)},
-    {ID_VIEW_APPLOOK_OFF_2003, qRgb(124, 181, 226)},
-    {ID_VIEW_APPLOOK_VS_2005, qRgb(217, 217, 217)},
-    {ID_VIEW_APPLOOK_VS_2008, qRgb(235, 237, 252)},
-    {ID_VIEW_APPLOOK_OFF_2007_BLUE, qRgb(191, 219, 255)},
-    {ID_VIEW_APPLOOK_OFF_2007_BLACK, qRgb(83, 83, 83)},
-    {ID_VIEW_APPLOOK_OFF_2007_SILVER, qRgb(208, 212, 221)},
-    {ID_VIEW_APPLOOK_OFF_2007_AQUA, qRgb(196, 202, 217)},
-}};
-
-// The four pictures a button can carry, drawn from the style's own set.
-constexpr std::array<QStyle::StandardPixmap, button_icon_count> icon_table{
-    QStyle::SP_MediaPlay, QStyle::SP_ArrowRight, QStyle::SP_CommandLink,
-    QStyle::SP_DialogApplyButton};
-
-QFont button_font() {
-    return QFont(QStringLiteral("Microsoft Sans Serif"), 8);
-}
+// The four pictures a button can carry, each of a different shape: run,
+// forward, execute, done.
+constexpr std::array<const char*, button_icon_count> icon_table{"media-playback-start", "go-next",
+                                                                "system-run", "object-select"};
 
 } // namespace
 
 QIcon button_icon(int icon_index) {
     if (icon_index < 0 || icon_index >= button_icon_count) return {};
-    return QApplication::style()->standardIcon(icon_table[static_cast<std::size_t>(icon_index)]);
-}
-
-QColor look_background(int look, const QPalette& palette) {
-    for (const look_colour& entry : look_colours)
-        if (entry.look == look) return QColor(entry.background);
-    return palette.color(QPalette::Base);
+    return theme_icon(QString::fromLatin1(icon_table[static_cast<std::size_t>(icon_index)]));
 }
 
 CIconButton::CIconButton(const QIcon& icon, int icon_size, const QString& label, QWidget* parent)
     : QWidget(parent), icon_(icon), icon_size_(icon_size), label_(label) {
-    setFont(button_font());
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(label);
 }
@@ -73,11 +38,6 @@ void CIconButton::set_label(const QString& label) {
 void CIconButton::set_icon(const QIcon& icon) {
     icon_ = icon;
     updateGeometry();
-    update();
-}
-
-void CIconButton::follow_look(int look) {
-    look_ = look;
     update();
 }
 
@@ -100,13 +60,15 @@ QSize CIconButton::sizeHint() const {
 
 void CIconButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor background =
-        look_ >= 0 ? look_background(look_, palette()) : palette().color(QPalette::Base);
+    const QColor background = palette().color(QPalette::Window);
     const QRect face = rect().adjusted(0, 0, -1, -1);
     const bool lit = hover_ || hasFocus(); // the keyboard's button lights up as the pointer's does
-    painter.setPen(lit ? QColor(hover_outline) : background);
-    painter.setBrush(lit ? QColor(hover_fill) : background);
+    QColor fill = palette().color(QPalette::Highlight);
+    fill.setAlpha(48);
+    painter.setPen(lit ? palette().color(QPalette::Highlight) : background);
+    painter.setBrush(background);
     painter.drawRect(face);
+    if (lit) painter.fillRect(face, fill);
 
     int x = margin();
     if (const int icon_size = shown_icon_size(); icon_size > 0) {
@@ -114,8 +76,7 @@ void CIconButton::paintEvent(QPaintEvent*) {
         painter.drawPixmap(at, at, icon_.pixmap(icon_size, icon_size));
         x = at + icon_size + margin();
     }
-    const bool light_text = look_ == ID_VIEW_APPLOOK_OFF_2007_BLACK;
-    painter.setPen(light_text ? QColor(black_look_text) : palette().color(QPalette::WindowText));
+    painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, label_);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A flat button of the button bar: an icon and a label on a face that lights
-// up while the pointer is over it. Bar buttons take the background of the
-// application look; a click is reported when the left button is released
-// over the face, or when Space or Enter is pressed while it has the focus.
+// up while the pointer is over it, in the colours of the application's
+// palette; a click is reported when the left button is released over the
+// face, or when Space or Enter is pressed while it has the focus.
 
 #include <QIcon>
 #include <QWidget>
@@ -10,10 +10,6 @@
 // The icon of a button's icon index; the null icon for an index outside 0 to 3.
 QIcon button_icon(int icon_index);
 inline constexpr int button_icon_count = 4;
-
-// The bar's background in application look `look`; the system window colour
-// of `palette` for looks without one of their own.
-QColor look_background(int look, const QPalette& palette);
 
 class CIconButton : public QWidget {
     Q_OBJECT
@@ -24,8 +20,6 @@ class CIconButton : public QWidget {
     const QString& label() const { return label_; }
     void set_label(const QString& label);
     void set_icon(const QIcon& icon);
-    // With a look set, the face takes that look's background.
-    void follow_look(int look);
 
     QSize sizeHint() const override;
 
@@ -49,5 +43,4 @@ class CIconButton : public QWidget {
     int icon_size_;
     QString label_;
     bool hover_ = false;
-    int look_ = -1; // -1: the system window colour
 };

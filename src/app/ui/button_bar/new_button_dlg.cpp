@@ -8,6 +8,7 @@
 #include "script_form_dlg.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,7 +47,7 @@ CNewButtonDlg::CNewButtonDlg(script_engine& engine, const bar_prompts& prompts,
         icon_->addItem(button_icon(i), QString());
     icon_->setCurrentIndex(button.icon_index);
     icon_->setAccessibleName(tr_id(ids::button_icon));
-    script_->setFont(QFont(QStringLiteral("Courier New"), 10));
+    script_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     script_->setLineWrapMode(QPlainTextEdit::NoWrap);
     output_->setReadOnly(true);
 

@@ -1,18 +1,17 @@
 #include "host_property_sheet.h"
 
 #include "base/ui/string_table.h"
+#include "base/ui/theme_icon.h"
 #include "protocol_combo_box.h"
 #include "session/ui/baudrate_combo_box.h"
 #include "session/ui/com_port_combo_box.h"
 #include "session/ui/private_key_field.h"
 #include "session/ui/serial_line_combo_boxes.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,8 +36,7 @@ CHostPropertySheet::CHostPropertySheet(host_record host, QWidget* parent)
     setButtonText(QWizard::NextButton, tr_id(ids::wizard_next));
     setButtonText(QWizard::FinishButton, tr_id(ids::wizard_finish));
     setButtonText(QWizard::CancelButton, tr_id(ids::button_cancel));
-    setPixmap(QWizard::LogoPixmap,
-              QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+    setPixmap(QWizard::LogoPixmap, theme_icon(QStringLiteral("computer")).pixmap(48, 48));
     setPage(protocol_page, new CProtocolPropertyPage(host_, this));
     setPage(ssh2_page, new CSsh2PropertyPage(host_, this));
     setPage(telnet_page, new CTelnetPropertyPage(host_, this));

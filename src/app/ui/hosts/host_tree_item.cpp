@@ -1,16 +1,15 @@
 #include "host_tree_item.h"
 
-#include <QApplication>
-#include <QStyle>
+#include "base/ui/theme_icon.h"
 
 namespace {
 
 QIcon group_icon() {
-    return QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    return theme_icon(QStringLiteral("folder"));
 }
 
 QIcon host_icon() {
-    return QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+    return theme_icon(QStringLiteral("computer"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -22,9 +23,22 @@ QPushButton* add_buttons(QDialog& dialog, QVBoxLayout& layout) {
     return buttons->button(QDialogButtonBox::Ok);
 }
 
-bool fresh_name(const QLineEdit& field, const std::vector<std::string>& taken) {
-    const std::string name = field.text().toStdString();
-    return !name.empty() && std::ranges::find(taken, name) == taken.end();
+// OK stays disabled while the name is empty or already taken; a taken name
+// says so under the field, so the user knows why.
+void watch_name(QDialog& dialog, QVBoxLayout& layout, QLineEdit& field,
+                const std::vector<std::string>& taken, QPushButton& ok) {
+    auto* why = new QLabel(tr_id(ids::name_already_used), &dialog);
+    why->setWordWrap(true);
+    why->hide();
+    layout.insertWidget(layout.count() - 1, why);
+    auto check = [&field, &taken, &ok, why] {
+        const std::string name = field.text().toStdString();
+        const bool used = std::ranges::find(taken, name) != taken.end();
+        why->setVisible(used);
+        ok.setEnabled(!name.empty() && !used);
+    };
+    QObject::connect(&field, &QLineEdit::textChanged, &dialog, check);
+    check();
 }
 
 } // namespace
@@ -37,9 +51,7 @@ CNewColorSchemeNameDlg::CNewColorSchemeNameDlg(std::vector<std::string> taken, Q
     form->addRow(tr_id(ids::scheme_name_label), name_);
     layout->addLayout(form);
     ok_ = add_buttons(*this, *layout);
-    ok_->setEnabled(false);
-    connect(name_, &QLineEdit::textChanged, this,
-            [this] { ok_->setEnabled(fresh_name(*name_, taken_)); });
+    watch_name(*this, *layout, *name_, taken_, *ok_);
 }
 
 bool CNewColorSchemeNameDlg::ok_enabled() const {
@@ -58,9 +70,7 @@ CNewColorPlanDlg::CNewColorPlanDlg(std::vector<std::string> plans, QWidget* pare
     form->addRow(tr_id(ids::plan_based_on), based_on_);
     layout->addLayout(form);
     ok_ = add_buttons(*this, *layout);
-    ok_->setEnabled(false);
-    connect(name_, &QLineEdit::textChanged, this,
-            [this] { ok_->setEnabled(fresh_name(*name_, plans_)); });
+    watch_name(*this, *layout, *name_, plans_, *ok_);
 }
 
 bool CNewColorPlanDlg::ok_enabled() const {

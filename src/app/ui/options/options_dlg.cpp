@@ -10,12 +10,13 @@
 #include "terminal_opt_dlg.h"
 
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -29,8 +30,9 @@ COptionsDlg::COptionsDlg(param_store& store, QWidget* parent)
     setWindowTitle(tr_id(ids::options_title));
     tree_->setAccessibleName(tr_id(ids::options_title));
     tree_->setHeaderHidden(true);
-    tree_->setMaximumWidth(180);
-    caption_->setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 9, QFont::Bold));
+    QFont caption_font = caption_->font();
+    caption_font.setBold(true);
+    caption_->setFont(caption_font);
     caption_->setAutoFillBackground(true);
     caption_->setBackgroundRole(QPalette::Mid);
     caption_->setMargin(4);
@@ -41,17 +43,29 @@ COptionsDlg::COptionsDlg(param_store& store, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &COptionsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    // Every page takes the same place: right of the tree, below the caption.
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(tree_, 0, 0, 2, 1);
-    layout->addWidget(caption_, 0, 1);
-    layout->addWidget(pages_, 1, 1);
-    layout->addWidget(buttons, 2, 0, 1, 2);
-    layout->setColumnStretch(1, 1);
+    // Every page takes the same place: right of the tree, below the caption;
+    // the line between the tree and the pages can be moved.
+    auto* page_side = new QWidget(this);
+    auto* page_layout = new QVBoxLayout(page_side);
+    page_layout->setContentsMargins(0, 0, 0, 0);
+    page_layout->addWidget(caption_);
+    page_layout->addWidget(pages_, 1);
+    auto* splitter = new QSplitter(this);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(tree_);
+    splitter->addWidget(page_side);
+    splitter->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(buttons);
     add_pages();
     connect(tree_, &QTreeWidget::currentItemChanged, this, &COptionsDlg::show_page);
     tree_->expandAll();
     tree_->setCurrentItem(tree_->topLevelItem(0));
+    // The tree is never narrower than its longest entry, so it never scrolls sideways.
+    const QAbstractItemView& entries = *tree_;
+    tree_->setMinimumWidth(entries.sizeHintForColumn(0) + 2 * tree_->frameWidth() + 8);
+    splitter->setSizes({tree_->minimumWidth(), page_side->sizeHint().width()});
 }
 
 void COptionsDlg::add_pages() {

@@ -7,7 +7,6 @@
 
 CChatWindow::CChatWindow(terminal_input input, QWidget* parent)
     : QPlainTextEdit(parent), input_(std::move(input)) {
-    setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 8));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 

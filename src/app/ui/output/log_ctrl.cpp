@@ -1,12 +1,13 @@
 #include "log_ctrl.h"
 
+#include <QFontDatabase>
 #include <QScrollBar>
 #include <QTextCursor>
 
 CLogCtrl::CLogCtrl(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setUndoRedoEnabled(false); // a log is never undone, and its history would only grow
-    setFont(QFont(QStringLiteral("Microsoft Sans Serif"), 9));
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(&timer_, &QTimer::timeout, this, &CLogCtrl::flush);
     timer_.start(flush_period);
