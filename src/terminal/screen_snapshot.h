@@ -15,8 +15,11 @@
 // A piece of a line with one rendition, ready for painting.
 struct text_run {
     bool blank = false; // only NUL cells with default attributes
+    // The characters, a double-width one once with its two cells, combining
+    // marks after their character, never-written cells as spaces.
     std::u16string text;
-    int length = 0;
+    std::vector<int> columns; // per unit of text: its cell, counted from the run's first
+    int length = 0;           // cells
     std::uint16_t flags = 0; // the reverse bit is inverted for selected runs
     color_spec fg;
     color_spec bg;
