@@ -2517,5 +2517,9 @@ Do you still want to delete it?</translation>
         <source>Default</source>
         <translation>Default</translation>
     </message>
+    <message>
+        <source>Show bold text in bright colors</source>
+        <translation>Show bold text in bright colors</translation>
+    </message>
 </context>
 </TS>

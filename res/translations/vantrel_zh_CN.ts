@@ -2517,5 +2517,9 @@ Do you still want to delete it?</source>
         <source>Default</source>
         <translation>默认</translation>
     </message>
+    <message>
+        <source>Show bold text in bright colors</source>
+        <translation>粗体文字以亮色显示</translation>
+    </message>
 </context>
 </TS>

@@ -69,5 +69,6 @@ void terminal_screen::snapshot(int first_line, int count, screen_snapshot& into)
     into.top_line = top;
     into.cursor_row = cursor_row();
     into.cursor_col = cursor_col_;
+    into.cursor_on_wide = get_line(cursor_line_).cells[write_col()].kind == cell_wide;
     into.modes = modes;
 }
