@@ -129,7 +129,6 @@ std::size_t terminal_screen::put_plain(const char16_t* chars, std::size_t i, std
         cursor_col_ >= cols_)
         return i;
     terminal_line& line = cursor_line_ref();
-    split_wide(line, cursor_col_);
     const std::uint8_t* widths = bmp_widths();
     terminal_cell* cells = line.cells.get();
     const cell_attributes a = attributes;
@@ -138,6 +137,7 @@ std::size_t terminal_screen::put_plain(const char16_t* chars, std::size_t i, std
         const char16_t ch = chars[i];
         const int width = widths[ch];
         if ((ch >= 0xD800 && ch < 0xE000) || width == 0 || col + width > cols_) break;
+        if (col == cursor_col_) split_wide(line, col); // only once something is written
         if (width == 1) {
             cells[col] = {ch, a, cell_narrow, 0};
         } else {

@@ -35,7 +35,10 @@ TEST(wide_chars, width_by_character_class) {
 
 TEST(wide_chars, placed_on_two_cells_and_marks_join_their_character) {
     screen_harness h(3, 20);
-    h.feed("a\xe4\xb8\xad" "e\xcc\x81" "\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x92\xbb" "b");
+    h.feed("a\xe4\xb8\xad"
+           "e\xcc\x81"
+           "\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x92\xbb"
+           "b");
     // a, 中 on two cells, e with its accent, woman + ZWJ + laptop (two wide
     // characters joined by the joiner, which takes no cell), b.
     EXPECT_EQ(h.row(0), "a\u4e2de\u0301\U0001F469\u200d\U0001F4BBb");
@@ -95,6 +98,8 @@ TEST(wide_chars, editing_half_a_wide_character_blanks_both_halves) {
         {"a letter over a right half", "\033[1;2HZ", " Z\u6587\u5b57\u7b26"},
         {"a letter over a left half", "\033[1;3HZ", "\u4e2dZ \u5b57\u7b26"},
         {"a wide character over two halves", "\033[1;2H\xe6\xb5\x8b", " \u6d4b \u5b57\u7b26"},
+        {"a mark on a right half joins the character", "\033[1;2H\xcc\x81",
+         "\u4e2d\u0301\u6587\u5b57\u7b26"},
         {"insert mode between characters", "\033[4h\033[1;5HZ", "\u4e2d\u6587Z\u5b57\u7b26"},
     };
     for (const auto& c : cases) {
@@ -106,7 +111,8 @@ TEST(wide_chars, editing_half_a_wide_character_blanks_both_halves) {
 
 TEST(wide_chars, copy_and_find_follow_the_cells) {
     screen_harness h(3, 20);
-    h.feed("ab\xe4\xb8\xad\xe6\x96\x87 cd\r\n\xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97"); // ab中文 cd / 中文字
+    h.feed("ab\xe4\xb8\xad\xe6\x96\x87 cd\r\n\xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97"); // ab中文 cd /
+                                                                                     // 中文字
     const int top = h.screen.line_number(h.screen.top_line());
 
     // A selection from the right half of 中 to the left half of 文 holds both.
