@@ -71,7 +71,8 @@ struct terminal_line {
     void unselect() { sel_start = sel_end = -1; }
 
     std::u16string_view marks_of(const terminal_cell& cell) const {
-        return cell.marks ? std::u16string_view(mark_store[cell.marks - 1u]) : std::u16string_view();
+        return cell.marks ? std::u16string_view(mark_store[cell.marks - 1u])
+                          : std::u16string_view();
     }
 
     // Appends `mark` (UTF-16) to the marks of cell `col`; dropped when the

@@ -208,8 +208,8 @@ void terminal_screen::put_ascii(const char* chars, std::size_t count) {
                 cell[k] = {static_cast<unsigned char>(chars[i + k]), a, cell_narrow, 0};
         } else {
             for (std::size_t k = 0; k < n; ++k)
-                cell[k] = {translate_char(static_cast<unsigned char>(chars[i + k])), a,
-                           cell_narrow, 0};
+                cell[k] = {translate_char(static_cast<unsigned char>(chars[i + k])), a, cell_narrow,
+                           0};
         }
         cursor_col_ = end;
         i += n;

@@ -93,7 +93,7 @@ std::optional<std::pair<int, int>> terminal_screen::word_bounds(int line_number,
     // The right half of a double-width character counts as the character.
     auto char_at = [&](int c) {
         return line.cells[c].kind == cell_continuation && c > 0 ? line.cells[c - 1].ch
-                                                                 : line.cells[c].ch;
+                                                                : line.cells[c].ch;
     };
     const char32_t clicked = char_at(col);
     auto belongs = [&](char32_t c) {
@@ -179,8 +179,9 @@ std::optional<find_result> terminal_screen::find_text(std::u16string_view patter
         const std::size_t hit = find_in(logical.text, pattern, up, whole_word, from);
 
         if (hit != std::u16string::npos) {
+            // The physical line and cell of a unit of the logical text.
             auto position = [&](std::size_t at) {
-                const std::size_t hit_at = at;
+                const int col = at < logical.columns.size() ? logical.columns[at] : cols_;
                 int n = logical.first_line;
                 for (int length : logical.lengths) {
                     if (at < static_cast<std::size_t>(length) ||
@@ -189,7 +190,7 @@ std::optional<find_result> terminal_screen::find_text(std::u16string_view patter
                     at -= static_cast<std::size_t>(length);
                     ++n;
                 }
-                return std::pair{n, hit_at < logical.columns.size() ? logical.columns[hit_at] : cols_};
+                return std::pair{n, col};
             };
             const auto [first, start_col] = position(hit);
             const auto [last, end_col] = position(hit + pattern.size() - 1);
