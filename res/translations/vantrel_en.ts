@@ -2633,5 +2633,9 @@ or choose a port above 1023.</translation>
         <source>Where the desktop&apos;s icon theme lacks an icon, Vantrel shows one of the Adwaita icon theme by the GNOME Project, which is licensed under the GNU Lesser General Public License version 3:</source>
         <translation>Where the desktop&apos;s icon theme lacks an icon, Vantrel shows one of the Adwaita icon theme by the GNOME Project, which is licensed under the GNU Lesser General Public License version 3:</translation>
     </message>
+    <message>
+        <source>Show bold text in bright colors</source>
+        <translation>Show bold text in bright colors</translation>
+    </message>
 </context>
 </TS>

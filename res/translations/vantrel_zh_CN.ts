@@ -2633,5 +2633,9 @@ or choose a port above 1023.</source>
         <source>Where the desktop&apos;s icon theme lacks an icon, Vantrel shows one of the Adwaita icon theme by the GNOME Project, which is licensed under the GNU Lesser General Public License version 3:</source>
         <translation>桌面图标主题缺少某个图标时，Vantrel 显示 GNOME 项目的 Adwaita 图标主题中的图标，该主题依据 GNU 宽通用公共许可证第 3 版授权：</translation>
     </message>
+    <message>
+        <source>Show bold text in bright colors</source>
+        <translation>粗体文字以亮色显示</translation>
+    </message>
 </context>
 </TS>

@@ -24,7 +24,8 @@ struct builtin_scheme {
     std::string_view plan_name;
 
     color_scheme record() const {
-        return {std::string(name), foreground, background, ansi_color_mode, std::string(plan_name)};
+        return {std::string(name),      foreground, background, ansi_color_mode,
+                std::string(plan_name), true};
     }
 };
 

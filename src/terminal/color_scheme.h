@@ -22,5 +22,6 @@ struct color_scheme {
     colorref background = 0;
     bool ansi_color_mode = false; // off: every SGR colour shows as the foreground
     std::string plan_name;
+    bool bold_as_bright = true; // bold text in colours 0-7 takes their bright forms 8-15
     friend bool operator==(const color_scheme&, const color_scheme&) = default;
 };

@@ -14,6 +14,7 @@ void write_scheme(pugi::xml_node node, const color_scheme& scheme) {
     xml_value::write_text(node, "Background", format_color(scheme.background));
     xml_value::write_bool(node, "AnsiColorMode", scheme.ansi_color_mode);
     xml_value::write_text(node, "AnsiColorPlan", scheme.plan_name);
+    xml_value::write_bool(node, "BoldAsBright", scheme.bold_as_bright);
 }
 
 std::optional<color_scheme> read_scheme(pugi::xml_node node) {
@@ -24,8 +25,13 @@ std::optional<color_scheme> read_scheme(pugi::xml_node node) {
     pugi::xml_node mode = node.child("AnsiColorMode");
     pugi::xml_node plan = node.child("AnsiColorPlan");
     if (!*name || !foreground || !background || !mode || !plan) return std::nullopt;
-    return color_scheme{name, *foreground, *background, xml_value::is_true(mode.text().get()),
-                        plan.text().get()};
+    color_scheme scheme{
+        name, *foreground, *background, xml_value::is_true(mode.text().get()), plan.text().get(),
+        true};
+    // Documents from before the option have no element: bold brightens, as in xterm.
+    if (pugi::xml_node bright = node.child("BoldAsBright"))
+        scheme.bold_as_bright = xml_value::is_true(bright.text().get());
+    return scheme;
 }
 
 } // namespace

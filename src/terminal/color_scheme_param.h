@@ -14,7 +14,8 @@ class color_scheme_param : public parameter {
     color_scheme_param();
 
     // One "Scheme" per scheme: attribute "Name", children "Foreground",
-    // "Background", "AnsiColorMode" and "AnsiColorPlan".
+    // "Background", "AnsiColorMode", "AnsiColorPlan" and "BoldAsBright"
+    // (optional when read: absent is on).
     bool save_fields(pugi::xml_node element) const override;
     // A "Scheme" without a name, without a readable foreground or background,
     // or without a mode or a plan is passed over.

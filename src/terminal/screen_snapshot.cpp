@@ -13,22 +13,28 @@ void terminal_screen::text_runs(int line_number, painted_row& runs) {
         return line.sel_start >= 0 && c >= line.sel_start && c <= sel_to;
     };
 
+    // A continuation cell always stays in the run of its character.
+    auto empty = [](const terminal_cell& cell) { return cell.ch == 0 && cell.marks == 0; };
     std::size_t count = 0;
     for (int c = 0; c < cols_;) {
         const terminal_cell& head = line.cells[c];
         const bool sel = selected(c);
-        const bool empty = head.ch == 0;
+        const bool none = empty(head);
         int end = c + 1;
-        while (end < cols_ && line.cells[end].attributes == head.attributes &&
-               (line.cells[end].ch == 0) == empty && selected(end) == sel)
+        while (end < cols_ && (line.cells[end].kind == cell_continuation ||
+                               (line.cells[end].attributes == head.attributes &&
+                                empty(line.cells[end]) == none && selected(end) == sel)))
             ++end;
         if (count == runs.size()) runs.emplace_back();
         text_run& run = runs[count++];
-        run.blank = empty && !sel && head.attributes == cell_attributes{};
+        run.blank = none && !sel && head.attributes == cell_attributes{};
         run.length = end - c;
-        run.text.resize(static_cast<std::size_t>(run.length));
-        for (int k = c; k < end; ++k)
-            run.text[static_cast<std::size_t>(k - c)] = line.cells[k].ch ? line.cells[k].ch : u' ';
+        run.text.clear();
+        run.columns.clear();
+        for (int k = c; k < end; ++k) {
+            append_cell_text(run.text, line, k);
+            run.columns.resize(run.text.size(), k - c);
+        }
         run.flags = sel ? static_cast<std::uint16_t>(head.attributes.flags ^ flag_reverse)
                         : head.attributes.flags;
         run.fg = head.attributes.fg;
@@ -63,5 +69,6 @@ void terminal_screen::snapshot(int first_line, int count, screen_snapshot& into)
     into.top_line = top;
     into.cursor_row = cursor_row();
     into.cursor_col = cursor_col_;
+    into.cursor_on_wide = get_line(cursor_line_).cells[write_col()].kind == cell_wide;
     into.modes = modes;
 }

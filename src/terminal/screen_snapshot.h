@@ -15,9 +15,12 @@
 // A piece of a line with one rendition, ready for painting.
 struct text_run {
     bool blank = false; // only NUL cells with default attributes
+    // The characters, a double-width one once with its two cells, combining
+    // marks after their character, never-written cells as spaces.
     std::u16string text;
-    int length = 0;
-    std::uint16_t flags = 0; // the reverse bit is inverted for selected runs
+    std::vector<int> columns; // per unit of text: its cell, counted from the run's first
+    int length = 0;           // cells
+    std::uint16_t flags = 0;  // the reverse bit is inverted for selected runs
     color_spec fg;
     color_spec bg;
 };
@@ -38,9 +41,10 @@ struct screen_snapshot {
     int stored_lines = 0;
     int screen_rows = 0;
     int screen_cols = 0;
-    int top_line = 0;   // line number of the screen's first row
-    int cursor_row = 0; // on the screen, 0-based
-    int cursor_col = 0; // screen_cols in the pending-wrap position
+    int top_line = 0;            // line number of the screen's first row
+    int cursor_row = 0;          // on the screen, 0-based
+    int cursor_col = 0;          // screen_cols in the pending-wrap position
+    bool cursor_on_wide = false; // the cursor's cell holds a double-width character
     terminal_modes modes;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// One cell of the screen: a UTF-16 code unit with its rendition.
+// One cell of the screen: a code point with its rendition and its place in
+// a double-width character.
 
 #include <cstdint>
 
@@ -48,15 +49,27 @@ struct cell_attributes {
     friend constexpr bool operator==(const cell_attributes&, const cell_attributes&) = default;
 };
 
+// Where a cell stands in the character it shows: a double-width character
+// fills its own cell and the continuation cell to its right.
+enum cell_kind : std::uint8_t {
+    cell_narrow = 0,
+    cell_wide = 1,         // left half of a double-width character
+    cell_continuation = 2, // right half: no character of its own
+};
+
 // ch 0 means the cell was never written (shown as a space, dropped at the
-// end of copied text). Every code unit takes exactly one cell.
+// end of copied text); a continuation cell keeps ch 0. Combining marks
+// that joined the cell's character are kept by the line, `marks` being
+// their 1-based index there (0: none).
 struct terminal_cell {
-    char16_t ch = 0;
+    char32_t ch = 0;
     cell_attributes attributes;
+    std::uint8_t kind = cell_narrow;
+    std::uint8_t marks = 0;
     friend constexpr bool operator==(const terminal_cell&, const terminal_cell&) = default;
 };
 
-// Fixed 12-byte records: runs compare attributes by value and lines are
-// plain arrays.
+// Fixed 16-byte records: runs compare attributes by value, lines are plain
+// arrays and a cell is written with one aligned store.
 static_assert(sizeof(cell_attributes) == 10);
-static_assert(sizeof(terminal_cell) == 12);
+static_assert(sizeof(terminal_cell) == 16);

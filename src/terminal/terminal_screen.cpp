@@ -1,7 +1,10 @@
 #include "terminal_screen.h"
 
+#include "char_width.h"
+
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 terminal_screen::terminal_screen() : lines_(default_capacity), tabs_(default_cols) {}
 
@@ -13,11 +16,16 @@ terminal_line& terminal_screen::get_line(int index) {
     return *slot;
 }
 
-std::u16string terminal_screen::line_text(terminal_line& line) const {
+std::u16string terminal_screen::line_text(const terminal_line& line,
+                                          std::vector<int>* columns) const {
     if (!line.has_content) return {};
-    std::u16string text(static_cast<std::size_t>(cols_), u' ');
-    for (int c = 0; c < cols_; ++c)
-        if (line.cells[c].ch != 0) text[static_cast<std::size_t>(c)] = line.cells[c].ch;
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(cols_));
+    const std::size_t base = columns ? columns->size() : 0;
+    for (int c = 0; c < cols_; ++c) {
+        append_cell_text(text, line, c);
+        if (columns) columns->resize(base + text.size(), c);
+    }
     return text;
 }
 
@@ -46,42 +54,166 @@ void terminal_screen::wrap_if_pending() {
     }
 }
 
-template <class Char> void terminal_screen::put_run(const Char* chars, std::size_t count) {
-    const bool plain = g[gl_shift] == charset_ascii;
-    std::size_t i = 0;
-    while (i < count) {
-        if (modes.insert_mode) {
-            // Insert mode never wraps: the last cell of the line is pushed out.
-            if (cursor_col_ >= cols_) cursor_col_ = cols_ - 1;
-            insert_chars(1);
-            terminal_cell& cell = cursor_line_ref().touch(cursor_col_ + 1)[cursor_col_];
-            cell = {translate_char(static_cast<char16_t>(chars[i++])), attributes};
-            ++cursor_col_;
-            continue;
-        }
-        wrap_if_pending();
-        const auto n = std::min(count - i, static_cast<std::size_t>(cols_ - cursor_col_));
-        terminal_cell* cell =
-            cursor_line_ref().touch(cursor_col_ + static_cast<int>(n)) + cursor_col_;
-        const cell_attributes a = attributes; // a local the compiler can keep in registers
-        if (plain) {
-            for (std::size_t k = 0; k < n; ++k)
-                cell[k] = {static_cast<char16_t>(chars[i + k]), a};
+// A cell that starts inside a double-width character splits it: both of
+// its halves become blank.
+void terminal_screen::split_wide(terminal_line& line, int col) {
+    if (col <= 0 || col >= line.width || line.cells[col].kind != cell_continuation) return;
+    terminal_cell* cells = line.touch(col + 1);
+    cells[col - 1] = erase_cell;
+    cells[col] = erase_cell;
+}
+
+// Cells from..to-1 := erase_cell, blanking the other half of a double-width
+// character cut at either end.
+void terminal_screen::fill_cells(terminal_line& line, int from, int to) {
+    split_wide(line, from);
+    split_wide(line, to);
+    line.fill(from, to, erase_cell);
+}
+
+void terminal_screen::put_char(char32_t ch, int width) {
+    if (width == 0) return add_mark(ch);
+    if (width > cols_) width = 1; // one column has no room for both halves
+    if (modes.insert_mode) {
+        // Insert mode never wraps: the last cells of the line are pushed out.
+        cursor_col_ = std::min(cursor_col_, cols_ - width);
+        insert_chars(width);
+    } else if (cursor_col_ > cols_ - width) {
+        // The pending-wrap position, or a double-width character in the last
+        // column: it goes to the next line whole.
+        if (modes.autowrap) {
+            cursor_line_ref().wrapped = true;
+            line_feed();
+            cursor_col_ = 0;
         } else {
-            for (std::size_t k = 0; k < n; ++k)
-                cell[k] = {translate_char(static_cast<char16_t>(chars[i + k])), a};
+            cursor_col_ = cols_ - width;
         }
-        cursor_col_ += static_cast<int>(n);
-        i += n;
     }
+    terminal_line& line = cursor_line_ref();
+    split_wide(line, cursor_col_);
+    split_wide(line, cursor_col_ + width);
+    terminal_cell* cell = line.touch(cursor_col_ + width) + cursor_col_;
+    if (width == 1) {
+        *cell = {ch, attributes, cell_narrow, 0};
+    } else {
+        cell[0] = {ch, attributes, cell_wide, 0};
+        cell[1] = {0, attributes, cell_continuation, 0};
+    }
+    cursor_col_ += width;
+}
+
+// Marks join the character left of the cursor; at the start of a line there
+// is none, and the mark is dropped.
+void terminal_screen::add_mark(char32_t mark) {
+    int col = std::min(cursor_col_, cols_) - 1;
+    if (col < 0) return;
+    terminal_line& line = cursor_line_ref();
+    if (line.cells[col].kind == cell_continuation && col > 0) --col;
+    char16_t units[2];
+    line.touch(col + 1);
+    line.add_mark(col, std::u16string_view(units, static_cast<std::size_t>(to_utf16(mark, units))));
 }
 
 void terminal_screen::put_text(const char16_t* chars, std::size_t count) {
-    put_run(chars, count);
+    std::size_t i = 0;
+    while (i < count) {
+        i = put_plain(chars, i, count);
+        if (i < count) i = put_one(chars, i, count);
+    }
 }
 
+// Characters of the basic plane that fit on the cursor line, in replace
+// mode with US ASCII in GL: written in one pass over the line.
+std::size_t terminal_screen::put_plain(const char16_t* chars, std::size_t i, std::size_t count) {
+    if (modes.insert_mode || pending_high_ != 0 || g[gl_shift] != charset_ascii ||
+        cursor_col_ >= cols_)
+        return i;
+    terminal_line& line = cursor_line_ref();
+    const std::uint8_t* widths = bmp_widths();
+    terminal_cell* cells = line.cells.get();
+    const cell_attributes a = attributes;
+    int col = cursor_col_;
+    for (; i < count; ++i) {
+        const char16_t ch = chars[i];
+        const int width = widths[ch];
+        if ((ch >= 0xD800 && ch < 0xE000) || width == 0 || col + width > cols_) break;
+        if (col == cursor_col_) split_wide(line, col); // only once something is written
+        if (width == 1) {
+            cells[col] = {ch, a, cell_narrow, 0};
+        } else {
+            cells[col] = {ch, a, cell_wide, 0};
+            cells[col + 1] = {0, a, cell_continuation, 0};
+        }
+        col += width;
+    }
+    if (col == cursor_col_) return i;
+    // The right half of a character whose left half was just overwritten.
+    const int end = col < line.width && cells[col].kind == cell_continuation ? col + 1 : col;
+    line.touch(end);
+    if (end > col) cells[col] = erase_cell;
+    cursor_col_ = col;
+    return i;
+}
+
+// One character, a surrogate pair joined; returns where the next one starts.
+std::size_t terminal_screen::put_one(const char16_t* chars, std::size_t i, std::size_t count) {
+    char32_t ch = chars[i++];
+    if (pending_high_ != 0) {
+        const char16_t high = std::exchange(pending_high_, char16_t{0});
+        if (ch >= 0xDC00 && ch < 0xE000) {
+            ch = 0x10000 + ((char32_t{high} - 0xD800) << 10) + (ch - 0xDC00);
+            put_char(ch, char_width(ch));
+            return i;
+        }
+        put_char(0xFFFD, 1);
+    }
+    if (ch >= 0xD800 && ch < 0xE000) {
+        if (ch < 0xDC00 && i == count) {
+            pending_high_ = static_cast<char16_t>(ch); // its partner comes with the next call
+            return i;
+        }
+        if (ch < 0xDC00 && chars[i] >= 0xDC00 && chars[i] < 0xE000)
+            ch = 0x10000 + ((ch - 0xD800) << 10) + (chars[i++] - 0xDC00);
+        else
+            ch = 0xFFFD; // a lone surrogate
+    } else if (ch < 0x80) {
+        ch = translate_char(static_cast<char16_t>(ch));
+    }
+    put_char(ch, char_width(ch));
+    return i;
+}
+
+// Bytes 0x20-0x7E: one cell each, written a line's stretch at a time.
 void terminal_screen::put_ascii(const char* chars, std::size_t count) {
-    put_run(reinterpret_cast<const unsigned char*>(chars), count);
+    if (modes.insert_mode || pending_high_ != 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const char16_t ch = static_cast<unsigned char>(chars[i]);
+            put_text(&ch, 1);
+        }
+        return;
+    }
+    const bool plain = g[gl_shift] == charset_ascii;
+    std::size_t i = 0;
+    while (i < count) {
+        wrap_if_pending();
+        const auto n = std::min(count - i, static_cast<std::size_t>(cols_ - cursor_col_));
+        const int end = cursor_col_ + static_cast<int>(n);
+        terminal_line& line = cursor_line_ref();
+        split_wide(line, cursor_col_);
+        split_wide(line, end);
+        terminal_cell* cell = line.touch(end) + cursor_col_;
+        const cell_attributes a = attributes; // a local the compiler can keep in registers
+        if (plain) {
+            for (std::size_t k = 0; k < n; ++k)
+                cell[k] = {static_cast<unsigned char>(chars[i + k]), a, cell_narrow, 0};
+        } else {
+            for (std::size_t k = 0; k < n; ++k)
+                cell[k] = {translate_char(static_cast<unsigned char>(chars[i + k])), a, cell_narrow,
+                           0};
+        }
+        cursor_col_ = end;
+        i += n;
+    }
 }
 
 void terminal_screen::line_feed() {
@@ -244,14 +376,14 @@ void terminal_screen::erase_display(int mode) {
     const int cursor_row = distance(top, cursor_line_);
     switch (mode) {
     case 0:
-        cursor_line_ref().fill(write_col(), cols_, erase_cell);
+        fill_cells(cursor_line_ref(), write_col(), cols_);
         for (int r = cursor_row + 1; r < rows_; ++r)
             clear_line(get_line(top + r));
         break;
     case 1:
         for (int r = 0; r < cursor_row && r < rows_; ++r)
             clear_line(get_line(top + r));
-        cursor_line_ref().fill(0, write_col() + 1, erase_cell);
+        fill_cells(cursor_line_ref(), 0, write_col() + 1);
         break;
     case 2:
         for (int r = 0; r < rows_; ++r)
@@ -263,8 +395,8 @@ void terminal_screen::erase_display(int mode) {
 
 void terminal_screen::erase_line(int mode) {
     switch (mode) {
-    case 0: cursor_line_ref().fill(write_col(), cols_, erase_cell); break;
-    case 1: cursor_line_ref().fill(0, write_col() + 1, erase_cell); break;
+    case 0: fill_cells(cursor_line_ref(), write_col(), cols_); break;
+    case 1: fill_cells(cursor_line_ref(), 0, write_col() + 1); break;
     case 2: clear_line(cursor_line_ref()); break;
     default: break;
     }
@@ -273,7 +405,10 @@ void terminal_screen::erase_line(int mode) {
 void terminal_screen::insert_chars(int n) {
     const int c = write_col();
     n = std::clamp(n, 0, cols_ - c);
-    terminal_cell* cells = cursor_line_ref().touch(cols_);
+    terminal_line& line = cursor_line_ref();
+    split_wide(line, c);
+    split_wide(line, cols_ - n); // a character pushed out by half
+    terminal_cell* cells = line.touch(cols_);
     std::memmove(cells + c + n, cells + c,
                  sizeof(terminal_cell) * static_cast<std::size_t>(cols_ - c - n));
     std::fill(cells + c, cells + c + n, erase_cell);
@@ -282,7 +417,10 @@ void terminal_screen::insert_chars(int n) {
 void terminal_screen::delete_chars(int n) {
     const int c = write_col();
     n = std::clamp(n, 0, cols_ - c);
-    terminal_cell* cells = cursor_line_ref().touch(cols_);
+    terminal_line& line = cursor_line_ref();
+    split_wide(line, c);
+    split_wide(line, c + n);
+    terminal_cell* cells = line.touch(cols_);
     std::memmove(cells + c, cells + c + n,
                  sizeof(terminal_cell) * static_cast<std::size_t>(cols_ - c - n));
     std::fill(cells + cols_ - n, cells + cols_, erase_cell);
@@ -290,7 +428,7 @@ void terminal_screen::delete_chars(int n) {
 
 void terminal_screen::erase_chars(int n) {
     const int c = write_col();
-    cursor_line_ref().fill(c, c + std::clamp(n, 0, cols_ - c), erase_cell);
+    fill_cells(cursor_line_ref(), c, c + std::clamp(n, 0, cols_ - c));
 }
 
 void terminal_screen::insert_lines(int n) {
@@ -311,7 +449,7 @@ void terminal_screen::delete_lines(int n) {
 }
 
 void terminal_screen::alignment_test() {
-    const terminal_cell e{u'E', erase_cell.attributes};
+    const terminal_cell e{U'E', erase_cell.attributes};
     for (int r = 0; r < rows_; ++r)
         get_line(top_line() + r).fill(0, cols_, e);
 }

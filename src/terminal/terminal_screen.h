@@ -55,6 +55,7 @@ struct logical_text {
     int first_line = 0; // line number of its first physical line
     std::u16string text;
     std::vector<int> lengths; // length of each physical line's part
+    std::vector<int> columns; // per unit of text: its cell in its physical line
 };
 
 class terminal_screen {
@@ -84,10 +85,13 @@ class terminal_screen {
     // --- lines ---------------------------------------------------------------
     terminal_line& get_line(int index);
     void clear_line(terminal_line& line) { line.clear(erase_cell); }
-    std::u16string line_text(terminal_line& line) const;
+    // The line's characters, a double-width one once, never-written cells
+    // as spaces; `columns`, when given, gets each text unit's cell appended.
+    std::u16string line_text(const terminal_line& line, std::vector<int>* columns = nullptr) const;
     std::u16string screen_text(int row) { return line_text(get_line(top_line() + row)); }
 
     // --- writing and moving ----------------------------------------------------
+    // UTF-16; a surrogate pair cut between two calls still makes one character.
     void put_text(const char16_t* chars, std::size_t count);
     void put_ascii(const char* chars, std::size_t count); // bytes 0x20-0x7E only
     void line_feed();
@@ -193,7 +197,12 @@ class terminal_screen {
     void keep_cursor_on_screen();
     void mark_selection(int first, int start_col, int last, int end_col);
     saved_cursor& saved() { return on_alternate_screen() ? saved_alt_ : saved_main_; }
-    template <class Char> void put_run(const Char* chars, std::size_t count);
+    std::size_t put_plain(const char16_t* chars, std::size_t i, std::size_t count);
+    std::size_t put_one(const char16_t* chars, std::size_t i, std::size_t count);
+    void put_char(char32_t ch, int width);
+    void add_mark(char32_t mark);
+    void split_wide(terminal_line& line, int col);
+    void fill_cells(terminal_line& line, int from, int to);
 
     std::vector<std::unique_ptr<terminal_line>> lines_;
     int capacity_ = default_capacity;
@@ -214,4 +223,5 @@ class terminal_screen {
     saved_cursor saved_alt_;
     cell_attributes attributes;
     terminal_cell erase_cell;
+    char16_t pending_high_ = 0; // a high surrogate waiting for its partner
 };

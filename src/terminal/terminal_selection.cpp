@@ -6,12 +6,12 @@
 
 namespace {
 
-bool is_word_char(char16_t c) {
+bool is_word_char(char32_t c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
            c == u'_';
 }
 
-bool is_white(char16_t c) {
+bool is_white(char32_t c) {
     return c == 0 || c == u' ' || c == u'\t';
 }
 
@@ -49,7 +49,10 @@ void terminal_screen::set_selection(int first, int start_col, int last, int end_
     const int newest = stored_lines() - 1;
     first = std::clamp(first, 0, newest);
     last = std::clamp(last, first, newest);
-    mark_selection(first, std::max(start_col, 0), last, end_col);
+    start_col = std::clamp(start_col, 0, cols_ - 1);
+    // A selection starting on the right half of a character takes it whole.
+    if (get_line(ring_index(first)).cells[start_col].kind == cell_continuation) --start_col;
+    mark_selection(first, start_col, last, end_col);
 }
 
 void terminal_screen::clear_selection() {
@@ -77,7 +80,7 @@ std::optional<std::u16string> terminal_screen::get_selected_text() {
         while (end >= from && line.cells[end].ch == 0)
             --end; // trailing blanks are not text
         for (int c = from; c <= end; ++c)
-            text += line.cells[c].ch ? line.cells[c].ch : u' ';
+            append_cell_text(text, line, c);
     }
     return text;
 }
@@ -87,16 +90,21 @@ std::optional<std::pair<int, int>> terminal_screen::word_bounds(int line_number,
     if (col < 0 || col >= cols_) return std::nullopt;
     if (unit == double_click::whole_line) return std::pair{0, -1};
     const terminal_line& line = get_line(ring_index(line_number));
-    const char16_t clicked = line.cells[col].ch;
-    auto belongs = [&](char16_t c) {
+    // The right half of a double-width character counts as the character.
+    auto char_at = [&](int c) {
+        return line.cells[c].kind == cell_continuation && c > 0 ? line.cells[c - 1].ch
+                                                                : line.cells[c].ch;
+    };
+    const char32_t clicked = char_at(col);
+    auto belongs = [&](char32_t c) {
         if (c == clicked) return true;
         if (unit == double_click::word) return is_word_char(clicked) && is_word_char(c);
         return !is_white(clicked) && !is_white(c);
     };
     int start = col, end = col;
-    while (start > 0 && belongs(line.cells[start - 1].ch))
+    while (start > 0 && belongs(char_at(start - 1)))
         --start;
-    while (end < cols_ - 1 && belongs(line.cells[end + 1].ch))
+    while (end < cols_ - 1 && belongs(char_at(end + 1)))
         ++end;
     return std::pair{start, end};
 }
@@ -112,7 +120,7 @@ logical_text terminal_screen::logical_line(bool backward, int line_number) {
     const int newest = stored_lines() - 1;
     for (int n = line_number; n <= newest; ++n) {
         terminal_line& line = get_line(ring_index(n));
-        const std::u16string part = line_text(line);
+        const std::u16string part = line_text(line, &result.columns);
         result.text += part;
         result.lengths.push_back(static_cast<int>(part.size()));
         if (!line.wrapped) break;
@@ -154,19 +162,26 @@ std::optional<find_result> terminal_screen::find_text(std::u16string_view patter
     for (int scanned = 0; scanned < stored;) {
         logical_text logical = logical_line(true, line);
         if (!match_case) fold_all(logical.text);
-        // Offset of (line, col) inside the logical text.
+        // Offset of (line, col) inside the logical text: the first unit of
+        // that line at or after the cell.
         std::size_t offset = 0;
         for (int n = logical.first_line; n < line; ++n)
             offset += static_cast<std::size_t>(
                 logical.lengths[static_cast<std::size_t>(n - logical.first_line)]);
+        const auto part_end =
+            offset + static_cast<std::size_t>(
+                         logical.lengths[static_cast<std::size_t>(line - logical.first_line)]);
+        std::size_t at_col = offset;
+        while (at_col < part_end && logical.columns[at_col] < col)
+            ++at_col;
         const bool to_end = col < 0;
-        const std::size_t from =
-            up ? (to_end ? std::u16string::npos : offset + static_cast<std::size_t>(col))
-               : (to_end ? offset : offset + static_cast<std::size_t>(col));
+        const std::size_t from = up ? (to_end ? std::u16string::npos : at_col) : at_col;
         const std::size_t hit = find_in(logical.text, pattern, up, whole_word, from);
 
         if (hit != std::u16string::npos) {
+            // The physical line and cell of a unit of the logical text.
             auto position = [&](std::size_t at) {
+                const int col = at < logical.columns.size() ? logical.columns[at] : cols_;
                 int n = logical.first_line;
                 for (int length : logical.lengths) {
                     if (at < static_cast<std::size_t>(length) ||
@@ -175,7 +190,7 @@ std::optional<find_result> terminal_screen::find_text(std::u16string_view patter
                     at -= static_cast<std::size_t>(length);
                     ++n;
                 }
-                return std::pair{n, static_cast<int>(at)};
+                return std::pair{n, col};
             };
             const auto [first, start_col] = position(hit);
             const auto [last, end_col] = position(hit + pattern.size() - 1);

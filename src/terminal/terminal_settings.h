@@ -14,7 +14,7 @@ using colorref = std::uint32_t; // 0x00BBGGRR, red in the low byte
 struct terminal_settings {
     std::string console_type = "xterm"; // "xterm", "vt100" or "linux"
     std::string color_scheme = "Tango";
-    std::string font_name = "Lucida Console";
+    std::string font_name;     // empty: the system's fixed-pitch font
     int font_size = 10;        // points
     int code_page = 65001;     // 65001 UTF-8, 0 system (GBK), 936 GBK, 950 Big5
     int cursor_type = 2;       // 0 vertical bar, 1 horizontal bar, 2 block
@@ -25,6 +25,7 @@ struct terminal_settings {
 
     // Resolved from the colour scheme.
     bool ansi_colors = true;
+    bool bold_as_bright = true; // bold text in colours 0-7 shows their bright forms
     colorref foreground = 0;
     colorref background = 0;
     std::array<colorref, 16> palette{};

@@ -341,7 +341,7 @@ TEST_F(OptionRecords, NewHostsStartFromTheAppearanceOptions) {
     EXPECT_EQ(made.terminal.color_scheme, "Monochrome");
     EXPECT_EQ(made.terminal.cursor_type, 1);
     EXPECT_EQ(made.terminal.cursor_interval, 300);
-    EXPECT_EQ(made.terminal.font_name, "Lucida Console");
+    EXPECT_EQ(made.terminal.font_name, ""); // the system's fixed-pitch font
     EXPECT_EQ(made.terminal.scrollback, 1000);
     // The scheme's colours are resolved: Monochrome is dark on light, SGR colours off.
     EXPECT_EQ(made.terminal.foreground, 0x0A0A0Au);

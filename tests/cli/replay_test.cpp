@@ -30,7 +30,15 @@ TEST(vantrel_replay, prints_the_final_screen_and_cursor) {
     // chunks and has two markers in a row.
     const auto r = run("--rows 5 --cols 20 " VANTREL_FIXTURES "/replay_small.cap");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "line one\nline txx\n\xe4\xb8\xad end\n\n\ncursor 2 5\n");
+    EXPECT_EQ(r.out, "line one\nline txx\n\xe4\xb8\xad end\n\n\ncursor 2 6\n"); // 中 is wide
+}
+
+TEST(vantrel_replay, wide_characters_take_two_cells) {
+    // An editor inserts "Z" after four ideographs by their cells, then
+    // writes "X" over the right half of one, which blanks its left half.
+    const auto r = run("--rows 4 --cols 20 " VANTREL_FIXTURES "/replay_cjk.cap");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "\u4e2d\u6587\u5b57\u7b26Z\u6d4b\u8bd5\nab Xcd\n\n\ncursor 1 4\n");
 }
 
 TEST(vantrel_replay, refuses_bad_input_with_exit_code_2) {

@@ -19,6 +19,17 @@ void check(const screen_snapshot& screen) {
         screen.cursor_col > screen.screen_cols ||
         static_cast<int>(screen.rows.size()) != screen.screen_rows)
         std::abort();
+    // Every character is placed on a cell of its run, and the runs fit the row.
+    for (const painted_row& row : screen.rows) {
+        int cells = 0;
+        for (const text_run& run : row) {
+            if (run.columns.size() != run.text.size()) std::abort();
+            for (int col : run.columns)
+                if (col < 0 || col >= run.length) std::abort();
+            cells += run.length;
+        }
+        if (cells > screen.screen_cols) std::abort();
+    }
 }
 
 } // namespace

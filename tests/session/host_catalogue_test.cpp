@@ -299,7 +299,7 @@ TEST(HostRecord, ANewRecordHasAFreshUuidAndTheDefaults) {
     EXPECT_EQ(a.name, "");
     EXPECT_EQ(a.connection.kind, kind_ssh2);
     EXPECT_EQ(a.view_kind, view_terminal);
-    EXPECT_EQ(a.terminal.font_name, "Lucida Console");
+    EXPECT_EQ(a.terminal.font_name, ""); // the system's fixed-pitch font
     EXPECT_EQ(a.terminal.font_size, 10);
     EXPECT_EQ(a.terminal.code_page, 65001);
     EXPECT_EQ(a.terminal.scrollback, 1000);

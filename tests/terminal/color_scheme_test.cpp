@@ -111,7 +111,7 @@ TEST(ColorRecords, StartWithTheBuiltInsInOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"Monochrome", "Monochrome-Dark", "Standard",
                                                "Charcoal", "Tango"}));
     EXPECT_EQ(schemes.find_scheme("Tango"),
-              (color_scheme{"Tango", 0xCFD7D3, 0x22092D, true, "Tango"}));
+              (color_scheme{"Tango", 0xCFD7D3, 0x22092D, true, "Tango", true}));
 }
 
 TEST(ColorRecords, ElementForms) {
@@ -119,7 +119,8 @@ TEST(ColorRecords, ElementForms) {
                                "<Foreground>#000A0A0A</Foreground>"
                                "<Background>#00FAFAFA</Background>"
                                "<AnsiColorMode>false</AnsiColorMode>"
-                               "<AnsiColorPlan>VGA</AnsiColorPlan></Scheme>";
+                               "<AnsiColorPlan>VGA</AnsiColorPlan>"
+                               "<BoldAsBright>true</BoldAsBright></Scheme>";
     EXPECT_EQ(saved(color_scheme_param{}).substr(0, scheme.size()), scheme);
 
     const std::string plan =
@@ -135,8 +136,8 @@ TEST(ColorRecords, RoundTrip) {
         mine[i] = 0x01000000u * i + 0x123456u * i;
     plans.put({"Mine & \"yours\"", mine});
     plans.put({"xterm", mine});
-    schemes.put({"Dark <b>", 0x00112233, 0xFF000000, true, "Mine & \"yours\""});
-    schemes.put({"Standard", 1, 2, false, "no such plan"});
+    schemes.put({"Dark <b>", 0x00112233, 0xFF000000, true, "Mine & \"yours\"", false});
+    schemes.put({"Standard", 1, 2, false, "no such plan", true});
 
     ansi_color_param plans_back;
     color_scheme_param schemes_back;
@@ -238,10 +239,11 @@ TEST(ColorRecords, LoadingOverridesByNameAndKeepsTheBuiltIns) {
                              "</AnsiColorPlan></Scheme><Scheme Name=\"Mine\">"
                              "<Foreground>#5</Foreground><Background>#6</Background>"
                              "<AnsiColorMode>true</AnsiColorMode><AnsiColorPlan>CMD"
-                             "</AnsiColorPlan>"));
+                             "</AnsiColorPlan><BoldAsBright>false</BoldAsBright>"));
     ASSERT_EQ(schemes.schemes().size(), 6u);
-    EXPECT_EQ(schemes.schemes()[4], (color_scheme{"Tango", 1, 2, false, "xterm"}));
-    EXPECT_EQ(schemes.schemes()[5], (color_scheme{"Mine", 5, 6, true, "CMD"}));
+    // Without the BoldAsBright element (older documents) bold brightens.
+    EXPECT_EQ(schemes.schemes()[4], (color_scheme{"Tango", 1, 2, false, "xterm", true}));
+    EXPECT_EQ(schemes.schemes()[5], (color_scheme{"Mine", 5, 6, true, "CMD", false}));
     EXPECT_EQ(schemes.schemes()[0].name, "Monochrome");
 
     ansi_color_param plans;

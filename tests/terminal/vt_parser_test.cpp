@@ -160,7 +160,7 @@ TEST(vt_parser, utf8_split_at_every_byte) {
             screen_harness h;
             h.feed({std::string_view(bytes).substr(0, i), std::string_view(bytes).substr(i)}, how);
             EXPECT_EQ(h.row(0), shown);
-            EXPECT_EQ(h.cursor(), std::make_pair(0, 6)); // the surrogate pair takes two cells
+            EXPECT_EQ(h.cursor(), std::make_pair(0, 7)); // the ideograph and the emoji are wide
         }
         screen_harness one_by_one;
         for (char c : bytes)

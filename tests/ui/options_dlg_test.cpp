@@ -132,7 +132,7 @@ void options_dlg_test::ok_writes_only_changed_pages() {
 
 void options_dlg_test::deleted_scheme_falls_back_to_monochrome() {
     frame_fixture f;
-    f.store.color_schemes().put({"Mine", 0x112233, 0x445566, true, "xterm"});
+    f.store.color_schemes().put({"Mine", 0x112233, 0x445566, true, "xterm", true});
     host_record host = echo_host("session");
     host.terminal.color_scheme = "Mine";
     QVERIFY(f.frame->open_session(host));

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -56,6 +57,8 @@ namespace {
 using test_support::receive;
 
 constexpr colorref red = 0x0000FF;
+constexpr colorref bright_red = 0x5555FF; // what bold red text shows
+constexpr colorref green = 0x00FF00;
 
 // A capture file that replays `chunks` one after another.
 class capture {
@@ -84,6 +87,8 @@ host_record echo_host(const std::string& file) {
     host.terminal.foreground = 0xC0C0C0;
     host.terminal.background = 0x000000;
     host.terminal.palette[1] = red;
+    host.terminal.palette[2] = green;
+    host.terminal.palette[9] = bright_red;
     return host;
 }
 
@@ -555,6 +560,66 @@ class terminal_view_test : public QObject {
 
     // A reversed bold red run paints its cells red; reverse video turns
     // the whole screen, SGR colours included, black on white, and back.
+    // In the default font, the ink of every glyph of a 120-column row stays
+    // in its own cell, an ideograph's in its two cells, and the caret sits
+    // on the cell the screen says. Neighbours alternate red and green, so a
+    // glyph that strays shows as its colour in the wrong cell.
+    void every_glyph_is_drawn_in_its_own_cell() {
+        const std::string letters =
+            "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        std::string row;
+        for (int i = 0; i < 120; ++i)
+            row += (i % 2 ? "\x1b[32m" : "\x1b[31m") + letters.substr(i % letters.size(), 1);
+        const char* const wide[] = {"\xe4\xb8\xad", "\xe6\x96\x87", "\xe5\xad\x97", "\xe7\xac\xa6"};
+        std::string ideographs;
+        for (int i = 0; i < 4; ++i)
+            ideographs += (i % 2 ? "\x1b[32m" : "\x1b[31m") + std::string(wide[i]);
+        view_fixture f({row + "\r\n" + ideographs + "\x1b[3;101H"});
+        QVERIFY(QFontInfo(f.view.terminal_font()).fixedPitch());
+        f.view.resize(size_for_columns(f.view, 124, 200));
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        f.view.refresh_now();
+        QCOMPARE(f.view.view_cols(), 124);
+        const QImage image = f.view.grab().toImage();
+        const terminal_metrics& m = f.view.metrics();
+
+        // Row 0: cell c is red when c is even, green when odd. Row 1: cells
+        // 0-1 and 4-5 red, 2-3 and 6-7 green.
+        for (int r = 0; r < 2; ++r) {
+            const int span = r == 0 ? 1 : 2;
+            const int cells = r == 0 ? 120 : 8;
+            std::vector<int> ink(static_cast<std::size_t>(cells / span), 0);
+            for (int y = m.row_y(r); y < m.row_y(r + 1); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor p = image.pixelColor(x, y);
+                    const bool is_red = p.red() > 60 && p.green() < 30;
+                    const bool is_green = p.green() > 60 && p.red() < 30;
+                    if (!is_red && !is_green) continue;
+                    const int glyph = (x - m.margin) / m.char_width / span;
+                    QVERIFY2(
+                        x >= m.margin && glyph < cells / span,
+                        qPrintable(
+                            QStringLiteral("ink outside the text at x %1 row %2").arg(x).arg(r)));
+                    QVERIFY2(is_red == (glyph % 2 == 0),
+                             qPrintable(QStringLiteral("glyph %1 of row %2 has ink at x %3")
+                                            .arg(glyph)
+                                            .arg(r)
+                                            .arg(x)));
+                    ++ink[static_cast<std::size_t>(glyph)];
+                }
+            }
+            for (std::size_t g = 0; g < ink.size(); ++g)
+                QVERIFY2(ink[g] > 0, qPrintable(QStringLiteral("no ink for glyph %1").arg(g)));
+        }
+
+        QCOMPARE(f.view.painted_cursor(), QPoint(100, 2));
+        const QRect caret =
+            static_cast<const QWidget&>(f.view).inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QCOMPARE(caret.left(), m.cell_x(100));
+        QCOMPARE(caret.width(), m.char_width);
+    }
+
     void pixels_of_a_coloured_bold_reversed_line() {
         view_fixture f({"\x1b[1;31;7mREVERSED\x1b[0m plain\r\n"});
         QVERIFY(f.view.start());
@@ -562,7 +627,7 @@ class terminal_view_test : public QObject {
         f.view.refresh_now();
         QImage image = f.view.grab().toImage();
         const QPoint inside = f.cell(0, 0) + QPoint(0, f.view.metrics().line_height / 2 - 1);
-        QCOMPARE(image.pixelColor(inside), QColor(255, 0, 0));
+        QCOMPARE(image.pixelColor(inside), QColor(255, 85, 85)); // bold takes the bright red
         int dark = 0; // the glyphs are drawn in the scheme background on the red
         for (int x = f.cell(0, 0).x(); x < f.cell(0, 8).x(); ++x)
             for (int y = f.cell(0, 0).y() - 4; y < f.cell(0, 0).y() + 4; ++y)
@@ -580,7 +645,7 @@ class terminal_view_test : public QObject {
         f.view.session().input().push("\x1b[?5l");           // the scheme and the red are back
         QVERIFY(QTest::qWaitFor([&] {
             f.view.refresh_now();
-            return f.view.grab().toImage().pixelColor(inside) == QColor(255, 0, 0);
+            return f.view.grab().toImage().pixelColor(inside) == QColor(255, 85, 85);
         }));
         QCOMPARE(f.view.grab().toImage().pixelColor(f.cell(5, 30)), QColor(0, 0, 0));
 

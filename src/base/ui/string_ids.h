@@ -245,6 +245,7 @@ enum : int {
     scheme_monochrome,
     scheme_foreground,
     scheme_background,
+    scheme_bold_as_bright,
     button_reset,
     scheme_confirm_delete,
     plan_name,

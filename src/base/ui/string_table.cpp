@@ -286,6 +286,7 @@ constexpr string_entry table[] = {
     {scheme_monochrome, QT_TRANSLATE_NOOP("Vantrel", "Monochrome")},
     {scheme_foreground, QT_TRANSLATE_NOOP("Vantrel", "Foreground:")},
     {scheme_background, QT_TRANSLATE_NOOP("Vantrel", "Background:")},
+    {scheme_bold_as_bright, QT_TRANSLATE_NOOP("Vantrel", "Show bold text in bright colors")},
     {button_reset, QT_TRANSLATE_NOOP("Vantrel", "Reset")},
     {scheme_confirm_delete,
      QT_TRANSLATE_NOOP("Vantrel", "Sessions using this scheme will default to Monochrome.\nDo you "

@@ -9,14 +9,20 @@ namespace {
 
 terminal_text_notifier::event_sink sink = QAccessible::updateAccessibility;
 
-QString row_text(const painted_row& row) {
+// The row's text without trailing blanks, and the cell of each unit in `columns`.
+QString row_text(const painted_row& row, std::vector<int>& columns) {
     QString text;
-    for (const text_run& run : row)
-        text +=
-            run.blank ? QString(run.length, QLatin1Char(' ')) : QString::fromStdU16String(run.text);
+    int col = 0;
+    for (const text_run& run : row) {
+        text += QString::fromStdU16String(run.text);
+        for (int c : run.columns)
+            columns.push_back(col + c);
+        col += run.length;
+    }
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
+    columns.resize(columns.size() - static_cast<std::size_t>(text.size() - end));
     text.truncate(end);
     return text;
 }
@@ -30,16 +36,21 @@ int terminal_text::offset(int row, int col) const {
     // The line break after the row belongs to it: a caret past the text sits there.
     const int row_end =
         next < row_starts.size() ? row_starts[next] - 1 : static_cast<int>(text.size());
-    const int row_start = row_starts[static_cast<std::size_t>(row)];
-    return row_start + std::clamp(col, 0, row_end - row_start);
+    int at = row_starts[static_cast<std::size_t>(row)];
+    while (at < row_end && columns[static_cast<std::size_t>(at)] < col)
+        ++at;
+    return at;
 }
 
 terminal_text read_terminal_text(const CTerminalView& view) {
     terminal_text result;
     for (const painted_row& row : view.painted_rows()) {
-        if (!result.row_starts.empty()) result.text += QLatin1Char('\n');
+        if (!result.row_starts.empty()) {
+            result.text += QLatin1Char('\n');
+            result.columns.push_back(result.columns.empty() ? 0 : result.columns.back() + 1);
+        }
         result.row_starts.push_back(static_cast<int>(result.text.size()));
-        result.text += row_text(row);
+        result.text += row_text(row, result.columns);
     }
     const QPoint cursor = view.painted_cursor();
     result.cursor = cursor.y() < 0 ? 0 : result.offset(cursor.y(), cursor.x());
@@ -123,10 +134,14 @@ QRect terminal_accessible::characterRect(int offset) const {
     const auto next = std::upper_bound(text.row_starts.begin(), text.row_starts.end(), offset);
     if (next == text.row_starts.begin()) return {};
     const int row = static_cast<int>(next - text.row_starts.begin()) - 1;
-    const int col = offset - text.row_starts[static_cast<std::size_t>(row)];
+    if (offset < 0 || offset >= static_cast<int>(text.columns.size())) return {};
+    const auto at = static_cast<std::size_t>(offset);
+    const int col = text.columns[at];
+    // A double-width character covers two cells.
+    const bool wide = at + 1 < text.columns.size() && text.columns[at + 1] == col + 2 &&
+                      text.text.at(offset + 1) != QLatin1Char('\n');
     const terminal_metrics& m = view().metrics();
-    const QRect local(m.margin + col * m.char_width, m.margin + row * m.line_height, m.char_width,
-                      m.line_height);
+    const QRect local(m.cell_x(col), m.row_y(row), (wide ? 2 : 1) * m.char_width, m.line_height);
     return QRect(view().mapToGlobal(local.topLeft()), local.size());
 }
 

@@ -65,6 +65,7 @@ class terminal_text_notifier {
 // The painted text of `view` and where each row starts in it.
 struct terminal_text {
     QString text;
+    std::vector<int> columns; // per unit of text: its cell in its row
     std::vector<int> row_starts;
     int cursor = 0;
     // Offset of column `col` of painted row `row`, kept within that row.

@@ -17,14 +17,21 @@ struct terminal_palette {
     QColor background;
     bool override_colors = false; // DECSCNM set: SGR colours are ignored
     bool ansi_colors = true;
+    bool bold_as_bright = true; // bold text in colours 0-7 takes their bright forms 8-15
     ansi_palette palette{};
 };
 
+// The cell grid: cell (col, row) starts at margin + col * char_width,
+// margin + row * line_height. The view, the painter, the caret and the
+// mouse all place cells by it.
 struct terminal_metrics {
     int margin = 0;
-    int char_width = 1;
+    int char_width = 1; // the font's advance, rounded to whole pixels
     int char_height = 1;
     int line_height = 1;
+
+    int cell_x(int col) const { return margin + col * char_width; }
+    int row_y(int row) const { return margin + row * line_height; }
 };
 
 QColor qcolor_of(colorref value);
@@ -33,10 +40,11 @@ QColor qcolor_of(colorref value);
 // while the host has reverse video set (reverse_video 1).
 terminal_palette make_palette(const terminal_settings& settings, int reverse_video);
 
-// Paints `rows` (row 0 at the top) with the text runs laid out one after
-// another, each advancing by the width the font gives its text. Rows whose
-// rectangle misses `clip` are skipped. `blink_phase` even hides blinking
-// text. Returns true when any painted run blinks.
+// Paints `rows` (row 0 at the top) on the cell grid: every glyph at its
+// cell's x, a double-width one across its two cells, from a fallback font
+// when the session font lacks it. Rows whose rectangle misses `clip` are
+// skipped. `blink_phase` even hides blinking text. Returns true when any
+// painted run blinks.
 bool paint_rows(QPainter& painter, const std::vector<painted_row>& rows, const QRect& clip,
                 const QFont& font, const terminal_metrics& metrics, const terminal_palette& colors,
                 int blink_phase);

@@ -6,10 +6,11 @@
 #include "terminal/cursor_shape.h"
 #include "terminal/key_encoder.h"
 #include "terminal/mouse_encoder.h"
+#include "terminal_font.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -28,7 +29,7 @@ constexpr int selection_delay_ms = 100;
 
 bool same_run(const text_run& a, const text_run& b) {
     return a.blank == b.blank && a.flags == b.flags && a.fg == b.fg && a.bg == b.bg &&
-           a.text == b.text;
+           a.length == b.length && a.text == b.text && a.columns == b.columns;
 }
 
 bool same_row(const painted_row& a, const painted_row& b) {
@@ -206,20 +207,12 @@ void CTerminalView::on_state(int state) {
 
 void CTerminalView::apply_appearance() {
     const terminal_settings& settings = host().terminal;
-    font_ = QFont(QString::fromStdString(settings.font_name));
-    font_.setPointSize(std::max(1, settings.font_size));
-    font_.setStyleHint(QFont::TypeWriter);
-    font_.setFixedPitch(true);
-    font_.setKerning(false);
-    if (!QFontInfo(font_).fixedPitch()) {
-        // The named face is not installed: keep its size, take the system's fixed face.
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fixed.setPointSize(font_.pointSize());
-        font_ = fixed;
-    }
-    const QFontMetrics fm(font_);
-    metrics_.char_width = std::max(1, fm.horizontalAdvance(QLatin1Char('M')));
-    metrics_.char_height = std::max(1, fm.height());
+    font_ = ::terminal_font(settings.font_name, settings.font_size);
+    // Every cell is the font's advance wide, rounded once to whole pixels:
+    // glyphs, caret, selection and mouse all use this one grid.
+    const QFontMetricsF fm(font_);
+    metrics_.char_width = std::max(1, qRound(fm.horizontalAdvance(QLatin1Char('M'))));
+    metrics_.char_height = std::max(1, qRound(fm.height()));
     metrics_.margin = options_.margin;
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() : 96.0;
     metrics_.line_height = metrics_.char_height + qRound(options_.line_spacing * dpi / 96.0);
@@ -283,8 +276,7 @@ void CTerminalView::take_snapshot() {
     const std::size_t count = std::max(rows.size(), old_rows.size());
     for (std::size_t r = 0; r < count; ++r) {
         if (r < rows.size() && r < old_rows.size() && same_row(rows[r], old_rows[r])) continue;
-        dirty += QRect(0, metrics_.margin + static_cast<int>(r) * metrics_.line_height, width(),
-                       metrics_.line_height);
+        dirty += QRect(0, metrics_.row_y(static_cast<int>(r)), width(), metrics_.line_height);
     }
     const QRect old_caret = caret_rect();
     const bool caret_was_visible = shown_.modes.cursor_visible;
@@ -311,18 +303,18 @@ void CTerminalView::take_snapshot() {
 
 QRect CTerminalView::caret_rect() const {
     if (cursor_row_ < 0) return {};
-    const int x = metrics_.margin + cursor_col_ * metrics_.char_width;
-    const int y = metrics_.margin + cursor_row_ * metrics_.line_height +
-                  (metrics_.line_height - metrics_.char_height) / 2;
+    const int x = metrics_.cell_x(cursor_col_);
+    const int y = metrics_.row_y(cursor_row_) + (metrics_.line_height - metrics_.char_height) / 2;
+    // On a double-width character the caret covers both its cells.
+    const int width = (shown_.cursor_on_wide ? 2 : 1) * metrics_.char_width;
     // The host may choose the shape (DECSCUSR); the caret blinks either way.
     const cursor_shape own = cursor_shape_of(host().terminal.cursor_type);
     switch (cursor_shape_of_style(shown_.modes.cursor_style, own)) {
     case cursor_shape::vertical_bar: return QRect(x, y, 2, metrics_.char_height);
-    case cursor_shape::horizontal_bar:
-        return QRect(x, y + metrics_.char_height - 2, metrics_.char_width, 2);
+    case cursor_shape::horizontal_bar: return QRect(x, y + metrics_.char_height - 2, width, 2);
     case cursor_shape::block: break;
     }
-    return QRect(x, y, metrics_.char_width, metrics_.char_height);
+    return QRect(x, y, width, metrics_.char_height);
 }
 
 void CTerminalView::paintEvent(QPaintEvent* event) {

@@ -3,7 +3,9 @@
 #include "base/ui/string_table.h"
 #include "color_swatch.h"
 #include "terminal/named_entries.h"
+#include "terminal/ui/terminal_font.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -31,14 +33,13 @@ CNewColorSchemeDlg::CNewColorSchemeDlg(color_scheme scheme, std::optional<color_
     : QDialog(parent), scheme_(std::move(scheme)), stored_(std::move(stored)), plans_(plans),
       monochrome_(new QRadioButton(tr_id(ids::scheme_monochrome), this)),
       ansi_(new QRadioButton(tr_id(ids::options_ansi_color), this)), plan_(new QComboBox(this)),
+      bold_as_bright_(new QCheckBox(tr_id(ids::scheme_bold_as_bright), this)),
       foreground_(new CColorSwatch(this)), background_(new CColorSwatch(this)),
       reset_(new QPushButton(tr_id(ids::button_reset), this)), sample_(new QListWidget(this)) {
     setWindowTitle(tr_format(ids::scheme_editor_title, scheme_.name.c_str()));
     for (const ansi_color_plan& plan : plans_)
         plan_->addItem(QString::fromStdString(plan.name));
-    QFont font(QStringLiteral("Lucida Console"), 10);
-    font.setStyleHint(QFont::TypeWriter);
-    sample_->setFont(font);
+    sample_->setFont(terminal_font({}, 10));
     sample_->setSelectionMode(QAbstractItemView::NoSelection);
     reset_->setEnabled(stored_.has_value());
 
@@ -56,6 +57,7 @@ CNewColorSchemeDlg::CNewColorSchemeDlg(color_scheme scheme, std::optional<color_
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(sample_);
     layout->addLayout(mode);
+    layout->addWidget(bold_as_bright_);
     layout->addLayout(colors);
     layout->addWidget(buttons);
 
@@ -69,6 +71,8 @@ CNewColorSchemeDlg::CNewColorSchemeDlg(color_scheme scheme, std::optional<color_
         scheme_.ansi_color_mode = true;
         show_scheme();
     });
+    connect(bold_as_bright_, &QCheckBox::toggled, this,
+            [this](bool on) { scheme_.bold_as_bright = on; });
     connect(plan_, &QComboBox::activated, this, [this] {
         scheme_.plan_name = plan_->currentText().toStdString();
         show_sample();
@@ -92,6 +96,9 @@ void CNewColorSchemeDlg::show_scheme() {
     monochrome_->setChecked(!scheme_.ansi_color_mode);
     ansi_->setChecked(scheme_.ansi_color_mode);
     plan_->setEnabled(scheme_.ansi_color_mode);
+    // Brightening picks from the plan, so it means something only with ANSI colours.
+    bold_as_bright_->setChecked(scheme_.bold_as_bright);
+    bold_as_bright_->setEnabled(scheme_.ansi_color_mode);
     plan_->setCurrentIndex(std::max(plan_->findText(QString::fromStdString(scheme_.plan_name)), 0));
     foreground_->set_color(scheme_.foreground);
     background_->set_color(scheme_.background);

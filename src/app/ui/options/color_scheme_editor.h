@@ -1,7 +1,7 @@
 #pragma once
 // The scheme editor, "Color Scheme: <name>": foreground, background,
-// whether SGR colours show and from which plan, with a sample list drawn in
-// the scheme's own colours.
+// whether SGR colours show and from which plan, whether bold text takes the
+// bright colours, with a sample list drawn in the scheme's own colours.
 
 #include "terminal/color_scheme.h"
 
@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QListWidget;
 class QPushButton;
@@ -29,6 +30,7 @@ class CNewColorSchemeDlg : public QDialog {
     QRadioButton& ansi_button() { return *ansi_; }
     QRadioButton& monochrome_button() { return *monochrome_; }
     QComboBox& plan() { return *plan_; }
+    QCheckBox& bold_as_bright_box() { return *bold_as_bright_; }
     QPushButton& reset_button() { return *reset_; }
 
   private:
@@ -41,6 +43,7 @@ class CNewColorSchemeDlg : public QDialog {
     QRadioButton* monochrome_;
     QRadioButton* ansi_;
     QComboBox* plan_;
+    QCheckBox* bold_as_bright_;
     CColorSwatch* foreground_;
     CColorSwatch* background_;
     QPushButton* reset_;

@@ -1,11 +1,12 @@
 #include "cursor_sample.h"
 
+#include "terminal/ui/terminal_font.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
-CCursorSample::CCursorSample(QWidget* parent)
-    : QWidget(parent), font_(QStringLiteral("Lucida Console"), 9) {
+CCursorSample::CCursorSample(QWidget* parent) : QWidget(parent), font_(terminal_font({}, 9)) {
     font_.setStyleHint(QFont::TypeWriter);
     connect(&blink_, &QTimer::timeout, this, [this] {
         cursor_on_ = !cursor_on_;

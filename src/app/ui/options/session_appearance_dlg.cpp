@@ -7,6 +7,7 @@
 #include "color_swatch.h"
 #include "cursor_sample.h"
 #include "terminal/apply_scheme.h"
+#include "terminal/ui/terminal_font.h"
 
 #include <QComboBox>
 #include <QFontDialog>
@@ -115,17 +116,19 @@ void CSessionTerminalAppearanceDlg::choose_scheme(int index) {
 
 void CSessionTerminalAppearanceDlg::show_sample() {
     const terminal_settings& terminal = host_.terminal;
-    QFont font(QString::fromStdString(terminal.font_name), std::max(terminal.font_size, 1));
-    font.setStyleHint(QFont::TypeWriter);
+    const QFont font = terminal_font(terminal.font_name, terminal.font_size);
     sample_->set_text_font(font);
-    sample_->set_text(tr_format(ids::font_sample, terminal.font_name.c_str(), terminal.font_size));
+    // The family the terminal paints with, which is the system's fixed-pitch
+    // font when none was chosen or the chosen one is missing.
+    sample_->set_text(
+        tr_format(ids::font_sample, font.family().toUtf8().constData(), terminal.font_size));
     sample_->set_colors(to_qcolor(terminal.foreground), to_qcolor(terminal.background));
     sample_->set_cursor_type(terminal.cursor_type);
     sample_->set_interval(terminal.cursor_interval);
 }
 
 void CSessionTerminalAppearanceDlg::choose_font() {
-    QFont initial(QString::fromStdString(host_.terminal.font_name), host_.terminal.font_size);
+    const QFont initial = terminal_font(host_.terminal.font_name, host_.terminal.font_size);
     bool chosen = false;
     const QFont font =
         QFontDialog::getFont(&chosen, initial, this, QString(), QFontDialog::MonospacedFonts);
