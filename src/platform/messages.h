@@ -14,5 +14,11 @@ enum : unsigned {
     WM_REQUEST_DONE = 0x598,
     WM_SFTP_READY = 0x599,
     WM_SSH2_HOST_KEY = 0x59A,
+    // Session worker -> terminal window (posted): a ZMODEM program started
+    // on the far side; wparam 0 it sends (we receive), 1 it receives (we send).
+    WM_ZMODEM_DETECTED = 0x59B,
+    // Session worker -> terminal window (posted): the line transfer ended
+    // and the terminal has the line back; wparam the transfer_state.
+    WM_LINE_TRANSFER_END = 0x59C,
     WM_TERMINAL_UPDATE = 0x5F4,
 };

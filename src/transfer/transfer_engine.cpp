@@ -48,20 +48,25 @@ void transfer_engine::end_file() {
 }
 
 void transfer_engine::succeed() {
-    std::lock_guard lock(lock_);
-    if (progress_.state == transfer_state::running) progress_.state = transfer_state::done;
+    end(transfer_state::done, {});
 }
 
 void transfer_engine::fail(std::string why) {
-    std::lock_guard lock(lock_);
-    if (progress_.state != transfer_state::running) return;
-    progress_.state = transfer_state::failed;
-    progress_.error = std::move(why);
+    end(transfer_state::failed, std::move(why));
 }
 
 void transfer_engine::cancel() {
     out_.append(8, '\x18');
     out_.append(8, '\x08');
-    std::lock_guard lock(lock_);
-    if (progress_.state == transfer_state::running) progress_.state = transfer_state::cancelled;
+    end(transfer_state::cancelled, {});
+}
+
+void transfer_engine::end(transfer_state state, std::string why) {
+    {
+        std::lock_guard lock(lock_);
+        if (progress_.state != transfer_state::running) return;
+        progress_.state = state;
+        progress_.error = std::move(why);
+    }
+    on_finish();
 }

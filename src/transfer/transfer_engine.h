@@ -60,6 +60,10 @@ class transfer_engine {
     transfer_engine() = default;
 
     virtual void on_tick(transfer_time now) = 0;
+    // The transfer ended, well or not: close the files now, so what
+    // arrived is on disk whole (a partial file to take up later) while the
+    // engine is still kept for its progress.
+    virtual void on_finish() = 0;
 
     // Output below this many bytes asks a sender for more.
     static constexpr std::size_t output_low = 8192;
@@ -80,6 +84,8 @@ class transfer_engine {
     void cancel();
 
   private:
+    void end(transfer_state state, std::string why);
+
     std::string out_;
     std::atomic<bool> cancel_requested_{false};
     mutable std::mutex lock_; // guards progress_

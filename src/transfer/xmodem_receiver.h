@@ -33,6 +33,7 @@ class xmodem_receiver final : public transfer_engine {
 
   private:
     void on_tick(transfer_time now) override;
+    void on_finish() override { file_.reset(); }
     void on_byte(unsigned char byte, transfer_time now);
     void on_block(transfer_time now);
     void on_eot(transfer_time now);

@@ -56,10 +56,16 @@ void xmodem_sender::on_byte(unsigned char byte, transfer_time now) {
             on_start_request(false, now);
         return;
     }
-    if (byte == ACK)
+    if (byte == ACK) {
         on_ack(now);
-    else if (byte == NAK || (byte == CRC_REQUEST && phase_ != phase::data && phase_ != phase::eot))
+    } else if (byte == CRC_REQUEST && phase_ == phase::eot && kind_ == variant::ymodem) {
+        // The receiver took the EOT and asks for the next file, its ACK lost.
+        on_ack(now);
+        on_start_request(true, now);
+    } else if (byte == NAK ||
+               (byte == CRC_REQUEST && phase_ != phase::data && phase_ != phase::eot)) {
         resend(now);
+    }
 }
 
 void xmodem_sender::on_start_request(bool crc, transfer_time now) {
@@ -112,6 +118,7 @@ void xmodem_sender::send_data_block(transfer_time now) {
     if (position_ >= source_.size) {
         phase_ = phase::eot;
         send_block(std::string(1, static_cast<char>(EOT)), now);
+        deadline_ = now + closing_wait;
         return;
     }
     const std::uint64_t left = source_.size - position_;
@@ -137,6 +144,7 @@ void xmodem_sender::send_header(transfer_time now) {
     }
     const std::size_t size = info.size() < short_block ? short_block : long_block;
     send_block(make_block(0, info, size, true, '\0'), now);
+    if (phase_ == phase::last_header) deadline_ = now + closing_wait;
 }
 
 void xmodem_sender::resend(transfer_time now) {
@@ -145,12 +153,21 @@ void xmodem_sender::resend(transfer_time now) {
         return;
     }
     send_block(block_, now);
+    if (phase_ == phase::eot || phase_ == phase::last_header) deadline_ = now + closing_wait;
 }
 
 void xmodem_sender::on_tick(transfer_time now) {
     if (now < deadline_) return;
     if (awaiting_start_) {
         fail("the receiver did not start");
+        return;
+    }
+    // Every block was acknowledged, and a receiver that has what it needs
+    // may leave without its last answer reaching us (lrzsz's rx and rb
+    // drop it as they restore their terminal): silence after the closing
+    // frame ends the transfer as done. A NAK still has it sent again.
+    if (phase_ == phase::eot || phase_ == phase::last_header) {
+        on_ack(now);
         return;
     }
     resend(now);

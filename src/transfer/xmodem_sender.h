@@ -23,12 +23,17 @@ class xmodem_sender final : public transfer_engine {
 
     static constexpr auto start_wait = std::chrono::seconds(60);
     static constexpr auto ack_wait = std::chrono::seconds(10);
+    // The closing frames (EOT, YMODEM's empty block 0) wait this long for
+    // an answer. lrzsz answers an EOT only after a second of silence, so a
+    // repeat must not come sooner.
+    static constexpr auto closing_wait = std::chrono::seconds(2);
     static constexpr int retries = 10;
 
   private:
     enum class phase { header, data, eot, last_header };
 
     void on_tick(transfer_time now) override;
+    void on_finish() override { source_.file.reset(); }
     void on_byte(unsigned char byte, transfer_time now);
     void on_start_request(bool crc, transfer_time now);
     void on_ack(transfer_time now);

@@ -28,6 +28,7 @@ class zmodem_receiver final : public transfer_engine {
     enum class phase { idle, session_info, file_info, data, skipping, closing };
 
     void on_tick(transfer_time now) override;
+    void on_finish() override { file_.reset(); }
     void on_header(const zmodem::header& frame, transfer_time now);
     void on_data(transfer_time now);
     void on_damage(transfer_time now);

@@ -29,6 +29,7 @@ class zmodem_sender final : public transfer_engine {
     enum class phase { init, offered, streaming, awaiting_ack, ended_file, finishing };
 
     void on_tick(transfer_time now) override;
+    void on_finish() override { source_.file.reset(); }
     void on_header(const zmodem::header& frame, transfer_time now);
     void offer_next(transfer_time now);
     void stream_from(std::uint64_t position, transfer_time now);
