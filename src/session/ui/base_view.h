@@ -50,6 +50,10 @@ class CBaseView : public QWidget, public session_view {
     // terminal tab has written it into its terminal already. `source` is
     // the tab's title.
     void notice(const QString& source, const QString& text);
+    // A ZMODEM program started on the far side: it waits for us to send
+    // (`we_send`) or to receive; the line is held until a transfer begins
+    // or is declined.
+    void zmodem_detected(bool we_send);
 
   protected:
     explicit CBaseView(std::unique_ptr<CBaseDoc> document, QWidget* parent = nullptr);
