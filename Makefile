@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check check-layers bench bench-view bench-tftp bench-http bench-sftp fuzz install package package-check clean
+.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check check-layers bench bench-view bench-tftp bench-http bench-sftp bench-transfer fuzz install package package-check clean
 
 all: build
 
@@ -99,6 +99,9 @@ bench-view: build
 	bench/view_vs_xterm.sh $(BUILD)
 
 # Vantrel's TFTP server against tftpd-hpa, 16 MiB each way with tftp-hpa's client.
+bench-transfer: build
+	$(BUILD)/bin/line_transfer_bench
+
 bench-tftp: build
 	bench/tftp_vs_hpa.sh $(BUILD)
 
