@@ -77,7 +77,9 @@ double run_ours(const fs::path& folder, transfer_request request,
     return engine->state() == transfer_state::done ? seconds : -1;
 }
 
-// lrzsz on both ends; seconds until the receiver has the whole file.
+// lrzsz on both ends; seconds until the receiver has the whole file and
+// one of the two has finished (after XMODEM's last EOT each may wait for
+// the other for seconds).
 double run_lrzsz(const fs::path& folder, const std::vector<std::string>& sender,
                  const std::vector<std::string>& receiver, const fs::path& source,
                  const fs::path& arrived, std::uintmax_t size) {
@@ -90,7 +92,7 @@ double run_lrzsz(const fs::path& folder, const std::vector<std::string>& sender,
     const bool arrived_whole = test_support::wait_until(
         [&] {
             std::error_code ignored;
-            return fs::file_size(arrived, ignored) >= size && !tx.running();
+            return fs::file_size(arrived, ignored) >= size && (!tx.running() || !rx.running());
         },
         600s);
     const double seconds =
