@@ -2637,5 +2637,13 @@ Do you still want to delete it?</translation>
         <source>Receive files over the session with ZMODEM</source>
         <translation>Receive files over the session with ZMODEM</translation>
     </message>
+    <message>
+        <source>Time &amp;Stamps</source>
+        <translation>Time &amp;Stamps</translation>
+    </message>
+    <message>
+        <source>Put the time in front of every received line</source>
+        <translation>Put the time in front of every received line</translation>
+    </message>
 </context>
 </TS>

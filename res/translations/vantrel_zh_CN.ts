@@ -2637,5 +2637,13 @@ Do you still want to delete it?</source>
         <source>Receive files over the session with ZMODEM</source>
         <translation>通过会话用 ZMODEM 接收文件</translation>
     </message>
+    <message>
+        <source>Time &amp;Stamps</source>
+        <translation>时间戳(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Put the time in front of every received line</source>
+        <translation>在收到的每一行前加上时间</translation>
+    </message>
 </context>
 </TS>

@@ -34,6 +34,8 @@ class CBaseView : public QWidget, public session_view {
     void apply_connection();
 
     CBaseDoc& document() { return *document_; }
+    // The session core of a terminal tab; null for other tabs.
+    terminal_session* terminal_core() { return terminal(); }
     protocol* transport() const { return transport_.get(); }
     int state() const; // of the transport; closed without one
 

@@ -8,6 +8,7 @@
 #include "line_transfer_dlg.h"
 #include "session/protocol.h"
 #include "session_commands.h"
+#include "terminal/terminal_session.h"
 #include "transfer/make_transfer.h"
 
 #include <QAction>
@@ -94,9 +95,14 @@ bool serves_transfers(const CBaseView* view) {
 } // namespace
 
 void refresh_transfer_commands(session_frame& frame) {
-    const bool enabled = serves_transfers(active_session(frame));
+    CBaseView* view = active_session(frame);
+    const bool enabled = serves_transfers(view);
     for (const transfer_command& command : transfer_commands)
         frame.commands()[command.id].setEnabled(enabled);
+    terminal_session* terminal = view ? view->terminal_core() : nullptr;
+    QAction& stamps = frame.commands()[ID_EDIT_TIME_STAMPS];
+    stamps.setEnabled(terminal != nullptr);
+    stamps.setChecked(terminal && terminal->time_stamps());
 }
 
 void bind_transfer_commands(session_frame& frame, param_store& store) {
@@ -109,6 +115,14 @@ void bind_transfer_commands(session_frame& frame, param_store& store) {
             if (request) run_transfer(*view, *request);
         });
     }
+    // Time stamps belong with what the line brings: a switch per tab.
+    frame.commands()[ID_EDIT_TIME_STAMPS].setCheckable(true);
+    frame.commands().bind(ID_EDIT_TIME_STAMPS, [&frame] {
+        CBaseView* view = active_session(frame);
+        if (terminal_session* terminal = view ? view->terminal_core() : nullptr)
+            terminal->set_time_stamps(!terminal->time_stamps());
+        refresh_transfer_commands(frame);
+    });
     auto* states = new QTimer(&frame.dialog_parent());
     states->setInterval(100);
     QObject::connect(states, &QTimer::timeout, &frame.dialog_parent(),
