@@ -1,7 +1,7 @@
 // Throughput of the file-transfer engines over a socat pty pair set to
 // 115200 baud, each protocol both ways against lrzsz, beside lrzsz talking
 // to itself over the same kind of line. One run, one table:
-//   line_transfer_bench [KiB]   (default 1024)
+//   line_transfer_bench [KiB [PROTOCOL]]   (default 1024 KiB, every protocol)
 // A pty moves bytes as fast as the processes on both ends take them,
 // whatever its speed setting, so the figures compare the protocols'
 // own costs (blocks, answers, escaping), not a real UART.
@@ -137,7 +137,9 @@ int main(int argc, char** argv) {
     };
     std::printf("%-10s %-24s %10s  %10s  %15s\n", "protocol", "ends", "bytes", "time",
                 "throughput");
+    const std::string only = argc > 2 ? argv[2] : "";
     for (const row& r : rows) {
+        if (!only.empty() && only != r.name) continue;
         const bool batch =
             r.protocol == transfer_protocol::ymodem || r.protocol == transfer_protocol::zmodem;
         fs::remove_all(peer);

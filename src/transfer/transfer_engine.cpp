@@ -20,7 +20,7 @@ transfer_state transfer_engine::state() const {
     return progress_.state;
 }
 
-transfer_progress transfer_engine::progress() const {
+transfer_report transfer_engine::progress() const {
     std::lock_guard lock(lock_);
     return progress_;
 }

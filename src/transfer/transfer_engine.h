@@ -21,7 +21,7 @@ using transfer_time = transfer_clock::time_point;
 
 enum class transfer_state { running, done, failed, cancelled };
 
-struct transfer_progress {
+struct transfer_report {
     std::string file;              // the name of the file on its way
     std::uint64_t bytes = 0;       // of that file so far
     std::uint64_t size = 0;        // of that file; 0 when the peer did not tell
@@ -50,7 +50,7 @@ class transfer_engine {
     bool finished() const { return state() != transfer_state::running; }
     transfer_state state() const;
 
-    transfer_progress progress() const;
+    transfer_report progress() const;
     // Any thread: the engine cancels at its next tick, telling the peer.
     void request_cancel() { cancel_requested_ = true; }
     // The line is gone under a running transfer: it ends as failed.
@@ -89,5 +89,5 @@ class transfer_engine {
     std::string out_;
     std::atomic<bool> cancel_requested_{false};
     mutable std::mutex lock_; // guards progress_
-    transfer_progress progress_;
+    transfer_report progress_;
 };

@@ -30,7 +30,7 @@ CLineTransferDlg::CLineTransferDlg(std::shared_ptr<transfer_engine> engine, QWid
 }
 
 void CLineTransferDlg::refresh() {
-    const transfer_progress now = engine_->progress();
+    const transfer_report now = engine_->progress();
     const QLocale locale;
     file_->setText(tr_id(ids::transfer_file) + ' ' + QString::fromStdString(now.file));
     const QByteArray done = locale.formattedDataSize(static_cast<qint64>(now.bytes)).toUtf8();
