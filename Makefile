@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check check-layers bench bench-view bench-tftp bench-http bench-sftp bench-ssh fuzz install package package-check clean
+.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check check-layers bench bench-view bench-tftp bench-http bench-sftp bench-ssh bench-transfer fuzz install package package-check clean
 
 all: build
 
@@ -97,6 +97,10 @@ bench: build
 # A terminal tab against xterm on 32 MiB of output under Xvfb (needs xterm).
 bench-view: build
 	bench/view_vs_xterm.sh $(BUILD)
+
+# The file-transfer engines against lrzsz over a pty pair.
+bench-transfer: build
+	$(BUILD)/bin/line_transfer_bench
 
 # Vantrel's TFTP server against tftpd-hpa, 16 MiB each way in 512-byte blocks and in blocks of 1468.
 bench-tftp: build

@@ -2637,5 +2637,133 @@ or choose a port above 1023.</translation>
         <source>Show bold text in bright colors</source>
         <translation>Show bold text in bright colors</translation>
     </message>
+    <message>
+        <source>&amp;Transfer</source>
+        <translation>&amp;Transfer</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>File Transfer</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>%s bytes</source>
+        <translation>%s bytes</translation>
+    </message>
+    <message>
+        <source>%s of %s bytes</source>
+        <translation>%s of %s bytes</translation>
+    </message>
+    <message>
+        <source>Rate: %s/s</source>
+        <translation>Rate: %s/s</translation>
+    </message>
+    <message>
+        <source>Time left: %s</source>
+        <translation>Time left: %s</translation>
+    </message>
+    <message>
+        <source>%d file(s) transferred.</source>
+        <translation>%d file(s) transferred.</translation>
+    </message>
+    <message>
+        <source>The transfer failed: %s</source>
+        <translation>The transfer failed: %s</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>The transfer was cancelled.</translation>
+    </message>
+    <message>
+        <source>Files to Send</source>
+        <translation>Files to Send</translation>
+    </message>
+    <message>
+        <source>Folder to Receive Into</source>
+        <translation>Folder to Receive Into</translation>
+    </message>
+    <message>
+        <source>Save Received File As</source>
+        <translation>Save Received File As</translation>
+    </message>
+    <message>
+        <source>A transfer is already running in this session.</source>
+        <translation>A transfer is already running in this session.</translation>
+    </message>
+    <message>
+        <source>Start ZMODEM transfers that the host begins</source>
+        <translation>Start ZMODEM transfers that the host begins</translation>
+    </message>
+    <message>
+        <source>Receive files into:</source>
+        <translation>Receive files into:</translation>
+    </message>
+    <message>
+        <source>Send &amp;XMODEM...</source>
+        <translation>Send &amp;XMODEM...</translation>
+    </message>
+    <message>
+        <source>Send XMODEM-&amp;1K...</source>
+        <translation>Send XMODEM-&amp;1K...</translation>
+    </message>
+    <message>
+        <source>Receive X&amp;MODEM...</source>
+        <translation>Receive X&amp;MODEM...</translation>
+    </message>
+    <message>
+        <source>Send &amp;YMODEM...</source>
+        <translation>Send &amp;YMODEM...</translation>
+    </message>
+    <message>
+        <source>Receive Y&amp;MODEM...</source>
+        <translation>Receive Y&amp;MODEM...</translation>
+    </message>
+    <message>
+        <source>Send &amp;ZMODEM...</source>
+        <translation>Send &amp;ZMODEM...</translation>
+    </message>
+    <message>
+        <source>Receive ZMO&amp;DEM...</source>
+        <translation>Receive ZMO&amp;DEM...</translation>
+    </message>
+    <message>
+        <source>Send a file over the session with XMODEM</source>
+        <translation>Send a file over the session with XMODEM</translation>
+    </message>
+    <message>
+        <source>Send a file over the session with XMODEM in 1K blocks</source>
+        <translation>Send a file over the session with XMODEM in 1K blocks</translation>
+    </message>
+    <message>
+        <source>Receive a file over the session with XMODEM</source>
+        <translation>Receive a file over the session with XMODEM</translation>
+    </message>
+    <message>
+        <source>Send files over the session with YMODEM</source>
+        <translation>Send files over the session with YMODEM</translation>
+    </message>
+    <message>
+        <source>Receive files over the session with YMODEM</source>
+        <translation>Receive files over the session with YMODEM</translation>
+    </message>
+    <message>
+        <source>Send files over the session with ZMODEM</source>
+        <translation>Send files over the session with ZMODEM</translation>
+    </message>
+    <message>
+        <source>Receive files over the session with ZMODEM</source>
+        <translation>Receive files over the session with ZMODEM</translation>
+    </message>
+    <message>
+        <source>Time &amp;Stamps</source>
+        <translation>Time &amp;Stamps</translation>
+    </message>
+    <message>
+        <source>Put the time in front of every received line</source>
+        <translation>Put the time in front of every received line</translation>
+    </message>
 </context>
 </TS>

@@ -2637,5 +2637,133 @@ or choose a port above 1023.</source>
         <source>Show bold text in bright colors</source>
         <translation>粗体文字以亮色显示</translation>
     </message>
+    <message>
+        <source>&amp;Transfer</source>
+        <translation>传输(&amp;T)</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>文件传输</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>文件:</translation>
+    </message>
+    <message>
+        <source>%s bytes</source>
+        <translation>%s 字节</translation>
+    </message>
+    <message>
+        <source>%s of %s bytes</source>
+        <translation>%s / %s 字节</translation>
+    </message>
+    <message>
+        <source>Rate: %s/s</source>
+        <translation>速率: %s/秒</translation>
+    </message>
+    <message>
+        <source>Time left: %s</source>
+        <translation>剩余时间: %s</translation>
+    </message>
+    <message>
+        <source>%d file(s) transferred.</source>
+        <translation>已传输 %d 个文件。</translation>
+    </message>
+    <message>
+        <source>The transfer failed: %s</source>
+        <translation>传输失败: %s</translation>
+    </message>
+    <message>
+        <source>The transfer was cancelled.</source>
+        <translation>传输已取消。</translation>
+    </message>
+    <message>
+        <source>Files to Send</source>
+        <translation>要发送的文件</translation>
+    </message>
+    <message>
+        <source>Folder to Receive Into</source>
+        <translation>接收文件的文件夹</translation>
+    </message>
+    <message>
+        <source>Save Received File As</source>
+        <translation>接收的文件另存为</translation>
+    </message>
+    <message>
+        <source>A transfer is already running in this session.</source>
+        <translation>此会话中已有传输正在进行。</translation>
+    </message>
+    <message>
+        <source>Start ZMODEM transfers that the host begins</source>
+        <translation>主机发起 ZMODEM 传输时自动开始</translation>
+    </message>
+    <message>
+        <source>Receive files into:</source>
+        <translation>接收文件到:</translation>
+    </message>
+    <message>
+        <source>Send &amp;XMODEM...</source>
+        <translation>发送 &amp;XMODEM...</translation>
+    </message>
+    <message>
+        <source>Send XMODEM-&amp;1K...</source>
+        <translation>发送 XMODEM-&amp;1K...</translation>
+    </message>
+    <message>
+        <source>Receive X&amp;MODEM...</source>
+        <translation>接收 X&amp;MODEM...</translation>
+    </message>
+    <message>
+        <source>Send &amp;YMODEM...</source>
+        <translation>发送 &amp;YMODEM...</translation>
+    </message>
+    <message>
+        <source>Receive Y&amp;MODEM...</source>
+        <translation>接收 Y&amp;MODEM...</translation>
+    </message>
+    <message>
+        <source>Send &amp;ZMODEM...</source>
+        <translation>发送 &amp;ZMODEM...</translation>
+    </message>
+    <message>
+        <source>Receive ZMO&amp;DEM...</source>
+        <translation>接收 ZMO&amp;DEM...</translation>
+    </message>
+    <message>
+        <source>Send a file over the session with XMODEM</source>
+        <translation>通过会话用 XMODEM 发送一个文件</translation>
+    </message>
+    <message>
+        <source>Send a file over the session with XMODEM in 1K blocks</source>
+        <translation>通过会话用 1K 块的 XMODEM 发送一个文件</translation>
+    </message>
+    <message>
+        <source>Receive a file over the session with XMODEM</source>
+        <translation>通过会话用 XMODEM 接收一个文件</translation>
+    </message>
+    <message>
+        <source>Send files over the session with YMODEM</source>
+        <translation>通过会话用 YMODEM 发送文件</translation>
+    </message>
+    <message>
+        <source>Receive files over the session with YMODEM</source>
+        <translation>通过会话用 YMODEM 接收文件</translation>
+    </message>
+    <message>
+        <source>Send files over the session with ZMODEM</source>
+        <translation>通过会话用 ZMODEM 发送文件</translation>
+    </message>
+    <message>
+        <source>Receive files over the session with ZMODEM</source>
+        <translation>通过会话用 ZMODEM 接收文件</translation>
+    </message>
+    <message>
+        <source>Time &amp;Stamps</source>
+        <translation>时间戳(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Put the time in front of every received line</source>
+        <translation>在收到的每一行前加上时间</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,8 @@ constexpr field_list fields{
     field("CloseConfirm", &T::close_confirm),
     field("DisconnectConfirm", &T::disconnect_confirm),
     field("ReconnectConfirm", &T::reconnect_confirm),
+    field("ZmodemAutoStart", &T::zmodem_autostart),
+    field("TransferFolder", &T::transfer_folder),
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
-// The "CommonOptions" section: which actions on a session ask first.
+// The "CommonOptions" section: which actions on a session ask first, and
+// how file transfers over a session start.
 
 #include "platform/parameter.h"
+
+#include <string>
 
 class common_options_param : public parameter {
   public:
@@ -13,4 +16,9 @@ class common_options_param : public parameter {
     bool close_confirm = true;
     bool disconnect_confirm = true;
     bool reconnect_confirm = true;
+    // A ZMODEM program started on the far side of a terminal session
+    // starts the transfer here too, asking first.
+    bool zmodem_autostart = true;
+    // Where received files go first; empty for the home folder.
+    std::string transfer_folder;
 };

@@ -17,5 +17,11 @@ enum : unsigned {
     WM_SSH2_PASSPHRASE = 0x59B,
     WM_SSH2_KEYBOARD = 0x59C,
     WM_SSH2_KEY_UNPROTECTED = 0x59D,
+    // Session worker -> terminal window (posted): a ZMODEM program started
+    // on the far side; wparam 0 it sends (we receive), 1 it receives (we send).
+    WM_ZMODEM_DETECTED = 0x59E,
+    // Session worker -> terminal window (posted): the line transfer ended
+    // and the terminal has the line back; wparam the transfer_state.
+    WM_LINE_TRANSFER_END = 0x59F,
     WM_TERMINAL_UPDATE = 0x5F4,
 };

@@ -10,6 +10,7 @@
 // Results: an operation returns 1 when it did what was asked and 0 when it
 // did not (nothing to start or stop, a request slot that is busy).
 
+#include "line_transfer.h"
 #include "platform/message_target.h"
 #include "protocol_param.h"
 #include "request_slot.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -85,6 +87,9 @@ class protocol final {
     const std::string& terminal_type() const { return terminal_type_; }
     int state() const { return state_; }
 
+    // File transfers over a terminal session's line (line_transfer.h).
+    line_transfer& transfer() { return transfer_; }
+
     // The transport this worker drives. While a worker runs, another thread
     // may call only what the transport says is safe to call meanwhile.
     transport& get_transport() { return *transport_; }
@@ -118,6 +123,8 @@ class protocol final {
     void run_worker(terminal_session* session);
     void terminal_worker(terminal_session& session);
     void exchange(terminal_session& session);
+    // One pass while a transfer has the line; false when the line failed.
+    bool transfer_pass(terminal_session& session, std::span<char> buffer);
     void explorer_worker();
     void announce_files(const file_requests& files);
     bool execute_pending(file_requests* files);
@@ -147,4 +154,5 @@ class protocol final {
     mutable std::mutex end_lock_;
     session_end end_; // guarded by end_lock_
     request_slot request_;
+    line_transfer transfer_;
 };

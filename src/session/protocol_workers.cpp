@@ -49,18 +49,55 @@ void protocol::exchange(terminal_session& session) {
     char* const received = incoming.data() + receive_queue::headroom;
     bool receiving = false;
     while (!stop_requested()) {
+        if (transfer_.busy()) {
+            if (!transfer_pass(session, {received, read_size})) break;
+            continue;
+        }
         const screen_size size = session.size();
         transport_->set_size(size.rows, size.cols);
         const auto wait = receiving ? std::chrono::milliseconds(0) : send_queue::idle_wait;
         const std::size_t typed = session.GetSendData(outgoing, wait);
-        if (typed > 0 && transport_->write({outgoing.data(), typed}) < 1) return;
+        if (typed > 0 && transport_->write({outgoing.data(), typed}) < 1) break;
         const int count = transport_->read({received, read_size});
-        if (count < 0) return;
+        if (count < 0) break;
         receiving = count > 0;
-        if (receiving)
-            session.OnReceiveData(received, static_cast<std::size_t>(count),
-                                  receive_queue::headroom);
+        if (!receiving) continue;
+        const zmodem_start seen = transfer_.watch({received, static_cast<std::size_t>(count)});
+        session.OnReceiveData(received, static_cast<std::size_t>(count), receive_queue::headroom);
+        if (seen != zmodem_start::none)
+            notify(WM_ZMODEM_DETECTED, seen == zmodem_start::send ? 1 : 0);
     }
+    if (transfer_.busy()) {
+        transfer_.abandon();
+        notify(WM_LINE_TRANSFER_END, static_cast<std::uintptr_t>(transfer_.last_state()));
+    }
+}
+
+// Typed input is dropped while a transfer has the line: keys would only
+// damage the transfer's data. XMODEM and YMODEM wait for an answer to
+// every block, so right after bytes moved the next pass comes at once;
+// a transfer that has been quiet a while waits for input the way the
+// terminal does, so it does not spin.
+bool protocol::transfer_pass(terminal_session& session, std::span<char> buffer) {
+    using namespace std::chrono_literals;
+    const line_transfer::pass_result result = transfer_.pass(*transport_, buffer);
+    std::array<char, 128> dropped;
+    switch (result) {
+    case line_transfer::pass_result::line_failed: return false;
+    case line_transfer::pass_result::ended:
+        notify(WM_LINE_TRANSFER_END, static_cast<std::uintptr_t>(transfer_.last_state()));
+        break;
+    case line_transfer::pass_result::idle:
+        if (transfer_.quiet_for() < 50ms) {
+            std::this_thread::sleep_for(100us);
+            session.GetSendData(dropped, 0ms);
+        } else {
+            session.GetSendData(dropped, 5ms);
+        }
+        break;
+    case line_transfer::pass_result::moved: session.GetSendData(dropped, 0ms); break;
+    }
+    return true;
 }
 
 void protocol::explorer_worker() {

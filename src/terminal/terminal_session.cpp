@@ -87,6 +87,19 @@ void terminal_session::OnReceiveData(char* data, std::size_t count, std::size_t 
     if (!receive_queue_.hold(data, count)) ProcessData(data, count, headroom);
 }
 
+void terminal_session::set_time_stamps(bool on) {
+    std::lock_guard lock(mutex_);
+    if (on && !stamper_)
+        stamper_.emplace();
+    else if (!on)
+        stamper_.reset();
+}
+
+bool terminal_session::time_stamps() {
+    std::lock_guard lock(mutex_);
+    return stamper_.has_value();
+}
+
 void terminal_session::resume_output() {
     receive_queue_.resume_output([this](char* data, std::size_t count, std::size_t headroom) {
         ProcessData(data, count, headroom);
@@ -99,7 +112,12 @@ void terminal_session::ProcessData(char* data, std::size_t count, std::size_t he
         std::lock_guard lock(mutex_);
         const int stored = screen_.stored_lines();
         const int reverse = screen_.modes.reverse_video;
-        parser_.process(data, count, headroom);
+        if (stamper_) {
+            stamper_->stamp({data, count}, stamped_, headroom);
+            parser_.process(stamped_.data() + headroom, stamped_.size() - headroom, headroom);
+        } else {
+            parser_.process(data, count, headroom);
+        }
         post = note_change(stored, reverse);
     }
     if (post && window_) window_->post(WM_TERMINAL_UPDATE, 0, 0);

@@ -12,6 +12,7 @@
 // (snapshot), selects, searches and resizes under it, never holding it.
 
 #include "file_logger.h"
+#include "line_stamper.h"
 #include "mouse_encoder.h"
 #include "receive_queue.h"
 #include "screen_snapshot.h"
@@ -25,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class message_target;
 class text_tap;
@@ -122,6 +124,10 @@ class terminal_session {
     bool report_mouse(const mouse_event& event);
     // Every line left by a line feed goes to `log` from now on; null stops it.
     void set_log(session_log* log);
+    // Lines from the host start with the local time from the next one on
+    // (line_stamper.h); off shows them as they come.
+    void set_time_stamps(bool on);
+    bool time_stamps();
 
   private:
     // Under the lock, after the screen changed: records what the window
@@ -129,7 +135,7 @@ class terminal_session {
     bool note_change(int stored_before, int reverse_before);
 
     message_target* window_;
-    std::mutex mutex_; // guards screen_, parser_, code_page_, pending_ and update_posted_
+    std::mutex mutex_; // guards screen_, parser_, code_page_, stamper_, pending_ and update_posted_
     terminal_screen screen_;
     send_queue send_queue_;
     receive_queue receive_queue_;
@@ -137,6 +143,8 @@ class terminal_session {
     unsigned code_page_;
     file_logger* logger_ = nullptr;
     file_logger::handle capture_;
+    std::optional<line_stamper> stamper_;
+    std::vector<char> stamped_; // the last chunk with its stamps, headroom first
     terminal_update pending_;
     bool update_posted_ = false;
 };

@@ -11,6 +11,7 @@
 #include "terminal/terminal_session.h"
 
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace {
 
@@ -57,6 +58,29 @@ TEST(EchoSession, ReplaysTheCaptureThenEchoesTypedInput) {
     EXPECT_EQ(transport->stop(), 1);
     EXPECT_EQ(transport->state(), state_closed);
     EXPECT_EQ(window.states(), (std::vector<int>{1, 2, 0}));
+}
+
+// With time stamps on, every line the host sends after the switch starts
+// with the local time on the screen; the line already begun does not.
+TEST(EchoSession, TimeStampsStartEveryLineFromTheNextOn) {
+    const std::string m(capture_marker);
+    const capture_file file(m + "U-Boot 2024\r\n" + m + "DRAM: 512 MiB\r\nNet:  " + m + "eth0\r\n");
+    message_recorder window;
+    terminal_session session(&window, platform::cp_utf8);
+    session.set_time_stamps(true);
+    protocol_param block;
+    block.kind = kind_echo;
+    block.echo.file = file.path();
+    const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "xterm");
+    transport->set_owner(&window, &session);
+    ASSERT_EQ(transport->start(), 1);
+    ASSERT_TRUE(wait_until([&] { return row_text(session, 2).ends_with("Net:  eth0"); }))
+        << row_text(session, 2);
+    const std::regex stamped(R"(\[\d\d:\d\d:\d\d\.\d\d\d\] (DRAM: 512 MiB|Net:  eth0))");
+    EXPECT_EQ(row_text(session, 0), "U-Boot 2024");
+    EXPECT_TRUE(std::regex_match(row_text(session, 1), stamped)) << row_text(session, 1);
+    EXPECT_TRUE(std::regex_match(row_text(session, 2), stamped)) << row_text(session, 2);
+    EXPECT_EQ(transport->stop(), 1);
 }
 
 } // namespace

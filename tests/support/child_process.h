@@ -25,24 +25,34 @@ namespace test_support {
 
 // Starts `argv` (searched in PATH) with standard input from /dev/null;
 // standard output and error go to `output`, or to /dev/null when it is
-// empty, and it starts in `folder` when one is given. stop() or the
+// empty, and it starts in `folder` when one is given. With a `line` (a
+// terminal device such as a pty) standard input and output are that line
+// instead, and only standard error goes to `output`. stop() or the
 // destructor ends it with SIGTERM, then SIGKILL.
 class child_process {
   public:
     explicit child_process(const std::vector<std::string>& argv,
                            const std::filesystem::path& output = {},
-                           const std::filesystem::path& folder = {}) {
+                           const std::filesystem::path& folder = {},
+                           const std::filesystem::path& line = {}) {
         std::vector<char*> args;
         for (const std::string& arg : argv)
             args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        if (output.empty()) {
+        if (!line.empty()) {
+            posix_spawn_file_actions_addopen(&actions, 0, line.c_str(), O_RDWR | O_NOCTTY, 0);
+            posix_spawn_file_actions_adddup2(&actions, 0, 1);
+            posix_spawn_file_actions_addopen(&actions, 2,
+                                             output.empty() ? "/dev/null" : output.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        } else if (output.empty()) {
+            posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
             posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
             posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         } else {
+            posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
             posix_spawn_file_actions_addopen(&actions, 1, output.c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
             posix_spawn_file_actions_adddup2(&actions, 1, 2);
@@ -58,6 +68,7 @@ class child_process {
 
     bool started() const { return pid_ > 0 || exit_status_; }
     bool signal(int number) const { return pid_ > 0 && kill(pid_, number) == 0; }
+    pid_t pid() const { return pid_; }
     // False once the process has ended by itself.
     bool running() {
         if (pid_ <= 0) return false;

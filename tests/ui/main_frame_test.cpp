@@ -286,8 +286,8 @@ void main_frame_test::session_menu_on_tabs_and_captions() {
     QApplication::processEvents(); // the new tab takes the focus it asked for
     QMdiArea& area = f.frame->mdi();
     const QStringList session_menu{
-        "Reconnect", "Disconnect",    "Close",       "", "Clone Terminal",    "Clone Explorer",
-        "",          "Run Script...", "Stop Script", "", "Session Options..."};
+        "Reconnect",     "Disconnect",  "Close", "",          "Clone Terminal", "Clone Explorer",
+        "",              "Run Script...", "Stop Script", "", "&Transfer", "", "Session Options..."};
     // Right-clicks `at` in `target` and tells what menu showed, if any.
     const auto menu_on = [](QWidget& target, QPoint at) {
         QStringList shown;
@@ -505,7 +505,7 @@ void main_frame_test::menus_follow_the_open_sessions() {
 
     f.open({"a"});
     QCOMPARE(f.menu_titles(),
-             (QStringList{"&File", "&Edit", "&View", "&Options", "&Window", "&Help"}));
+             (QStringList{"&File", "&Edit", "&View", "&Transfer", "&Options", "&Window", "&Help"}));
     QVERIFY(f.command(ID_FILE_CLOSE).isEnabled());
     QVERIFY(!f.command(ID_EDIT_COPY).isEnabled());
 

@@ -17,6 +17,7 @@ enum item : int {
     looks_menu = -1,
     language_menu = -2,
     recent_files = -3, // the four recent-file entries
+    transfer_menu = -4,
 };
 
 } // namespace
@@ -27,6 +28,11 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
                   {ID_VIEW_APPLOOK_SYSTEM, ID_VIEW_APPLOOK_LIGHT, ID_VIEW_APPLOOK_DARK, separator,
                    ID_VIEW_APPLOOK_HIGH_CONTRAST});
     languages_ = make(ids::menu_language, {ID_LANGUAGE_ENGLISH, ID_LANGUAGE_CHINESE});
+    transfers_ =
+        make(ids::menu_transfer,
+             {ID_TRANSFER_SEND_ZMODEM, ID_TRANSFER_RECEIVE_ZMODEM, separator,
+              ID_TRANSFER_SEND_YMODEM, ID_TRANSFER_RECEIVE_YMODEM, separator,
+              ID_TRANSFER_SEND_XMODEM, ID_TRANSFER_SEND_XMODEM_1K, ID_TRANSFER_RECEIVE_XMODEM});
     make_pane_menu();
     QMenu* view =
         make(ids::menu_view, {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_HOSTVIEW,
@@ -49,9 +55,11 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
               recent_files, separator, ID_APP_EXIT}),
         make(ids::menu_edit,
              {ID_EDIT_COPY, ID_EDIT_PASTE, separator, ID_EDIT_SELECT_ALL, ID_EDIT_FIND,
-              ID_EDIT_CLEAR_SCROLLBACK, separator, ID_EDIT_LOG, separator, ID_EXPLORER_REFRESH,
-              ID_EXPLORER_DOWNLOAD, ID_EXPLORER_UPLOAD, ID_EXPLORER_MODIFY, ID_EXPLORER_DELETE}),
+              ID_EDIT_CLEAR_SCROLLBACK, separator, ID_EDIT_LOG, ID_EDIT_TIME_STAMPS, separator,
+              ID_EXPLORER_REFRESH, ID_EXPLORER_DOWNLOAD, ID_EXPLORER_UPLOAD, ID_EXPLORER_MODIFY,
+              ID_EXPLORER_DELETE}),
         view,
+        transfers_,
         make(ids::menu_options, {ID_SESSION_OPTIONS, ID_GLOBAL_OPTIONS, language_menu, separator,
                                  ID_TINY_SERVER_SETTING, ID_STM32_ISP, ID_QUARKLE, separator,
                                  ID_RUN_SCRIPT, ID_STOP_SCRIPT}),
@@ -62,7 +70,8 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
     };
     session_popup_ = make(0, {ID_SESSION_RECONNECT, ID_SESSION_DISCONNECT, ID_FILE_CLOSE, separator,
                               ID_SESSION_CLONE_TERMINAL, ID_SESSION_CLONE_EXPLORER, separator,
-                              ID_RUN_SCRIPT, ID_STOP_SCRIPT, separator, ID_SESSION_OPTIONS});
+                              ID_RUN_SCRIPT, ID_STOP_SCRIPT, separator, transfer_menu, separator,
+                              ID_SESSION_OPTIONS});
     retranslate();
     show_form(false);
 }
@@ -76,6 +85,8 @@ QMenu* frame_menus::make(int title_id, std::initializer_list<int> items) {
             menu->addMenu(looks_);
         } else if (entry == language_menu) {
             menu->addMenu(languages_);
+        } else if (entry == transfer_menu) {
+            menu->addMenu(transfers_);
         } else if (entry == recent_files) {
             for (int i = 0; i < 4; ++i)
                 menu->addAction(&commands_[ID_FILE_MRU_FILE1 + i]);

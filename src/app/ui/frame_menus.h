@@ -38,6 +38,7 @@ class frame_menus {
     std::vector<QMenu*> session_form_;
     QMenu* looks_ = nullptr;
     QMenu* languages_ = nullptr;
+    QMenu* transfers_ = nullptr;
     QMenu* session_popup_ = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "screenshot.h"
 #include "server/ui/server_property_sheet.h"
 #include "session/ui/session_commands.h"
+#include "session/ui/transfer_commands.h"
 #include "terminal/file_logger.h"
 #include "terminal/ui/terminal_commands.h"
 #include "terminal/ui/terminal_print.h"
@@ -75,6 +76,7 @@ void CVantrelApp::init_instance(const launch_options& options) {
         view.set_prompt_window(&frame_->messages());
         QObject::connect(&view, &CBaseView::notice, frame_.get(), &CMainFrame::report_notice);
         guard_close(view, *frame_, param_store::instance(), ask_yes_no);
+        offer_line_transfers(view, param_store::instance());
     };
     templates_.add(view_terminal, [this, attach](const host_record& host) {
         auto* view = new CTerminalView(host, *logger_, view_options(param_store::instance()));
@@ -98,6 +100,7 @@ void CVantrelApp::init_instance(const launch_options& options) {
         CServerPropertySheet(param_store::instance(), servers_, frame_.get()).exec();
     });
     bind_session_commands(*frame_, store, ask_yes_no);
+    bind_transfer_commands(*frame_, store);
     bind_terminal_commands(*frame_, ask_ok_cancel);
     bind_explorer_commands(*frame_);
     bind_print_commands(*frame_);

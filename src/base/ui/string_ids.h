@@ -632,6 +632,24 @@ enum : int {
     key_mode_xterm,
     key_mode_compatible,
     alt_sends_escape,
+
+    // File transfers over a session's line and their progress window.
+    menu_transfer = 76100,
+    transfer_title,
+    transfer_file,
+    transfer_bytes,
+    transfer_bytes_of,
+    transfer_rate,
+    transfer_time_left,
+    transfer_done,
+    transfer_failed,
+    transfer_cancelled,
+    transfer_choose_send,
+    transfer_choose_folder,
+    transfer_choose_save,
+    transfer_busy,
+    common_zmodem_autostart,
+    common_transfer_folder,
 };
 
 } // namespace ids

@@ -93,6 +93,7 @@ std::intptr_t CBaseView::on_message(unsigned msg, std::uintptr_t wparam, std::in
     switch (msg) {
     case WM_PROTOCOL_STATE: show_state(static_cast<int>(wparam)); return 0;
     case WM_FOCUS_VIEW: setFocus(); return 0;
+    case WM_ZMODEM_DETECTED: emit zmodem_detected(wparam != 0); return 0;
     default: return on_view_message(msg, wparam, lparam);
     }
 }

@@ -34,6 +34,8 @@ class CBaseView : public QWidget, public session_view {
     void apply_connection();
 
     CBaseDoc& document() { return *document_; }
+    // The session core of a terminal tab; null for other tabs.
+    terminal_session* terminal_core() { return terminal(); }
     protocol* transport() const { return transport_.get(); }
     int state() const; // of the transport; closed without one
 
@@ -53,6 +55,10 @@ class CBaseView : public QWidget, public session_view {
     // The transport and the terminal are about to go: whatever reaches them
     // from another thread (a script) lets go of them now. Emitted once.
     void releasing();
+    // A ZMODEM program started on the far side: it waits for us to send
+    // (`we_send`) or to receive; the line is held until a transfer begins
+    // or is declined.
+    void zmodem_detected(bool we_send);
 
   protected:
     explicit CBaseView(std::unique_ptr<CBaseDoc> document, QWidget* parent = nullptr);

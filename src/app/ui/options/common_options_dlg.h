@@ -1,10 +1,12 @@
 #pragma once
-// "Common": which session actions ask for confirmation first.
+// "Common": which session actions ask for confirmation first, whether a
+// host may start a ZMODEM transfer, and where received files go.
 
 #include "app/common_options_param.h"
 #include "opt_page.h"
 
 class QCheckBox;
+class QLineEdit;
 
 class CCommonOptionsDlg : public COptDialog {
     Q_OBJECT
@@ -22,4 +24,6 @@ class CCommonOptionsDlg : public COptDialog {
     QCheckBox* close_;
     QCheckBox* disconnect_;
     QCheckBox* reconnect_;
+    QCheckBox* autostart_;
+    QLineEdit* folder_;
 };
