@@ -2674,8 +2674,8 @@ or choose a port above 1023.</translation>
         <translation>The transfer failed: %s</translation>
     </message>
     <message>
-        <source>The transfer was cancelled.</source>
-        <translation>The transfer was cancelled.</translation>
+        <source>The transfer was canceled.</source>
+        <translation>The transfer was canceled.</translation>
     </message>
     <message>
         <source>Files to Send</source>

@@ -2674,7 +2674,7 @@ or choose a port above 1023.</source>
         <translation>传输失败: %s</translation>
     </message>
     <message>
-        <source>The transfer was cancelled.</source>
+        <source>The transfer was canceled.</source>
         <translation>传输已取消。</translation>
     </message>
     <message>

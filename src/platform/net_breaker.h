@@ -10,8 +10,8 @@
 #include <memory>
 #include <mutex>
 #include <netinet/in.h>
-#include <sys/socket.h>
 #include <string>
+#include <sys/socket.h>
 #include <vector>
 
 namespace platform {
@@ -49,9 +49,9 @@ class net_breaker {
     void release(int fd);
 
     // `host` (a dotted address is taken as it stands) at `port` for a
-    // socket of `socket_type`, in `family` (IPv4 unless asked otherwise). A name is looked up on a thread of
-    // its own, whose result is dropped when the breaker breaks off the wait:
-    // a resolver that takes its time never holds a stop.
+    // socket of `socket_type`, in `family` (IPv4 unless asked otherwise). A name is looked up on a
+    // thread of its own, whose result is dropped when the breaker breaks off the wait: a resolver
+    // that takes its time never holds a stop.
     lookup_result look_up(const std::string& host, std::uint16_t port, int socket_type,
                           int family = AF_INET);
 

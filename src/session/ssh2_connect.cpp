@@ -8,8 +8,7 @@
 namespace {
 
 bool is_broadcast(const sockaddr_storage& address) {
-    return address.ss_family == AF_INET &&
-           platform::ipv4_of(address).sin_addr.s_addr == 0xFFFFFFFF;
+    return address.ss_family == AF_INET && platform::ipv4_of(address).sin_addr.s_addr == 0xFFFFFFFF;
 }
 
 socklen_t length_of(const sockaddr_storage& address) {

@@ -53,7 +53,8 @@ TEST_F(ParamStore, WritesTheFrameInItsOrderWithOwnValuesBeforeChildSections) {
     const pugi::xml_node global = root.child("GlobalOptions");
     EXPECT_EQ(child_names(global), names({"CommonOptions", "TerminalOptions", "System"}));
     EXPECT_EQ(child_names(global.child("CommonOptions")),
-              names({"CloseConfirm", "DisconnectConfirm", "ReconnectConfirm", "DefaultSession"}));
+              names({"CloseConfirm", "DisconnectConfirm", "ReconnectConfirm", "ZmodemAutoStart",
+                     "TransferFolder", "DefaultSession"}));
     EXPECT_EQ(child_names(global.child("CommonOptions").child("DefaultSession")),
               names({"DefaultSessionType", "CustomSessions"}));
     const pugi::xml_node terminal = global.child("TerminalOptions");

@@ -317,7 +317,8 @@ class dhcp_page_test : public QObject {
         // Followed by why, on a line of its own: the port is taken (or, for
         // a user without the rights, what the helper needs).
         QCOMPARE(f.errors.size(), 1);
-        QVERIFY2(f.errors.front().startsWith(QStringLiteral("Failed to start the DHCP server!\nPort 67 ")),
+        QVERIFY2(f.errors.front().startsWith(
+                     QStringLiteral("Failed to start the DHCP server!\nPort 67 ")),
                  qPrintable(f.errors.front()));
         QVERIFY(!f.server.is_running());
         QVERIFY(!f.settings.enable);

@@ -62,7 +62,7 @@ class server_stop : public http_test::server_fixture {
         ASSERT_EQ(::send(client_.get(), head.data(), head.size(), MSG_NOSIGNAL),
                   static_cast<ssize_t>(head.size()));
         ASSERT_TRUE(test_support::wait_until(
-            [&] { return log_.has("http request for path '" + target + "'"); }));
+            [&] { return log_.has("HTTP request for path '" + target + "'"); }));
         std::this_thread::sleep_for(200ms); // the worker is in the back-end now
     }
 

@@ -74,8 +74,8 @@ TEST_F(tftpd_packets, options_are_granted_then_a_window_of_large_blocks_follows)
     EXPECT_EQ(client_.receive(), data(5, slice(content, 4096, 904)));
     EXPECT_EQ(client_.receive(300ms), std::nullopt) << "nothing after the short block";
     client_.send_to(transfer_, ack(5));
-    EXPECT_TRUE(
-        test_support::wait_until([&] { return log_.has("Finish sending data, total 5 blocks"); }));
+    EXPECT_TRUE(test_support::wait_until(
+        [&] { return log_.has("Finished sending data, total blocks: 5"); }));
 }
 
 TEST_F(tftpd_packets, an_upload_with_options_starts_with_an_oack) {

@@ -285,9 +285,19 @@ void main_frame_test::session_menu_on_tabs_and_captions() {
     f.open({"a", "b"});
     QApplication::processEvents(); // the new tab takes the focus it asked for
     QMdiArea& area = f.frame->mdi();
-    const QStringList session_menu{
-        "Reconnect",     "Disconnect",  "Close", "",          "Clone Terminal", "Clone Explorer",
-        "",              "Run Script...", "Stop Script", "", "&Transfer", "", "Session Options..."};
+    const QStringList session_menu{"Reconnect",
+                                   "Disconnect",
+                                   "Close",
+                                   "",
+                                   "Clone Terminal",
+                                   "Clone Explorer",
+                                   "",
+                                   "Run Script...",
+                                   "Stop Script",
+                                   "",
+                                   "&Transfer",
+                                   "",
+                                   "Session Options..."};
     // Right-clicks `at` in `target` and tells what menu showed, if any.
     const auto menu_on = [](QWidget& target, QPoint at) {
         QStringList shown;

@@ -711,7 +711,7 @@ constexpr string_entry table[] = {
     {transfer_time_left, QT_TRANSLATE_NOOP("Vantrel", "Time left: %s")},
     {transfer_done, QT_TRANSLATE_NOOP("Vantrel", "%d file(s) transferred.")},
     {transfer_failed, QT_TRANSLATE_NOOP("Vantrel", "The transfer failed: %s")},
-    {transfer_cancelled, QT_TRANSLATE_NOOP("Vantrel", "The transfer was cancelled.")},
+    {transfer_cancelled, QT_TRANSLATE_NOOP("Vantrel", "The transfer was canceled.")},
     {transfer_choose_send, QT_TRANSLATE_NOOP("Vantrel", "Files to Send")},
     {transfer_choose_folder, QT_TRANSLATE_NOOP("Vantrel", "Folder to Receive Into")},
     {transfer_choose_save, QT_TRANSLATE_NOOP("Vantrel", "Save Received File As")},
