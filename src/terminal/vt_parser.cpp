@@ -22,6 +22,15 @@ bool is_control(char c) {
 
 using namespace byte_words;
 
+// The last character of decoded text, a surrogate pair joined.
+char32_t last_code_point(const char16_t* text, std::size_t count) {
+    const char32_t last = text[count - 1];
+    if (count < 2 || last < 0xDC00 || last >= 0xE000) return last;
+    const char32_t high = text[count - 2];
+    if (high < 0xD800 || high >= 0xDC00) return last;
+    return 0x10000 + ((high - 0xD800) << 10) + (last - 0xDC00);
+}
+
 // The high bit of every byte of `x` that is below 0x20 or 0x7F. A borrow can
 // mark a byte after a marked one too, so only the first mark is exact.
 constexpr std::uint64_t control_marks(std::uint64_t x) {
@@ -123,7 +132,7 @@ void vt_parser::print_decoded(const char* p, const char* end, bool cut_by_chunk_
     if (produced > 0) {
         screen_.put_text(text_.data(), produced);
         tap_text(text_.data(), produced);
-        last_char_ = text_[produced - 1];
+        last_char_ = last_code_point(text_.data(), produced);
     }
     if (cut_by_chunk_end && consumed < count) keep_carry(p + consumed, end);
 }
@@ -162,12 +171,23 @@ void vt_parser::control_byte(char c) {
 }
 
 void vt_parser::repeat_last_char(int n) {
+    // A character outside the BMP is a surrogate pair: the run repeats both halves.
+    std::array<char16_t, 2> units{static_cast<char16_t>(last_char_), 0};
+    std::size_t width = 1;
+    if (last_char_ >= 0x10000) {
+        units = {static_cast<char16_t>(0xD800 + ((last_char_ - 0x10000) >> 10)),
+                 static_cast<char16_t>(0xDC00 + ((last_char_ - 0x10000) & 0x3FF))};
+        width = 2;
+    }
     std::array<char16_t, 64> run;
-    run.fill(last_char_);
-    for (; n > 0; n -= static_cast<int>(run.size())) {
-        const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), run.size());
-        screen_.put_text(run.data(), count);
-        tap_text(run.data(), count);
+    for (std::size_t i = 0; i < run.size(); ++i)
+        run[i] = units[i % width];
+    const std::size_t per_pass = run.size() / width;
+    for (auto left = static_cast<std::size_t>(std::max(n, 0)); left > 0;) {
+        const std::size_t chars = std::min(left, per_pass);
+        screen_.put_text(run.data(), chars * width);
+        tap_text(run.data(), chars * width);
+        left -= chars;
     }
 }
 

@@ -80,7 +80,7 @@ class vt_parser {
     std::optional<platform::code_page_decoder> decoder_;
     char carry_[carry_size];
     std::size_t carry_len_ = 0;
-    char16_t last_char_ = 0;
+    char32_t last_char_ = 0; // the last character printed, for REP; a whole code point
     string_kind string_ = string_kind::none;
     std::string string_data_; // the string so far, up to string_limit bytes
     bool string_overflow_ = false;

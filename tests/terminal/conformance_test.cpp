@@ -3,17 +3,18 @@
 // libvterm; the screens must agree after every chunk: text, rendition and
 // colours of every cell, and the cursor.
 //
-// The recordings avoid what we do differently on purpose: every code unit
-// takes one cell (libvterm gives CJK two), and scroll up/down (CSI S, T)
-// are ignored. One difference is folded away below: after the last column
-// was written our cursor sits in the pending-wrap column `cols`, where
+// The recordings avoid what we do differently on purpose: scroll up/down
+// (CSI S, T) are ignored; and where libvterm parts from xterm, with a
+// narrow character written over one half of a wide one (libvterm keeps the
+// other half), we follow xterm and wide_char_test checks it. One difference is folded away below:
+// after the last column was written our cursor sits in the pending-wrap column `cols`, where
 // libvterm keeps it on the last column with a separate flag.
 //
-// libvterm's rows are already read cell by cell with each cell's width, so
-// recordings with wide characters can join the list as soon as such
-// characters take two cells here as well.
+// Rows are read cell by cell with each cell's width on both sides: a wide
+// character once for its two cells, followed by its combining marks.
 
 #include "platform/code_page.h"
+#include "platform/utf16.h"
 #include "terminal/terminal_session.h"
 
 #include <algorithm>
@@ -136,12 +137,24 @@ class reference_terminal {
     std::u16string row_text(int row) {
         std::u16string text;
         for (int col = 0; col < cols;) {
-            VTermScreenCell cell;
+            VTermScreenCell cell{};
             vterm_screen_get_cell(screen_, VTermPos{row, col}, &cell);
             append_utf16(text, cell.chars[0] == 0 ? U' ' : cell.chars[0]);
+            // Combining marks follow; the cell's list ends at its first 0.
+            for (int i = 1; cell.chars[0] != 0 && i < VTERM_MAX_CHARS_PER_CELL; ++i) {
+                if (cell.chars[i] == 0) break;
+                append_utf16(text, cell.chars[i]);
+            }
             col += std::max(1, static_cast<int>(cell.width));
         }
         return trim_right(text);
+    }
+    // libvterm keeps no rendition for a wide character's second cell: the
+    // first one's stands for both.
+    int width(int row, int col) {
+        VTermScreenCell c{};
+        vterm_screen_get_cell(screen_, VTermPos{row, col}, &c);
+        return std::max(1, static_cast<int>(c.width));
     }
     rendition cell(int row, int col) {
         VTermScreenCell c;
@@ -174,22 +187,7 @@ class reference_terminal {
     VTermScreen* screen_ = nullptr;
 };
 
-std::string to_utf8(const std::u16string& text) {
-    std::string out;
-    for (char16_t c : text) { // no surrogate pairs in these recordings
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using platform::to_utf8;
 
 std::ostream& operator<<(std::ostream& out, const rendition& r) {
     return out << "flags " << r.flags << " fg " << r.fg << " bg " << r.bg;
@@ -219,7 +217,7 @@ std::string differences(vantrel_terminal& ours, reference_terminal& theirs) {
                 << to_utf8(b) << "|\n";
             continue;
         }
-        for (int col = 0; col < cols; ++col) {
+        for (int col = 0; col < cols; col += theirs.width(row, col)) {
             const rendition ra = ours.cell(row, col);
             const rendition rb = theirs.cell(row, col);
             if (!(ra == rb)) {
@@ -261,7 +259,7 @@ TEST_P(conformance, screens_agree_after_every_chunk) {
 
 INSTANTIATE_TEST_SUITE_P(recordings, conformance,
                          ::testing::Values("vim", "less", "dialog", "htop", "reset", "python",
-                                           "git_log"),
+                                           "git_log", "cjk"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace

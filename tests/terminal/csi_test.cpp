@@ -93,7 +93,8 @@ TEST(csi, editing) {
         {"ab\033[3b", "abbbb"},
         {"ab\033[b", "abb"},
         {"\344\270\255\033[2b", "\u4e2d\u4e2d\u4e2d"},
-        {"ab\033[5Scd\033[2Tef\033[?25lgh\033[2 qij", "abcdefghij"}, // no effect
+        {"\xf0\x9f\x98\x80\033[2b", "\U0001F600\U0001F600\U0001F600"}, // outside the BMP
+        {"ab\033[5Scd\033[2Tef\033[?25lgh\033[2 qij", "abcdefghij"},   // no effect
     });
 }
 
