@@ -3,6 +3,7 @@
 #include "platform/messages.h"
 #include "session/ssh2.h"
 #include "session/ssh2_host_key.h"
+#include "session/ssh2_login_prompts.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,7 @@ class hidden_input {
         active_ = tcsetattr(fd_, TCSAFLUSH, &quiet) == 0;
     }
     ~hidden_input() {
-        if (active_) tcsetattr(fd_, TCSAFLUSH, &saved_);
+        if (active_) tcsetattr(fd_, TCSADRAIN, &saved_);
     }
     hidden_input(const hidden_input&) = delete;
     hidden_input& operator=(const hidden_input&) = delete;
@@ -45,12 +46,16 @@ class hidden_input {
 std::optional<std::string> ask_terminal(const std::string& question, bool echo) {
     std::FILE* tty = std::fopen("/dev/tty", "r+");
     if (!tty) return std::nullopt;
-    std::fputs(question.c_str(), tty);
-    std::fflush(tty);
+    // Unbuffered: a secret typed here stays in no buffer of the stream.
+    std::setvbuf(tty, nullptr, _IONBF, 0);
     std::string line;
     {
+        // Echo goes off before the question shows: flushing the terminal's
+        // input afterwards could drop an answer typed at once.
         std::optional<hidden_input> hidden;
         if (!echo) hidden.emplace(fileno(tty));
+        std::fputs(question.c_str(), tty);
+        std::fflush(tty);
         for (int c = std::fgetc(tty); c != EOF && c != '\n'; c = std::fgetc(tty))
             line += static_cast<char>(c);
     }
@@ -85,6 +90,17 @@ std::intptr_t run_prompts::send(unsigned msg, std::uintptr_t wparam, std::intptr
         if (answer == "r") return host_key_remember;
         if (answer == "o") return host_key_accept_once;
         return host_key_refuse;
+    }
+    if (msg == WM_SSH2_PASSPHRASE) return answer_passphrase(lparam);
+    if (msg == WM_SSH2_KEY_UNPROTECTED) {
+        const auto* notice = reinterpret_cast<const ssh2_key_notice*>(lparam);
+        if (notice) {
+            char mode[16];
+            std::snprintf(mode, sizeof mode, "%04o", notice->mode);
+            tell("the key " + notice->key_file + " is not used: others may read it (mode " + mode +
+                 "); chmod 600 it");
+        }
+        return 0;
     }
     if (wparam == 0) return 0;
     auto& transport = *reinterpret_cast<ssh2*>(wparam);
@@ -129,4 +145,25 @@ std::intptr_t run_prompts::send(unsigned msg, std::uintptr_t wparam, std::intptr
     }
     default: return 0;
     }
+}
+
+// An empty answer skips the key, as ssh does; so does a run that may not
+// ask, or has no terminal to ask on.
+std::intptr_t run_prompts::answer_passphrase(std::intptr_t lparam) const {
+    auto* prompt = reinterpret_cast<ssh2_passphrase_prompt*>(lparam);
+    if (!prompt) return passphrase_cancelled;
+    if (!interactive_) {
+        tell("the key " + prompt->key_file +
+             " needs a passphrase and is skipped: run with --interactive, or add it to "
+             "ssh-agent");
+        return passphrase_skip_key;
+    }
+    std::optional<std::string> answer =
+        ask_terminal(std::string(prompt->retry ? "Wrong passphrase. " : "") + "Passphrase for " +
+                         prompt->key_file + ": ",
+                     false);
+    if (!answer) tell("no terminal to ask for the passphrase of " + prompt->key_file);
+    if (!answer || answer->empty()) return passphrase_skip_key;
+    prompt->answer = std::move(*answer);
+    return passphrase_given;
 }

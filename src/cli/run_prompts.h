@@ -1,9 +1,11 @@
 #pragma once
 // How vantrel-run answers the questions a login asks (user name, password,
-// a retry, an unknown host key). It never reads the terminal unless told
-// to: without --interactive a question it cannot answer from the command
-// line, the catalogue or VANTREL_PASSWORD fails the login with a message
-// that says what to give.
+// a key's passphrase, a retry, an unknown host key). It never reads the
+// terminal unless told to: without --interactive a question it cannot
+// answer from the command line, the catalogue or VANTREL_PASSWORD fails the
+// login with a message that says what to give; a key that needs a
+// passphrase is skipped with a message, and the login goes on with the
+// other keys and the password.
 
 #include "platform/message_target.h"
 
@@ -18,6 +20,8 @@ class run_prompts final : public message_target {
                        std::stop_token stop) override;
 
   private:
+    std::intptr_t answer_passphrase(std::intptr_t lparam) const;
+
     bool interactive_;
     bool password_from_environment_used_ = false;
 };

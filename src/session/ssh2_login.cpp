@@ -133,7 +133,8 @@ ssh2_login::result ssh2_login::run() {
     }
 }
 
-// Cancelling a passphrase leaves the remaining key files too.
+// Cancelling a passphrase leaves the remaining key files too; a skipped
+// key leaves only itself.
 ssh2_login::outcome ssh2_login::try_publickey() {
     if (const outcome agent = try_agent(); agent != outcome::failed) return agent;
     for (const std::string& path : identity_files_) {
@@ -183,7 +184,10 @@ ssh2_login::outcome ssh2_login::try_identity_file(const std::string& path, bool&
     }
     ssh2_passphrase_prompt prompt{path, false, {}};
     for (int attempt = 0; attempt < passphrase_attempts; ++attempt) {
-        if (!ask_(WM_SSH2_PASSPHRASE, reinterpret_cast<std::intptr_t>(&prompt))) {
+        const std::intptr_t answer =
+            ask_(WM_SSH2_PASSPHRASE, reinterpret_cast<std::intptr_t>(&prompt));
+        if (answer == passphrase_skip_key) return outcome::failed;
+        if (answer == passphrase_cancelled) {
             cancelled = true;
             return outcome::failed;
         }

@@ -5,10 +5,18 @@
 // worker waits. Answers are secrets: the worker wipes them once used, and
 // nothing here is ever stored.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// WM_SSH2_PASSPHRASE: 1 with `answer` filled, 0 when cancelled.
+// WM_SSH2_PASSPHRASE: passphrase_given with `answer` filled;
+// passphrase_cancelled leaves this key and the key files after it;
+// passphrase_skip_key leaves only this one, for a window that cannot ask
+// and lets the other keys have their turn.
+inline constexpr std::intptr_t passphrase_cancelled = 0;
+inline constexpr std::intptr_t passphrase_given = 1;
+inline constexpr std::intptr_t passphrase_skip_key = 2;
+
 struct ssh2_passphrase_prompt {
     std::string key_file;
     bool retry = false; // the passphrase given before did not open the key

@@ -1,5 +1,6 @@
-// vantrel-run as a CI job runs it: against a private sshd, against a board
-// played by a script behind a socat pty pair, and against a recorded
+// vantrel-run as a CI job runs it: against a private sshd (with a password
+// and with keys, a passphrase typed on a terminal of its own), against a
+// board played by a script behind a socat pty pair, and against a recorded
 // capture. Exit statuses, what the script saw, and what was captured.
 
 #include "sshd_fixture.h"
@@ -8,11 +9,17 @@
 #include "support/wait.h"
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +53,51 @@ run_result run_tool(const std::string& tool, const std::vector<std::string>& arg
 
 run_result vantrel_run(const std::vector<std::string>& args, const fs::path& folder) {
     return run_tool("vantrel-run", args, folder);
+}
+
+// vantrel-run with a pty as its controlling terminal, as a person at a
+// terminal starts it. Each (question, answer) pair is typed once the
+// question shows up; everything the program wrote to the terminal is kept.
+run_result vantrel_run_on_terminal(const std::vector<std::string>& args,
+                                   const std::vector<std::pair<std::string, std::string>>& talk) {
+    std::vector<std::string> argv{std::string(VANTREL_BIN_DIR) + "/vantrel-run"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& arg : argv)
+        pointers.push_back(arg.data());
+    pointers.push_back(nullptr);
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid < 0) return {-1, "forkpty failed"};
+    if (pid == 0) {
+        execv(pointers[0], pointers.data());
+        _exit(127);
+    }
+    std::string seen;
+    std::size_t said = 0;
+    std::size_t heard_up_to = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    bool ended = false;
+    while (!ended && std::chrono::steady_clock::now() < deadline) {
+        pollfd ready{terminal, POLLIN, 0};
+        if (poll(&ready, 1, 100) > 0) {
+            char buffer[4096];
+            const ssize_t count = read(terminal, buffer, sizeof buffer);
+            if (count <= 0) ended = true; // EIO once the program is gone
+            if (count > 0) seen.append(buffer, static_cast<std::size_t>(count));
+        }
+        if (said < talk.size() && seen.find(talk[said].first, heard_up_to) != std::string::npos) {
+            heard_up_to = seen.size();
+            const std::string line = talk[said++].second + "\n";
+            if (write(terminal, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+                break;
+        }
+    }
+    close(terminal);
+    if (!ended) kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, seen};
 }
 
 fs::path write_script(const fs::path& folder, const std::string& name, const std::string& code) {
@@ -117,6 +169,36 @@ TEST_F(VantrelRunSsh, WhatALoginLacksFailsWithoutAsking) {
     EXPECT_EQ(unknown_key.status, 3);
     EXPECT_NE(unknown_key.out.find("is not known"), std::string::npos) << unknown_key.out;
     EXPECT_FALSE(fs::exists(config_ + "/known_hosts"));
+}
+
+// The default key files: one that needs a passphrase is skipped with a
+// notice when nobody may be asked, and the next key logs in; on a terminal
+// with --interactive the passphrase is asked, without echo, again after a
+// wrong one.
+TEST_F(VantrelRunSsh, KeysLogInAndAPassphraseIsAskedOnlyOnATerminal) {
+    const fs::path script = write_script(config_, "uname.lua", uname_script);
+    const std::string keys = config_ + "/.ssh";
+    fs::create_directories(keys);
+    const std::string passphrase = "open sesame";
+    const std::string locked = sshd_fixture::make_key(keys, "ed25519", passphrase);
+    const std::string plain = sshd_fixture::make_key(keys, "ecdsa");
+    ASSERT_TRUE(sshd_->authorize(locked));
+    ASSERT_TRUE(sshd_->authorize(plain));
+
+    const run_result skipped = vantrel_run({"--ssh", target_, script.string(), "Linux"}, config_);
+    EXPECT_EQ(skipped.status, 0) << skipped.out;
+    EXPECT_NE(skipped.out.find("the key " + locked + " needs a passphrase and is skipped"),
+              std::string::npos)
+        << skipped.out;
+
+    fs::remove(plain);
+    const run_result asked = vantrel_run_on_terminal(
+        {"--interactive", "--ssh", target_, script.string(), "Linux"},
+        {{"Passphrase for " + locked, "wrong"}, {"Wrong passphrase. Passphrase for", passphrase}});
+    EXPECT_EQ(asked.status, 0) << asked.out;
+    EXPECT_NE(asked.out.find("Wrong passphrase."), std::string::npos) << asked.out;
+    EXPECT_EQ(asked.out.find(passphrase), std::string::npos) << "the passphrase was echoed";
+    EXPECT_EQ(asked.out.find("wrong\r"), std::string::npos) << "the passphrase was echoed";
 }
 
 // --- a board on a serial line ---------------------------------------------
