@@ -144,15 +144,17 @@ class Ssh2Login : public sshd_suite<> {
 };
 
 // Key files on a server that takes nothing else: the host's own key field,
-// OpenSSH's default file, a PEM key, and encrypted keys whose passphrase is
-// asked, again after a wrong one.
+// OpenSSH's default file, PEM keys (ssh-keygen -m PEM), and encrypted keys
+// whose passphrase is asked, again after a wrong one.
 TEST_F(Ssh2Login, KeyFilesLogInAndAskOnlyForTheirPassphrase) {
+    using format = sshd_fixture::key_format;
     struct key_case {
         const char* what;
         std::string type, passphrase;
         bool in_record;                 // else found as ~/.ssh/id_<type>
         std::vector<std::string> given; // the passphrases the user types
         std::vector<bool> retries;      // what each passphrase question said
+        format key_format = format::openssh;
     };
     const std::vector<key_case> cases = {
         {"ed25519 named by the host", "ed25519", "", true, {}, {}},
@@ -165,10 +167,20 @@ TEST_F(Ssh2Login, KeyFilesLogInAndAskOnlyForTheirPassphrase) {
          false,
          {"wrong", "also wrong", "open sesame"},
          {false, true, true}},
+        {"PEM ecdsa named by the host", "ecdsa", "", true, {}, {}, format::pem},
+        {"default PEM ecdsa", "ecdsa", "", false, {}, {}, format::pem},
+        {"PEM ecdsa with passphrase, once wrong",
+         "ecdsa",
+         "open sesame",
+         false,
+         {"wrong", "open sesame"},
+         {false, true},
+         format::pem},
     };
     for (const key_case& c : cases) {
         std::filesystem::remove_all(ssh_folder());
-        const std::string key = sshd_fixture::make_key(ssh_folder(), c.type, c.passphrase);
+        const std::string key =
+            sshd_fixture::make_key(ssh_folder(), c.type, c.passphrase, c.key_format);
         ASSERT_FALSE(key.empty()) << c.what;
         ASSERT_TRUE(sshd_->authorize(key)) << c.what;
         prompts_.clear();
@@ -257,19 +269,25 @@ TEST_F(Ssh2Login, TheAgentsKeyLogsInAndNoKeyAtAllEndsInTheFailedDialog) {
 }
 
 // libssh2 1.10 signs with RSA only as "ssh-rsa" (SHA-1): a server that
-// still takes those logs in with an RSA key; one that allows only rsa-sha2
-// refuses it, and the login ends in the failed dialog instead of hanging.
+// still takes those logs in with an RSA key, in either file format; one
+// that allows only rsa-sha2 refuses it, and the login ends in the failed
+// dialog instead of hanging.
 TEST_F(Ssh2Login, AnRsaKeyWorksWhereTheServerTakesSha1Signatures) {
-    const std::string key = sshd_fixture::make_key(ssh_folder(), "rsa");
-    ASSERT_TRUE(sshd_->authorize(key));
-    const auto lenient = make(sshd_->port());
-    ASSERT_EQ(lenient->open(), 0);
-    EXPECT_TRUE(prompts_.asked().empty());
-    lenient->close();
+    for (const auto format : {sshd_fixture::key_format::openssh, sshd_fixture::key_format::pem}) {
+        std::filesystem::remove_all(ssh_folder());
+        const std::string key = sshd_fixture::make_key(ssh_folder(), "rsa", "", format);
+        ASSERT_TRUE(sshd_->authorize(key));
+        prompts_.clear();
+        const auto lenient = make(sshd_->port());
+        ASSERT_EQ(lenient->open(), 0);
+        EXPECT_TRUE(shell_answers(*lenient));
+        EXPECT_TRUE(prompts_.asked().empty());
+        lenient->close();
 
-    const auto strict = make(sshd_->strict_port());
-    EXPECT_EQ(strict->open(), transport_failed);
-    EXPECT_EQ(prompts_.messages(), std::vector<unsigned>{WM_SSH2_AUTH_FAILED});
+        const auto strict = make(sshd_->strict_port());
+        EXPECT_EQ(strict->open(), transport_failed);
+        EXPECT_EQ(prompts_.messages(), std::vector<unsigned>{WM_SSH2_AUTH_FAILED});
+    }
 }
 
 // PAM asks two questions, one round each, with the echo the server chose.

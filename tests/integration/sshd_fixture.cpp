@@ -206,10 +206,11 @@ std::string sshd_fixture::host_key_line() const {
 }
 
 std::string sshd_fixture::make_key(const std::string& folder, const std::string& type,
-                                   const std::string& passphrase) {
+                                   const std::string& passphrase, key_format format) {
     const std::string key = folder + "/id_" + type;
     std::filesystem::remove(key);
-    if (!run_command("ssh-keygen -q -t " + type + " -N '" + passphrase + "' -f " + key +
+    const std::string pem = format == key_format::pem ? " -m PEM" : "";
+    if (!run_command("ssh-keygen -q -t " + type + pem + " -N '" + passphrase + "' -f " + key +
                      " </dev/null"))
         return {};
     chmod(key.c_str(), 0600);

@@ -58,9 +58,12 @@ class sshd_fixture {
     protocol_param login(std::string user, std::string secret) const;
 
     // A new key pair of `type` ("ed25519", "rsa", ...) in `folder`, the
-    // private half readable by its owner only; its path, or empty.
+    // private half readable by its owner only, in OpenSSH's own format or
+    // in the older PEM one; its path, or empty.
+    enum class key_format { openssh, pem };
     static std::string make_key(const std::string& folder, const std::string& type,
-                                const std::string& passphrase = "");
+                                const std::string& passphrase = "",
+                                key_format format = key_format::openssh);
     // Lets the test user log in with the key whose private half is `key`.
     bool authorize(const std::string& key) const;
     // The server processes serving connections (not the listener), by PID.
