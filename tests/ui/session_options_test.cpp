@@ -1,7 +1,8 @@
-// Session Options: the scrollback limit, the echo page, and a connected
-// SSH2 session whose connection can only change once it is closed, taking
+// Session Options: the scrollback limit, the echo page, a connected SSH2
+// session whose connection can only change once it is closed, taking
 // effect at the next reconnect, with a transport of a new kind when the
-// protocol changed.
+// protocol changed, and the private key from quick connect to the host
+// record and back.
 
 #include "app/ui/hosts/host_view.h"
 #include "app/ui/hosts/protocol_combo_box.h"
@@ -12,6 +13,9 @@
 #include "base/ui/string_table.h"
 #include "options_fixture.h"
 #include "session/protocol.h"
+#include "session/ui/private_key_field.h"
+#include "session/ui/quick_connect_dlg.h"
+#include "terminal/ui/terminal_commands.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -62,6 +66,7 @@ class session_options_test : public QObject {
     void connection_changes_once_closed();
     void a_new_kind_takes_effect_at_reconnect();
     void host_view_edits_reach_open_tabs();
+    void the_private_key_goes_from_quick_connect_to_the_host_and_back();
 };
 
 void session_options_test::scrollback_below_500_is_refused_data() {
@@ -222,6 +227,51 @@ void session_options_test::host_view_edits_reach_open_tabs() {
     protocol_param in_use;
     view.transport()->get_param(in_use);
     QCOMPARE(in_use.ssh2.port, first.server.serverPort());
+}
+
+// Quick connect with "Private key" and the session saved: the tab, its
+// transport and the catalogue host have the key; Session Options shows it,
+// and a new one reaches all three once the session is closed.
+void session_options_test::the_private_key_goes_from_quick_connect_to_the_host_and_back() {
+    silent_peer peer;
+    frame_fixture f;
+    const QString first_key = QStringLiteral("~/.ssh/lab_key");
+    quick_connect(*f.frame, [&](CQuickConnectDlg& dialog) {
+        dialog.hostname().setText(QStringLiteral("127.0.0.1"));
+        dialog.port().setText(QString::number(peer.server.serverPort()));
+        dialog.private_key().set_path(first_key);
+        dialog.save().setChecked(true);
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    });
+    QCOMPARE(f.frame->mdi().subWindowList().size(), 1);
+    CTerminalView& view = *f.view(0);
+    QCOMPARE(view.host().connection.ssh2.private_key, first_key.toStdString());
+    f.frame->docks().host_view().sync();
+    const host_record* kept = f.store.host_manager().find_host(view.host().uuid);
+    QVERIFY(kept);
+    QCOMPARE(kept->connection.ssh2.private_key, first_key.toStdString());
+    QTRY_VERIFY(peer.called());
+    peer.hang_up();
+    QTRY_COMPARE(view.state(), int(state_closed));
+
+    const QString second_key = QStringLiteral("/srv/keys/id_ecdsa");
+    QString shown;
+    session_options(*f.frame, f.store, view, [&](CSessionOptionsDlg& dialog) {
+        shown = dialog.connection().ssh2().private_key().path();
+        dialog.connection().ssh2().private_key().set_path(second_key);
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    });
+    QCOMPARE(shown, first_key);
+    QCOMPARE(view.host().connection.ssh2.private_key, second_key.toStdString());
+    protocol_param in_use;
+    view.transport()->get_param(in_use);
+    QCOMPARE(in_use.ssh2.private_key, second_key.toStdString());
+    f.frame->docks().host_view().sync();
+    kept = f.store.host_manager().find_host(view.host().uuid);
+    QVERIFY(kept);
+    QCOMPARE(kept->connection.ssh2.private_key, second_key.toStdString());
 }
 
 QTEST_MAIN(session_options_test)

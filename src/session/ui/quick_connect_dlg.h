@@ -41,6 +41,7 @@ class CQuickConnectDlg : public QDialog {
     QLineEdit& user() { return *user_; }
     CPrivateKeyField& private_key() { return *private_key_; }
     QCheckBox& explorer() { return *explorer_; }
+    QCheckBox& save() { return *save_; }
     CComPortComboBox& com_port() { return *com_port_; }
     CBaudrateComboBox& baudrate() { return *baudrate_; }
 
