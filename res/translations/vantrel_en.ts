@@ -2590,8 +2590,28 @@ or choose a port above 1023.</translation>
         <translation>Vantrel did not close properly last time. Reopen the %d sessions that were open?</translation>
     </message>
     <message>
-        <source>Receives the input sent to all tabs</source>
-        <translation>Receives the input sent to all tabs</translation>
+        <source>Receives the input sent to many tabs</source>
+        <translation>Receives the input sent to many tabs</translation>
+    </message>
+    <message>
+        <source>All Tabs</source>
+        <translation>All Tabs</translation>
+    </message>
+    <message>
+        <source>[Input] %s</source>
+        <translation>[Input] %s</translation>
+    </message>
+    <message>
+        <source>Active Tab Only</source>
+        <translation>Active Tab Only</translation>
+    </message>
+    <message>
+        <source>Send Input T&amp;o</source>
+        <translation>Send Input T&amp;o</translation>
+    </message>
+    <message>
+        <source>Choose the terminal tabs that receive the chat window&apos;s lines and the buttons&apos; text: all of them or those of a host group</source>
+        <translation>Choose the terminal tabs that receive the chat window&apos;s lines and the buttons&apos; text: all of them or those of a host group</translation>
     </message>
     <message>
         <source>&amp;System</source>

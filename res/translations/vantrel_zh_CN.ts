@@ -2590,8 +2590,28 @@ or choose a port above 1023.</source>
         <translation>Vantrel 上次没有正常关闭。是否重新打开当时打开的 %d 个会话？</translation>
     </message>
     <message>
-        <source>Receives the input sent to all tabs</source>
-        <translation>接收发送到所有标签页的输入</translation>
+        <source>Receives the input sent to many tabs</source>
+        <translation>接收发送到多个标签页的输入</translation>
+    </message>
+    <message>
+        <source>All Tabs</source>
+        <translation>所有标签页</translation>
+    </message>
+    <message>
+        <source>[Input] %s</source>
+        <translation>[输入] %s</translation>
+    </message>
+    <message>
+        <source>Active Tab Only</source>
+        <translation>仅当前标签页</translation>
+    </message>
+    <message>
+        <source>Send Input T&amp;o</source>
+        <translation>输入发送到(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Choose the terminal tabs that receive the chat window&apos;s lines and the buttons&apos; text: all of them or those of a host group</source>
+        <translation>选择接收聊天窗口文字和按钮文字的终端标签页：全部标签页，或某个主机分组的标签页</translation>
     </message>
     <message>
         <source>&amp;System</source>

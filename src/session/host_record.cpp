@@ -51,6 +51,49 @@ const host_record* find_host(const host_group& root, std::string_view uuid) {
     return nullptr;
 }
 
+namespace {
+
+void add_group_paths(const host_group& group, group_path& at, std::vector<group_path>& paths) {
+    for (const host_node& node : group.nodes) {
+        const auto* sub = std::get_if<host_group>(&node.item);
+        if (!sub) continue;
+        at.push_back(sub->name);
+        paths.push_back(at);
+        add_group_paths(*sub, at, paths);
+        at.pop_back();
+    }
+}
+
+} // namespace
+
+std::vector<group_path> group_paths(const host_group& root) {
+    std::vector<group_path> paths;
+    group_path at;
+    add_group_paths(root, at, paths);
+    return paths;
+}
+
+const host_group* find_group(const host_group& root, const group_path& path) {
+    const host_group* group = &root;
+    for (const std::string& name : path) {
+        const host_group* next = nullptr;
+        for (const host_node& node : group->nodes) {
+            const auto* sub = std::get_if<host_group>(&node.item);
+            if (sub && sub->name == name) {
+                next = sub;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        group = next;
+    }
+    return group;
+}
+
+bool holds_host(const host_group& group, std::string_view uuid) {
+    return !uuid.empty() && find_host(group, uuid) != nullptr;
+}
+
 bool update_host_login(host_group& root, std::string_view uuid,
                        const std::optional<std::string>& user,
                        const std::optional<std::string>& password) {

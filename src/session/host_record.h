@@ -51,6 +51,19 @@ std::vector<const host_record*> flatten(const host_group& group);
 // The first host with this uuid, depth first; null when there is none.
 const host_record* find_host(const host_group& root, std::string_view uuid);
 
+// A group named by the names from the root down, the root's own left out.
+using group_path = std::vector<std::string>;
+
+// Every group below `root`, depth first in list order.
+std::vector<group_path> group_paths(const host_group& root);
+
+// The first group with this path; null when there is none. An empty path
+// is the root.
+const host_group* find_group(const host_group& root, const group_path& path);
+
+// Whether a host with this uuid is in `group` or one of its subgroups.
+bool holds_host(const host_group& group, std::string_view uuid);
+
 // The login prompts remember what the user typed: sets the user name and/or
 // the password of the last host with this uuid. False when there is none.
 bool update_host_login(host_group& root, std::string_view uuid,

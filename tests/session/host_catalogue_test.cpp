@@ -292,6 +292,35 @@ TEST(HostTree, LookUpsAndWriteBacksByUuid) {
     EXPECT_EQ(names(root), names(before));
 }
 
+TEST(HostTree, GroupsByPathAndTheHostsTheyHold) {
+    auto named = [](const char* uuid) {
+        host_record r = host(uuid, kind_ssh2);
+        r.uuid = uuid;
+        return host_node{r};
+    };
+    // "Lab" twice among the root's children: a path names the first.
+    const host_group root =
+        group("All Hosts", {{group("Lab", {named("A"), {group("Rack", {named("B")})}})},
+                            named("C"),
+                            {group("Lab", {named("D")})},
+                            {group("Office", {})}});
+    EXPECT_EQ(group_paths(root),
+              (std::vector<group_path>{{"Lab"}, {"Lab", "Rack"}, {"Lab"}, {"Office"}}));
+    EXPECT_EQ(find_group(root, {}), &root);
+    ASSERT_NE(find_group(root, {"Lab", "Rack"}), nullptr);
+    EXPECT_EQ(find_group(root, {"Lab", "Rack"})->name, "Rack");
+    EXPECT_EQ(find_group(root, {"Rack"}), nullptr);
+    EXPECT_EQ(find_group(root, {"Lab", "Nowhere"}), nullptr);
+
+    const host_group& lab = *find_group(root, {"Lab"});
+    EXPECT_TRUE(holds_host(lab, "A"));
+    EXPECT_TRUE(holds_host(lab, "B")); // in a subgroup
+    EXPECT_FALSE(holds_host(lab, "C"));
+    EXPECT_FALSE(holds_host(lab, "D")); // in the other "Lab"
+    EXPECT_FALSE(holds_host(lab, ""));
+    EXPECT_FALSE(holds_host(*find_group(root, {"Office"}), "A"));
+}
+
 TEST(HostRecord, ANewRecordHasAFreshUuidAndTheDefaults) {
     const host_record a = make_host_record(), b = make_host_record();
     EXPECT_EQ(a.uuid.size(), 32u);

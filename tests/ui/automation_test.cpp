@@ -1,12 +1,14 @@
 // Scripts in the program's tabs and input to many tabs: a button that logs
 // into busybox telnetd and runs a command, Run Script... on an echo tab and
 // its stop, a tab closed under a waiting script, and the chat window typing
-// into two echo tabs at once.
+// into two echo tabs at once, or into the tabs of one host group, with the
+// receiving windows marked as tabs and as tiles.
 
 #include "app/ui/button_bar/button_bar.h"
 #include "app/ui/button_bar/icon_button.h"
 #include "app/ui/output/chat_window.h"
 #include "base/ui/command_ids.h"
+#include "base/ui/string_table.h"
 #include "support/child_process.h"
 #include "support/local_port.h"
 #include "support/screen_rows.h"
@@ -14,6 +16,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTabBar>
 #include <QTest>
 #include <arpa/inet.h>
@@ -51,6 +54,12 @@ bool accepts_connections(std::uint16_t port) {
         ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
     return connected;
+}
+
+void type_line(CChatWindow& chat, const QString& text) {
+    chat.setFocus();
+    QTest::keyClicks(&chat, text);
+    QTest::keyClick(&chat, Qt::Key_Return);
 }
 
 std::string write_file(const QTemporaryDir& dir, const char* name, const std::string& text) {
@@ -141,15 +150,10 @@ class automation_test : public QObject {
             f.open_played(echo_host("two", VANTREL_FIXTURES "/replay_small.cap"));
         QVERIFY(first && second);
         CChatWindow& chat = f.frame->docks().chat();
-        auto type_line = [&](const QString& text) {
-            chat.setFocus();
-            QTest::keyClicks(&chat, text);
-            QTest::keyClick(&chat, Qt::Key_Return);
-        };
         auto* tabs = f.frame->mdi().findChild<QTabBar*>();
         QVERIFY(tabs);
 
-        type_line(QStringLiteral("only-the-active"));
+        type_line(chat, QStringLiteral("only-the-active"));
         QVERIFY(QTest::qWaitFor([&] { return screen_shows(*second, u"only-the-active"); }));
         QVERIFY(!screen_shows(*first, u"only-the-active"));
         QCOMPARE(tabs->tabTextColor(0), QColor());
@@ -158,12 +162,77 @@ class automation_test : public QObject {
         QVERIFY(f.frame->broadcasting());
         QVERIFY(tabs->tabTextColor(0).isValid());
         QVERIFY(tabs->tabTextColor(1).isValid());
-        type_line(QStringLiteral("to-both"));
+        type_line(chat, QStringLiteral("to-both"));
         QVERIFY(QTest::qWaitFor(
             [&] { return screen_shows(*first, u"to-both") && screen_shows(*second, u"to-both"); }));
 
         f.trigger(ID_WINDOW_BROADCAST);
         QCOMPARE(tabs->tabTextColor(0), QColor());
+    }
+
+    // The hosts of "Lab" (one of them in its subgroup) receive what is sent
+    // to that group and "Office" does not; the choice in the Window menu
+    // moves it to "Office". Tiled, the receiving windows' captions carry
+    // the mark, which goes again with the tabs.
+    void input_goes_to_the_tabs_of_one_host_group() {
+        test_support::terminal_frame f;
+        const std::string capture = VANTREL_FIXTURES "/replay_small.cap";
+        const host_record hosts[] = {echo_host("one", capture), echo_host("two", capture),
+                                     echo_host("three", capture)};
+        f.store.host_manager().root().nodes = {
+            {host_group{"Lab", {{hosts[0]}, {host_group{"Rack", {{hosts[1]}}}}}}},
+            {host_group{"Office", {{hosts[2]}}}},
+        };
+        f.start({1000, 700});
+        std::vector<CTerminalView*> views;
+        for (const host_record& host : hosts)
+            views.push_back(f.open_played(host));
+        QVERIFY(views[0] && views[1] && views[2]);
+        CChatWindow& chat = f.frame->docks().chat();
+        auto* tabs = f.frame->mdi().findChild<QTabBar*>();
+        QVERIFY(tabs);
+
+        f.frame->send_input_to(group_path{"Lab"});
+        QVERIFY(f.frame->broadcasting());
+        QVERIFY(!f.frame->commands()[ID_WINDOW_BROADCAST].isChecked()); // not every tab
+        QVERIFY(tabs->tabTextColor(0).isValid() && tabs->tabTextColor(1).isValid());
+        QCOMPARE(tabs->tabTextColor(2), QColor());
+        type_line(chat, QStringLiteral("to-the-lab"));
+        QVERIFY(QTest::qWaitFor([&] {
+            return screen_shows(*views[0], u"to-the-lab") && screen_shows(*views[1], u"to-the-lab");
+        }));
+        QTest::qWait(100);
+        QVERIFY(!screen_shows(*views[2], u"to-the-lab"));
+
+        f.trigger(ID_WINDOW_TILE_VERT);
+        const QList<QMdiSubWindow*> windows = f.frame->mdi().subWindowList();
+        const auto marked = [&](int i) {
+            const QString title = windows[i]->widget()->windowTitle();
+            return windows[i]->windowTitle() ==
+                   tr_format(ids::broadcast_caption_mark, title.toUtf8().constData());
+        };
+        QVERIFY(marked(0) && marked(1));
+        QCOMPARE(windows[2]->windowTitle(), windows[2]->widget()->windowTitle());
+
+        QMenu* targets = f.frame->commands()[ID_WINDOW_BROADCAST_TO].menu();
+        QVERIFY(targets);
+        emit targets->aboutToShow();
+        QStringList entries;
+        for (QAction* entry : targets->actions())
+            if (!entry->isSeparator()) entries << entry->text();
+        QCOMPARE(entries, (QStringList{tr_id(ids::broadcast_active_tab),
+                                       tr_id(ids::broadcast_all_tabs), QStringLiteral("Lab"),
+                                       QStringLiteral("Lab / Rack"), QStringLiteral("Office")}));
+        QVERIFY(targets->actions().at(3)->isChecked());
+        targets->actions().last()->trigger();
+        QVERIFY(!marked(0) && !marked(1) && marked(2));
+        type_line(chat, QStringLiteral("to-the-office"));
+        QVERIFY(QTest::qWaitFor([&] { return screen_shows(*views[2], u"to-the-office"); }));
+        QVERIFY(!screen_shows(*views[0], u"to-the-office"));
+
+        f.trigger(ID_WINDOW_TABS);
+        for (QMdiSubWindow* window : f.frame->mdi().subWindowList())
+            QCOMPARE(window->windowTitle(), window->widget()->windowTitle());
     }
 };
 

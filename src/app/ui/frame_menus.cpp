@@ -63,9 +63,9 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
         make(ids::menu_options, {ID_SESSION_OPTIONS, ID_GLOBAL_OPTIONS, language_menu, separator,
                                  ID_TINY_SERVER_SETTING, ID_STM32_ISP, ID_QUARKLE, separator,
                                  ID_RUN_SCRIPT, ID_STOP_SCRIPT}),
-        make(ids::menu_window,
-             {ID_WINDOW_TABS, ID_WINDOW_TILE_VERT, ID_WINDOW_TILE_HORZ, ID_WINDOW_CASCADE,
-              separator, ID_WINDOW_BROADCAST, separator, ID_WINDOW_MANAGER}),
+        make(ids::menu_window, {ID_WINDOW_TABS, ID_WINDOW_TILE_VERT, ID_WINDOW_TILE_HORZ,
+                                ID_WINDOW_CASCADE, separator, ID_WINDOW_BROADCAST,
+                                ID_WINDOW_BROADCAST_TO, separator, ID_WINDOW_MANAGER}),
         help,
     };
     session_popup_ =

@@ -84,6 +84,8 @@ bool CMainFrame::open_session(const host_record& host) {
     if (!view) return false;
     QMdiSubWindow* child = mdi_->addSubWindow(&view->widget());
     child->installEventFilter(this); // its caption's context menu
+    // A caption carrying the receiving mark follows the view's title.
+    connect(&view->widget(), &QWidget::windowTitleChanged, this, &CMainFrame::mark_receiving_tabs);
     if (arranger_.mode() == mdi_arranger::tabs)
         child->showMaximized();
     else
@@ -185,7 +187,9 @@ void CMainFrame::sessions_changed() {
     QMdiSubWindow* child = current_child();
     menus_.show_form(child != nullptr);
     const QString program = tr_id(ids::program_name);
-    setWindowTitle(child ? child->windowTitle() + QStringLiteral(" - ") + program : program);
+    setWindowTitle(child && child->widget()
+                       ? child->widget()->windowTitle() + QStringLiteral(" - ") + program
+                       : program);
     status_.child_activated();
     tab_list_.sessions_changed();
     mark_receiving_tabs();

@@ -20,8 +20,10 @@
 #include "session/ui/ssh2_prompts.h"
 
 #include <QMainWindow>
+#include <optional>
 
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 class CProgressDlg;
 class CTerminalView;
@@ -63,8 +65,11 @@ class CMainFrame : public QMainWindow, public session_frame {
     bool run_script_file(const QString& path, bool new_tab = false);
     // Sessions an earlier run left open when it died: offers to open them again.
     void offer_left_behind(const std::vector<host_record>& hosts);
-    // Whether typed text goes to every terminal tab of the window.
+    // Whether typed text goes to more than the active tab.
     bool broadcasting() const { return broadcast_; }
+    // Typed text goes to every terminal tab (no group), or to the tabs
+    // whose host is in `group` of the catalogue or one of its subgroups.
+    void send_input_to(std::optional<group_path> group);
 
     // The message boxes, replaceable so that tests can answer them.
     void set_message_boxes(ask_function ask, inform_function inform);
@@ -113,11 +118,18 @@ class CMainFrame : public QMainWindow, public session_frame {
 
     std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
     // Where typed text goes: the active terminal tab's input queue, or
-    // every terminal tab's while input goes to all of them.
-    std::vector<send_queue*> active_input() const;
+    // the queue of every tab that receives input sent to many.
+    std::vector<send_queue*> active_input();
     CTerminalView* active_terminal() const;
     std::vector<CTerminalView*> terminal_tabs() const;
-    // The tabs that receive input sent to all are marked on the tab bar.
+    void set_broadcast(bool on, std::optional<group_path> group);
+    bool receives_input(const CTerminalView& view);
+    // The choices of Window > Send Input To, made anew each time it opens.
+    void fill_input_targets(QMenu& menu);
+    // The catalogue with the tree pane's edits in it.
+    const host_group& catalogue();
+    // The tabs that receive input sent to many are marked: on the tab bar,
+    // or in their window captions while the windows are tiled or cascaded.
     void mark_receiving_tabs();
     // A session window was opened, activated or closed.
     void sessions_changed();
@@ -150,5 +162,6 @@ class CMainFrame : public QMainWindow, public session_frame {
     tab_scripts scripts_{docks_.tracer()};
     session_journal journal_;
     bool broadcast_ = false;
+    std::optional<group_path> input_group_; // none: every terminal tab
     bool app_closing_ = false;
 };

@@ -151,4 +151,5 @@ void CMainFrame::arrange(int id) {
     default: arranger_.arrange(mdi_arranger::tabs); break;
     }
     watch_tab_bar();
+    mark_receiving_tabs();
 }

@@ -1,11 +1,12 @@
 // The frame's scripts and tab groups: Run Script... and Stop Script on the
-// active terminal tab, input to all terminal tabs, and the sessions a
-// crashed run left behind.
+// active terminal tab, input to many terminal tabs (all of them or those
+// of one host group), and the sessions a crashed run left behind.
 
 #include "app/param_store.h"
 #include "app/script_engine.h"
 #include "base/ui/string_table.h"
 #include "button_bar/button_bar.h"
+#include "hosts/host_view.h"
 #include "main_frame.h"
 #include "terminal/ui/terminal_view.h"
 
@@ -15,12 +16,20 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTabBar>
 
 namespace {
 
-// The colour of the tab titles of tabs that receive input sent to all.
+// The colour of the tab titles of tabs that receive input sent to many.
 const QColor receiving_colour(0xC0, 0x50, 0x00);
+
+QString group_label(const group_path& path) {
+    QStringList names;
+    for (const std::string& name : path)
+        names << QString::fromStdString(name).replace(u'&', QStringLiteral("&&"));
+    return names.join(QStringLiteral(" / "));
+}
 
 } // namespace
 
@@ -36,9 +45,13 @@ void CMainFrame::bind_script_commands() {
     QAction& broadcast = commands_[ID_WINDOW_BROADCAST];
     broadcast.setCheckable(true);
     commands_.bind(ID_WINDOW_BROADCAST, [this] {
-        broadcast_ = commands_[ID_WINDOW_BROADCAST].isChecked();
-        mark_receiving_tabs();
+        set_broadcast(commands_[ID_WINDOW_BROADCAST].isChecked(), std::nullopt);
     });
+    QAction& targets = commands_[ID_WINDOW_BROADCAST_TO];
+    auto* menu = new QMenu(this);
+    connect(menu, &QMenu::aboutToShow, menu, [this, menu] { fill_input_targets(*menu); });
+    targets.setMenu(menu);
+    targets.setEnabled(true);
     // A click while the tab's script still runs offers to stop that one.
     docks_.button_bar().set_session_runner(
         [this](const std::string& name, const std::string& script) {
@@ -80,25 +93,79 @@ std::vector<CTerminalView*> CMainFrame::terminal_tabs() const {
     return views;
 }
 
-std::vector<send_queue*> CMainFrame::active_input() const {
+std::vector<send_queue*> CMainFrame::active_input() {
     std::vector<send_queue*> queues;
     if (broadcast_) {
         for (CTerminalView* view : terminal_tabs())
-            queues.push_back(&view->session().input());
+            if (receives_input(*view)) queues.push_back(&view->session().input());
     } else if (CTerminalView* view = active_terminal()) {
         queues.push_back(&view->session().input());
     }
     return queues;
 }
 
+void CMainFrame::send_input_to(std::optional<group_path> group) {
+    set_broadcast(true, std::move(group));
+}
+
+// The Window menu's check mark stands for "every tab" only.
+void CMainFrame::set_broadcast(bool on, std::optional<group_path> group) {
+    broadcast_ = on;
+    input_group_ = on ? std::move(group) : std::nullopt;
+    commands_[ID_WINDOW_BROADCAST].setChecked(on && !input_group_);
+    mark_receiving_tabs();
+}
+
+// A group that is gone from the catalogue holds no tab: its input goes
+// nowhere rather than to every tab.
+bool CMainFrame::receives_input(const CTerminalView& view) {
+    if (!input_group_) return true;
+    const host_group* group = find_group(catalogue(), *input_group_);
+    return group && holds_host(*group, view.host().uuid);
+}
+
+const host_group& CMainFrame::catalogue() {
+    docks_.host_view().sync();
+    return store_.host_manager().root();
+}
+
+void CMainFrame::fill_input_targets(QMenu& menu) {
+    menu.clear();
+    const auto add = [&](const QString& text, bool chosen, auto choose) {
+        QAction* entry = menu.addAction(text);
+        entry->setCheckable(true);
+        entry->setChecked(chosen);
+        connect(entry, &QAction::triggered, this, choose);
+    };
+    add(tr_id(ids::broadcast_active_tab), !broadcast_,
+        [this] { set_broadcast(false, std::nullopt); });
+    add(tr_id(ids::broadcast_all_tabs), broadcast_ && !input_group_,
+        [this] { set_broadcast(true, std::nullopt); });
+    const std::vector<group_path> groups = group_paths(catalogue());
+    if (!groups.empty()) menu.addSeparator();
+    for (const group_path& path : groups)
+        add(group_label(path), broadcast_ && input_group_ == path,
+            [this, path] { set_broadcast(true, path); });
+}
+
 void CMainFrame::mark_receiving_tabs() {
-    auto* tabs = mdi_->findChild<QTabBar*>();
-    if (!tabs) return;
+    const bool tabbed = arranger_.mode() == mdi_arranger::tabs;
+    auto* tabs = tabbed ? mdi_->findChild<QTabBar*>() : nullptr;
     const QList<QMdiSubWindow*> children = mdi_->subWindowList();
-    for (int i = 0; i < tabs->count() && i < children.size(); ++i) {
-        const bool receiving = broadcast_ && qobject_cast<CTerminalView*>(children[i]->widget());
-        tabs->setTabTextColor(i, receiving ? receiving_colour : QColor());
-        tabs->setTabToolTip(i, receiving ? tr_id(ids::broadcast_tab_mark) : QString());
+    for (int i = 0; i < children.size(); ++i) {
+        QMdiSubWindow& child = *children[i];
+        const auto* view = qobject_cast<CTerminalView*>(child.widget());
+        const bool receiving = broadcast_ && view && receives_input(*view);
+        if (tabs && i < tabs->count()) {
+            tabs->setTabTextColor(i, receiving ? receiving_colour : QColor());
+            tabs->setTabToolTip(i, receiving ? tr_id(ids::broadcast_tab_mark) : QString());
+        }
+        if (!child.widget()) continue;
+        // Tiles and cascades have no tab bar: their captions carry the mark.
+        const QString title = child.widget()->windowTitle();
+        child.setWindowTitle(receiving && !tabbed ? tr_format(ids::broadcast_caption_mark,
+                                                              title.toUtf8().constData())
+                                                  : title);
     }
 }
 

@@ -37,6 +37,7 @@ enum command_id : int {
     ID_RUN_SCRIPT = 32870,
     ID_STOP_SCRIPT = 32871,
     ID_WINDOW_BROADCAST = 32872,
+    ID_WINDOW_BROADCAST_TO = 32960, // its submenu: all tabs or one host group
     // File transfers over a terminal session's line.
     ID_TRANSFER_SEND_XMODEM = 32900,
     ID_TRANSFER_SEND_XMODEM_1K = 32901,

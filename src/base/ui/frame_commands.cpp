@@ -63,6 +63,7 @@ constexpr int command_list[] = {
     ID_WINDOW_CASCADE,
     ID_WINDOW_MANAGER,
     ID_WINDOW_BROADCAST,
+    ID_WINDOW_BROADCAST_TO,
     ID_RUN_SCRIPT,
     ID_STOP_SCRIPT,
     ID_APP_ABOUT,

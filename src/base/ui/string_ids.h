@@ -650,6 +650,11 @@ enum : int {
     transfer_busy,
     common_zmodem_autostart,
     common_transfer_folder,
+
+    // Input sent to many tabs: its targets and the mark of a receiving window.
+    broadcast_all_tabs = 78000,
+    broadcast_caption_mark,
+    broadcast_active_tab,
 };
 
 } // namespace ids

@@ -696,7 +696,7 @@ constexpr string_entry table[] = {
     {reopen_sessions_question,
      QT_TRANSLATE_NOOP("Vantrel", "Vantrel did not close properly last time. Reopen the %d "
                                   "sessions that were open?")},
-    {broadcast_tab_mark, QT_TRANSLATE_NOOP("Vantrel", "Receives the input sent to all tabs")},
+    {broadcast_tab_mark, QT_TRANSLATE_NOOP("Vantrel", "Receives the input sent to many tabs")},
     {key_mode_label, QT_TRANSLATE_NOOP("Vantrel", "Keys:")},
     {key_mode_xterm, QT_TRANSLATE_NOOP("Vantrel", "xterm (Backspace sends ^?)")},
     {key_mode_compatible, QT_TRANSLATE_NOOP("Vantrel", "Compatible (Backspace sends ^H)")},
@@ -719,6 +719,9 @@ constexpr string_entry table[] = {
     {common_zmodem_autostart,
      QT_TRANSLATE_NOOP("Vantrel", "Start ZMODEM transfers that the host begins")},
     {common_transfer_folder, QT_TRANSLATE_NOOP("Vantrel", "Receive files into:")},
+    {broadcast_all_tabs, QT_TRANSLATE_NOOP("Vantrel", "All Tabs")},
+    {broadcast_caption_mark, QT_TRANSLATE_NOOP("Vantrel", "[Input] %s")},
+    {broadcast_active_tab, QT_TRANSLATE_NOOP("Vantrel", "Active Tab Only")},
     // Menu entries, keyed by their commands.
     {menu_text(220), QT_TRANSLATE_NOOP("Vantrel", "&High Contrast")},
     {menu_text(221), QT_TRANSLATE_NOOP("Vantrel", "&System")},
@@ -768,6 +771,7 @@ constexpr string_entry table[] = {
     {menu_text(32905), QT_TRANSLATE_NOOP("Vantrel", "Send &ZMODEM...")},
     {menu_text(32906), QT_TRANSLATE_NOOP("Vantrel", "Receive ZMO&DEM...")},
     {menu_text(32907), QT_TRANSLATE_NOOP("Vantrel", "Time &Stamps")},
+    {menu_text(32960), QT_TRANSLATE_NOOP("Vantrel", "Send Input T&o")},
     {menu_text(57600), QT_TRANSLATE_NOOP("Vantrel", "&New")},
     {menu_text(57601), QT_TRANSLATE_NOOP("Vantrel", "&Open...")},
     {menu_text(57602), QT_TRANSLATE_NOOP("Vantrel", "Close")},
@@ -845,6 +849,9 @@ constexpr string_entry table[] = {
      QT_TRANSLATE_NOOP("Vantrel", "Receive files over the session with ZMODEM")},
     {prompt_text(32907),
      QT_TRANSLATE_NOOP("Vantrel", "Put the time in front of every received line")},
+    {prompt_text(32960),
+     QT_TRANSLATE_NOOP("Vantrel", "Choose the terminal tabs that receive the chat window's lines "
+                                  "and the buttons' text: all of them or those of a host group")},
     {prompt_text(57600),
      QT_TRANSLATE_NOOP("Vantrel", "Open a new session through a quick connection")},
     {prompt_text(57601), QT_TRANSLATE_NOOP("Vantrel", "Replay a capture file in a new session")},
