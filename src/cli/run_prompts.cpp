@@ -1,8 +1,10 @@
 #include "run_prompts.h"
 
 #include "platform/messages.h"
-#include "session/ssh2.h"
+#include "session/host_record.h"
+#include "session/ssh2_account.h"
 #include "session/ssh2_host_key.h"
+#include "session/ssh2_jump_route.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,12 +61,6 @@ std::optional<std::string> ask_terminal(const std::string& question, bool echo) 
     return line;
 }
 
-std::string host_of(const ssh2& transport) {
-    protocol_param param;
-    transport.get_param(param);
-    return param.ssh2.hostname;
-}
-
 } // namespace
 
 std::intptr_t run_prompts::send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam,
@@ -86,9 +82,18 @@ std::intptr_t run_prompts::send(unsigned msg, std::uintptr_t wparam, std::intptr
         if (answer == "o") return host_key_accept_once;
         return host_key_refuse;
     }
+    if (msg == WM_SSH2_JUMP_HOST) {
+        auto* query = reinterpret_cast<jump_host_query*>(lparam);
+        const host_record* host =
+            query && catalogue_ ? find_ssh2_host_named(*catalogue_, query->name) : nullptr;
+        if (!host) return 0;
+        query->param = host->connection.ssh2;
+        query->host_id = host->uuid;
+        return 1;
+    }
     if (wparam == 0) return 0;
-    auto& transport = *reinterpret_cast<ssh2*>(wparam);
-    const std::string host = host_of(transport);
+    auto& transport = ssh2_account::from_wparam(wparam);
+    const std::string host = transport.hostname();
     switch (msg) {
     case WM_SSH2_USERNAME: {
         if (!interactive_) {

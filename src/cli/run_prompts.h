@@ -9,9 +9,13 @@
 
 #include <string>
 
+struct host_group;
+
 class run_prompts final : public message_target {
   public:
-    explicit run_prompts(bool interactive) : interactive_(interactive) {}
+    // Jump hosts named by a catalogue host's name are looked up in `catalogue`.
+    run_prompts(bool interactive, const host_group* catalogue)
+        : interactive_(interactive), catalogue_(catalogue) {}
 
     void post(unsigned, std::uintptr_t, std::intptr_t) override {}
     std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam,
@@ -19,5 +23,6 @@ class run_prompts final : public message_target {
 
   private:
     bool interactive_;
+    const host_group* catalogue_;
     bool password_from_environment_used_ = false;
 };

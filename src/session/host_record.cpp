@@ -51,6 +51,12 @@ const host_record* find_host(const host_group& root, std::string_view uuid) {
     return nullptr;
 }
 
+const host_record* find_ssh2_host_named(const host_group& root, std::string_view name) {
+    for (const host_record* host : flatten(root))
+        if (host->name == name && host->connection.kind == kind_ssh2) return host;
+    return nullptr;
+}
+
 bool update_host_login(host_group& root, std::string_view uuid,
                        const std::optional<std::string>& user,
                        const std::optional<std::string>& password) {

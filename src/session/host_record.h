@@ -51,6 +51,10 @@ std::vector<const host_record*> flatten(const host_group& group);
 // The first host with this uuid, depth first; null when there is none.
 const host_record* find_host(const host_group& root, std::string_view uuid);
 
+// The first SSH2 host named `name`, depth first: the one a jump host of
+// that name means. Null when there is none.
+const host_record* find_ssh2_host_named(const host_group& root, std::string_view name);
+
 // The login prompts remember what the user typed: sets the user name and/or
 // the password of the last host with this uuid. False when there is none.
 bool update_host_login(host_group& root, std::string_view uuid,

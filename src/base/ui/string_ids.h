@@ -650,6 +650,13 @@ enum : int {
     transfer_busy,
     common_zmodem_autostart,
     common_transfer_folder,
+
+    // Jump hosts of SSH2 sessions.
+    jump_host_label = 77400,
+    jump_host_hint,
+    session_at_jump_host,
+    session_jump_refused,
+    session_jump_loop,
 };
 
 } // namespace ids

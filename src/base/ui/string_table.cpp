@@ -719,6 +719,15 @@ constexpr string_entry table[] = {
     {common_zmodem_autostart,
      QT_TRANSLATE_NOOP("Vantrel", "Start ZMODEM transfers that the host begins")},
     {common_transfer_folder, QT_TRANSLATE_NOOP("Vantrel", "Receive files into:")},
+    {jump_host_label, QT_TRANSLATE_NOOP("Vantrel", "Jump host:")},
+    {jump_host_hint,
+     QT_TRANSLATE_NOOP("Vantrel", "A host of the catalog or user@host:port; several separated by "
+                                  "commas, in the order they are reached")},
+    {session_at_jump_host, QT_TRANSLATE_NOOP("Vantrel", "Jump host %s: %s")},
+    {session_jump_refused,
+     QT_TRANSLATE_NOOP("Vantrel", "The jump host refused to connect to %s port %u")},
+    {session_jump_loop,
+     QT_TRANSLATE_NOOP("Vantrel", "The jump hosts lead back to a host already on the way: %s")},
     // Menu entries, keyed by their commands.
     {menu_text(220), QT_TRANSLATE_NOOP("Vantrel", "&High Contrast")},
     {menu_text(221), QT_TRANSLATE_NOOP("Vantrel", "&System")},
