@@ -2,6 +2,7 @@
 
 #include "platform/messages.h"
 #include "session/host_record.h"
+#include "session/ssh2.h"
 #include "session/ssh2_account.h"
 #include "session/ssh2_host_key.h"
 #include "session/ssh2_jump_route.h"
@@ -106,8 +107,11 @@ std::intptr_t run_prompts::send(unsigned msg, std::uintptr_t wparam, std::intptr
         return 1;
     }
     case WM_SSH2_PASSWORD: {
+        // The environment's password is for the session's own host; a jump
+        // host on the way is another server, which must not learn it.
+        const bool own_host = dynamic_cast<const ssh2*>(&transport) != nullptr;
         const char* from_environment = std::getenv(password_variable);
-        if (from_environment && !password_from_environment_used_) {
+        if (from_environment && own_host && !password_from_environment_used_) {
             password_from_environment_used_ = true;
             transport.set_password(from_environment);
             return 1;
