@@ -2722,6 +2722,26 @@ or choose a port above 1023.</translation>
         <translation>Receive files into:</translation>
     </message>
     <message>
+        <source>Jump host:</source>
+        <translation>Jump host:</translation>
+    </message>
+    <message>
+        <source>A host of the catalog or user@host:port; several separated by commas, in the order they are reached</source>
+        <translation>A host of the catalog or user@host:port; several separated by commas, in the order they are reached</translation>
+    </message>
+    <message>
+        <source>Jump host %s: %s</source>
+        <translation>Jump host %s: %s</translation>
+    </message>
+    <message>
+        <source>The jump host refused to connect to %s port %u</source>
+        <translation>The jump host refused to connect to %s port %u</translation>
+    </message>
+    <message>
+        <source>The jump hosts lead back to a host already on the way: %s</source>
+        <translation>The jump hosts lead back to a host already on the way: %s</translation>
+    </message>
+    <message>
         <source>Send &amp;XMODEM...</source>
         <translation>Send &amp;XMODEM...</translation>
     </message>

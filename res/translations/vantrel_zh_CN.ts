@@ -2722,6 +2722,26 @@ or choose a port above 1023.</source>
         <translation>接收文件到:</translation>
     </message>
     <message>
+        <source>Jump host:</source>
+        <translation>跳板机:</translation>
+    </message>
+    <message>
+        <source>A host of the catalog or user@host:port; several separated by commas, in the order they are reached</source>
+        <translation>主机目录中的主机或 user@host:port；多个时用逗号分隔，按经过的顺序排列</translation>
+    </message>
+    <message>
+        <source>Jump host %s: %s</source>
+        <translation>跳板机 %s：%s</translation>
+    </message>
+    <message>
+        <source>The jump host refused to connect to %s port %u</source>
+        <translation>跳板机拒绝连接到 %s 端口 %u</translation>
+    </message>
+    <message>
+        <source>The jump hosts lead back to a host already on the way: %s</source>
+        <translation>跳板机形成了回路，又回到途经的主机：%s</translation>
+    </message>
+    <message>
         <source>Send &amp;XMODEM...</source>
         <translation>发送 &amp;XMODEM...</translation>
     </message>

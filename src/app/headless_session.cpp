@@ -121,7 +121,9 @@ void headless_session::log(std::string_view line) {
     if (options_.log) options_.log(line);
 }
 
-std::string describe_end(const session_end& end) {
+namespace {
+
+std::string describe_cause(const session_end& end) {
     using cause = session_end::cause;
     const std::string reason = end.system.empty() ? "" : ": " + end.system;
     switch (end.what) {
@@ -138,6 +140,18 @@ std::string describe_end(const session_end& end) {
     case cause::device_removed: return end.subject + " was removed";
     case cause::closed_by_peer: return end.subject + " closed the connection";
     case cause::connection_lost: return "connection to " + end.subject + " lost" + reason;
+    case cause::no_reply: return end.subject + " stopped answering";
+    case cause::jump_refused:
+        return "the jump host would not connect to " + end.subject + " port " +
+               std::to_string(end.port) + reason;
+    case cause::jump_loop: return "the jump hosts lead in a loop: " + end.subject;
     }
     return {};
+}
+
+} // namespace
+
+std::string describe_end(const session_end& end) {
+    std::string text = describe_cause(end);
+    return end.hop.empty() || text.empty() ? text : "at jump host " + end.hop + ": " + text;
 }

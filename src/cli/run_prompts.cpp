@@ -1,9 +1,12 @@
 #include "run_prompts.h"
 
 #include "platform/messages.h"
+#include "session/host_record.h"
 #include "session/ssh2.h"
+#include "session/ssh2_account.h"
 #include "session/ssh2_host_key.h"
 #include "session/ssh2_login_prompts.h"
+#include "session/ssh2_jump_route.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,12 +67,6 @@ std::optional<std::string> ask_terminal(const std::string& question, bool echo) 
     return line;
 }
 
-std::string host_of(const ssh2& transport) {
-    protocol_param param;
-    transport.get_param(param);
-    return param.ssh2.hostname;
-}
-
 } // namespace
 
 std::intptr_t run_prompts::send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam,
@@ -102,9 +99,18 @@ std::intptr_t run_prompts::send(unsigned msg, std::uintptr_t wparam, std::intptr
         }
         return 0;
     }
+    if (msg == WM_SSH2_JUMP_HOST) {
+        auto* query = reinterpret_cast<jump_host_query*>(lparam);
+        const host_record* host =
+            query && catalogue_ ? find_ssh2_host_named(*catalogue_, query->name) : nullptr;
+        if (!host) return 0;
+        query->param = host->connection.ssh2;
+        query->host_id = host->uuid;
+        return 1;
+    }
     if (wparam == 0) return 0;
-    auto& transport = *reinterpret_cast<ssh2*>(wparam);
-    const std::string host = host_of(transport);
+    auto& transport = ssh2_account::from_wparam(wparam);
+    const std::string host = transport.hostname();
     switch (msg) {
     case WM_SSH2_USERNAME: {
         if (!interactive_) {
@@ -117,8 +123,11 @@ std::intptr_t run_prompts::send(unsigned msg, std::uintptr_t wparam, std::intptr
         return 1;
     }
     case WM_SSH2_PASSWORD: {
+        // The environment's password is for the session's own host; a jump
+        // host on the way is another server, which must not learn it.
+        const bool own_host = dynamic_cast<const ssh2*>(&transport) != nullptr;
         const char* from_environment = std::getenv(password_variable);
-        if (from_environment && !password_from_environment_used_) {
+        if (from_environment && own_host && !password_from_environment_used_) {
             password_from_environment_used_ = true;
             transport.set_password(from_environment);
             return 1;

@@ -11,9 +11,13 @@
 
 #include <string>
 
+struct host_group;
+
 class run_prompts final : public message_target {
   public:
-    explicit run_prompts(bool interactive) : interactive_(interactive) {}
+    // Jump hosts named by a catalogue host's name are looked up in `catalogue`.
+    run_prompts(bool interactive, const host_group* catalogue)
+        : interactive_(interactive), catalogue_(catalogue) {}
 
     void post(unsigned, std::uintptr_t, std::intptr_t) override {}
     std::intptr_t send(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam,
@@ -23,5 +27,6 @@ class run_prompts final : public message_target {
     std::intptr_t answer_passphrase(std::intptr_t lparam) const;
 
     bool interactive_;
+    const host_group* catalogue_;
     bool password_from_environment_used_ = false;
 };

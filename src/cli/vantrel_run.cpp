@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     no_save timer;
     param_store settings(platform::config_folder(), timer);
     settings.load();
-    run_prompts prompts(opt.interactive);
+    run_prompts prompts(opt.interactive, &settings.host_manager().root());
     headless_session::options session_options;
     session_options.catalogue = &settings.host_manager().root();
     session_options.prompts = &prompts;

@@ -23,5 +23,8 @@ enum : unsigned {
     // Session worker -> terminal window (posted): the line transfer ended
     // and the terminal has the line back; wparam the transfer_state.
     WM_LINE_TRANSFER_END = 0x59F,
+    // SSH2 worker -> main frame (sent): the SSH2 host of the catalogue that
+    // a jump host names; lparam points to a jump_host_query, 1 when found.
+    WM_SSH2_JUMP_HOST = 0x5A4,
     WM_TERMINAL_UPDATE = 0x5F4,
 };

@@ -1,15 +1,45 @@
 #include "backend_sftp.h"
 
 #include "platform/net_breaker.h"
+#include "session/ssh2_endpoint.h"
 #include "session/ssh2_host_key.h"
+#include "session/ssh2_jump.h"
+#include "session/ssh2_jump_route.h"
 
 #include <algorithm>
 #include <sys/socket.h>
 
 namespace maotai {
 
+sftp::~sftp() {
+    tear_down();
+}
+
+// Every question a jump host's login would ask goes unanswered: unknown
+// host keys are refused, and only keys log in.
+bool sftp::open_through_jump(const ssh2_endpoint& endpoint, const ssh_config& config) {
+    const url& where = address();
+    ssh2_param target;
+    target.hostname = where.host;
+    jump_route route = plan_jump_route(target, endpoint, config, {});
+    if (!route.loop.empty()) return false;
+    jump_ = std::make_unique<ssh2_jump>(breaker() ? *breaker() : socket_.breaker(),
+                                        [](ssh2_account&, unsigned, std::intptr_t) { return 0; });
+    const int socket = jump_->open(std::move(route.hops), where.host, where.port);
+    if (socket < 0) return false;
+    socket_.reset(socket);
+    if (breaker()) breaker()->enlist(socket_.get());
+    return true;
+}
+
 bool sftp::open_socket() {
     const url& where = address();
+    const ssh_config config = ssh_config::read_users();
+    ssh2_param target;
+    target.hostname = where.host;
+    target.port = where.port;
+    if (const ssh2_endpoint endpoint = endpoint_of(target, config); !endpoint.jump_host.empty())
+        return open_through_jump(endpoint, config);
     platform::net_breaker own;
     platform::net_breaker& stopper = breaker() ? *breaker() : own;
     const platform::lookup_result found = stopper.look_up(where.host, where.port, SOCK_STREAM);
@@ -47,6 +77,7 @@ void sftp::tear_down() {
     session_.reset();
     if (breaker() && socket_.get() >= 0) breaker()->release(socket_.get());
     socket_.reset();
+    jump_.reset();
 }
 
 bool sftp::open(bool for_write) {

@@ -94,6 +94,12 @@ bool holds_host(const host_group& group, std::string_view uuid) {
     return !uuid.empty() && find_host(group, uuid) != nullptr;
 }
 
+const host_record* find_ssh2_host_named(const host_group& root, std::string_view name) {
+    for (const host_record* host : flatten(root))
+        if (host->name == name && host->connection.kind == kind_ssh2) return host;
+    return nullptr;
+}
+
 bool update_host_login(host_group& root, std::string_view uuid,
                        const std::optional<std::string>& user,
                        const std::optional<std::string>& password) {

@@ -64,6 +64,10 @@ const host_group* find_group(const host_group& root, const group_path& path);
 // Whether a host with this uuid is in `group` or one of its subgroups.
 bool holds_host(const host_group& group, std::string_view uuid);
 
+// The first SSH2 host named `name`, depth first: the one a jump host of
+// that name means. Null when there is none.
+const host_record* find_ssh2_host_named(const host_group& root, std::string_view name);
+
 // The login prompts remember what the user typed: sets the user name and/or
 // the password of the last host with this uuid. False when there is none.
 bool update_host_login(host_group& root, std::string_view uuid,

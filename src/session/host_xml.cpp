@@ -50,6 +50,7 @@ auto ssh2_fields(const platform::secret_box& box) {
         attribute("KeepAlive", "Enable", &ssh2_param::keep_alive),
         attribute("KeepAlive", "Interval", &ssh2_param::interval),
         field("PrivateKey", &ssh2_param::private_key, text_when_set{}),
+        field("JumpHost", &ssh2_param::jump_host, text_when_set{}),
     };
 }
 

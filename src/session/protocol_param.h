@@ -36,6 +36,11 @@ struct ssh2_param final : param_interface {
     // The identity file tried after the agent's keys; empty for the one
     // ~/.ssh/config names, else OpenSSH's default files.
     std::string private_key;
+    // The hosts the connection goes through first, as OpenSSH's ProxyJump
+    // names them: catalogue host names or [user@]host[:port], separated by
+    // commas, in the order they are reached. Empty for the ProxyJump of
+    // ~/.ssh/config, if any; "none" for a direct connection.
+    std::string jump_host;
 
     std::string get_title() const override;
     std::string get_description() const override;

@@ -20,12 +20,18 @@ struct session_end {
         closed_by_peer,   // subject: the host, which ended the connection
         connection_lost,  // subject: the host; system: why
         no_reply,         // subject: the host, which stopped answering keep-alive requests
+        jump_refused,     // subject and port: where the jump host (hop) was asked to connect;
+                          // system: the jump host's reason ("administratively prohibited")
+        jump_loop,        // subject: the hosts that lead back to one on the way, "A → B → A"
     };
 
     cause what = cause::none;
     std::string subject;
     std::uint16_t port = 0;
     std::string system; // the system's own words, untranslated; may be empty
+    // The jump host on the way where it failed; empty when the failure was
+    // the session's own host's, or the connection had no jump hosts.
+    std::string hop;
 
     explicit operator bool() const { return what != cause::none; }
 };

@@ -3,8 +3,9 @@
 #include "platform/message_target.h"
 #include "platform/messages.h"
 #include "ssh2_connect.h"
+#include "ssh2_endpoint.h"
 #include "ssh2_host_key.h"
-#include "ssh2_key_file.h"
+#include "ssh2_jump.h"
 #include "ssh2_login.h"
 #include "ssh_config.h"
 
@@ -44,18 +45,16 @@ std::uint32_t keep_alive_interval(const ssh2_param& param) {
     return std::max<std::uint32_t>(param.interval, 2);
 }
 
-// The files ssh tries when nothing names one.
-std::vector<std::string> default_identity_files() {
-    return {expand_home("~/.ssh/id_ed25519"), expand_home("~/.ssh/id_ecdsa"),
-            expand_home("~/.ssh/id_rsa")};
-}
-
 ssh2_channel_handle open_channel(LIBSSH2_SESSION* session) {
     return ssh2_channel_handle(libssh2_channel_open_ex(session, "session", 7, ssh2::channel_window,
                                                        ssh2::channel_packet, nullptr, 0));
 }
 
 } // namespace
+
+ssh2::ssh2(protocol_setup setup) : transport(kind_ssh2), setup_(std::move(setup)) {}
+
+ssh2::~ssh2() = default;
 
 std::string ssh2::get_title() const {
     return param_.hostname;
@@ -79,18 +78,25 @@ int ssh2::do_open() {
     return transport_failed;
 }
 
-// ~/.ssh/config fills what the record leaves open, as `ssh NAME` would:
-// the address behind an alias, the port where the record keeps the
-// default, the user where it has none, the key files where it names none.
+// ~/.ssh/config fills what the record leaves open, as `ssh NAME` would.
 bool ssh2::connect() {
     socket_.rearm();
-    const ssh_host_settings config = ssh_config::read_users().settings_for(param_.hostname);
-    address_ = config.hostname.empty() ? param_.hostname : config.hostname;
-    address_port_ = param_.port == ssh2_param{}.port && config.port ? *config.port : param_.port;
-    if (param_.username.empty()) param_.username = config.user;
-    identity_files_ = !param_.private_key.empty() ? std::vector{expand_home(param_.private_key)}
-                      : !config.identity_files.empty() ? config.identity_files
-                                                       : default_identity_files();
+    const ssh_config config = ssh_config::read_users();
+    const ssh2_endpoint endpoint = endpoint_of(param_, config);
+    address_ = endpoint.address;
+    address_port_ = endpoint.port;
+    identity_files_ = endpoint.identity_files;
+    const bool reached =
+        endpoint.jump_host.empty() ? connect_direct() : connect_through(endpoint, config);
+    if (!reached) return false;
+    context_ = {};
+    session_ = make_ssh2_session(&context_);
+    if (session_ && libssh2_session_handshake(session_.get(), socket_.get()) == 0) return true;
+    end_with(session_end::cause::handshake_failed, param_.hostname, 0, last_error());
+    return false;
+}
+
+bool ssh2::connect_direct() {
     const tcp_connect_result connected = connect_tcp(socket_, address_, address_port_);
     if (connected.what == tcp_connect_result::status::name_not_found) {
         end_with(session_end::cause::name_not_found, address_);
@@ -101,11 +107,43 @@ bool ssh2::connect() {
                  std::strerror(connected.error));
         return false;
     }
-    context_ = {};
-    session_ = make_ssh2_session(&context_);
-    if (session_ && libssh2_session_handshake(session_.get(), socket_.get()) == 0) return true;
-    end_with(session_end::cause::handshake_failed, param_.hostname, 0, last_error());
-    return false;
+    return true;
+}
+
+// The session's own socket becomes the end of a socket pair whose other
+// end the last jump host's channel carries.
+bool ssh2::connect_through(const ssh2_endpoint& endpoint, const ssh_config& config) {
+    const jump_host_finder find = [this](jump_host_query& query) {
+        return ask(WM_SSH2_JUMP_HOST, reinterpret_cast<std::intptr_t>(&query)) != 0;
+    };
+    jump_route route = plan_jump_route(param_, endpoint, config, find);
+    if (!route.loop.empty()) {
+        end_with(session_end::cause::jump_loop, route.loop);
+        return false;
+    }
+    for (jump_hop& hop : route.hops) {
+        const auto given = jump_logins_.find(route_key(hop.endpoint));
+        if (given == jump_logins_.end() || !hop.param.password.empty()) continue;
+        if (hop.param.username.empty()) hop.param.username = given->second.first;
+        if (hop.param.username == given->second.first) hop.param.password = given->second.second;
+    }
+    jump_ = std::make_unique<ssh2_jump>(
+        socket_.breaker(), [this](ssh2_account& account, unsigned msg, std::intptr_t lparam) {
+            return ask_about(account, msg, lparam);
+        });
+    const int socket = jump_->open(std::move(route.hops), address_, address_port_);
+    if (socket < 0) {
+        if (jump_->failure()) end_with(jump_->failure());
+        return false;
+    }
+    socket_.reset(socket);
+    return true;
+}
+
+void ssh2::keep_jump_logins() {
+    for (const jump_hop* hop : jump_->hops())
+        if (!hop->param.password.empty())
+            jump_logins_[route_key(hop->endpoint)] = {hop->param.username, hop->param.password};
 }
 
 std::string ssh2::last_error() const {
@@ -116,27 +154,16 @@ std::string ssh2::last_error() const {
     return message;
 }
 
-// A changed key is refused whatever the user answers: the warning names
-// both fingerprints so the user can find out which one is right.
 bool ssh2::accept_host_key() {
-    host_key_check check = check_host_key(session_.get(), address_, address_port_);
-    const auto prompt = reinterpret_cast<std::intptr_t>(&check.prompt);
-    switch (check.status) {
-    case host_key_status::known: return true;
-    case host_key_status::unknown: {
-        const std::intptr_t answer = ask(WM_SSH2_HOST_KEY, prompt);
-        if (answer == host_key_remember) remember_host_key(session_.get(), address_, address_port_);
-        return answer == host_key_accept_once || answer == host_key_remember;
+    switch (verify_host_key(session_.get(), address_, address_port_, [this](std::intptr_t prompt) {
+        return ask(WM_SSH2_HOST_KEY, prompt);
+    })) {
+    case host_key_verdict::accepted: return true;
+    case host_key_verdict::declined: return false;
+    case host_key_verdict::changed: break;
     }
-    case host_key_status::changed:
-        std::cerr << "The host key of " << check.prompt.host << " has changed: it was "
-                  << check.prompt.known_fingerprint << ", the server now offers "
-                  << check.prompt.fingerprint << ". The connection was refused.\n";
-        ask(WM_SSH2_HOST_KEY, prompt);
-        end_with(session_end::cause::host_key_changed, param_.hostname);
-        return false;
-    default: return false;
-    }
+    end_with(session_end::cause::host_key_changed, param_.hostname);
+    return false;
 }
 
 bool ssh2::log_in() {
@@ -188,9 +215,9 @@ bool ssh2::open_sftp() {
     return false;
 }
 
-std::intptr_t ssh2::ask(unsigned msg, std::intptr_t lparam) {
+std::intptr_t ssh2::ask_about(ssh2_account& account, unsigned msg, std::intptr_t lparam) {
     message_target* window = setup_.prompts;
-    return window ? window->send(msg, reinterpret_cast<std::uintptr_t>(this), lparam) : 0;
+    return window ? window->send(msg, account.as_wparam(), lparam) : 0;
 }
 
 // Read without blocking, so typed input is never held up by a quiet
@@ -258,6 +285,8 @@ void ssh2::close() {
     channel_.reset();
     session_.reset();
     socket_.reset();
+    if (jump_) keep_jump_logins();
+    jump_.reset();
     last_rows_ = -1;
     last_cols_ = -1;
 }

@@ -54,6 +54,9 @@ ssh2_session_handle make_ssh2_session(ssh2_session_context* context = nullptr);
 class shared_socket {
   public:
     shared_socket() = default;
+    // A socket that `breaker` shuts down along with others: the sockets of
+    // one connection's jump hosts go with the connection's own.
+    explicit shared_socket(platform::net_breaker& breaker) : breaker_(breaker) {}
     ~shared_socket() { reset(); }
     shared_socket(const shared_socket&) = delete;
     shared_socket& operator=(const shared_socket&) = delete;
@@ -64,6 +67,7 @@ class shared_socket {
     // Ends every blocked or later receive and send on the socket, and the
     // lookup waiting in look_up.
     void shut_down() { breaker_.break_off(); }
+    platform::net_breaker& breaker() { return breaker_; }
     // A new connection begins: an earlier shutdown is forgotten.
     void rearm() { breaker_.rearm(); }
     // A name's addresses, IPv6 and IPv4, for a stream to `port`; abandoned
@@ -73,7 +77,8 @@ class shared_socket {
     }
 
   private:
-    platform::net_breaker breaker_;
+    platform::net_breaker own_breaker_;
+    platform::net_breaker& breaker_ = own_breaker_;
     mutable std::mutex lock_;
     int fd_ = -1;
 };

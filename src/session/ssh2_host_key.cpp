@@ -5,6 +5,7 @@
 #include "ssh2_handles.h"
 
 #include <cstdlib>
+#include <iostream>
 #include <openssl/evp.h>
 
 namespace {
@@ -125,4 +126,28 @@ bool remember_host_key(LIBSSH2_SESSION* session, const std::string& hostname, st
         return false;
     return libssh2_knownhost_writefile(hosts.get(), path.c_str(), LIBSSH2_KNOWNHOST_FILE_OPENSSH) ==
            0;
+}
+
+host_key_verdict verify_host_key(LIBSSH2_SESSION* session, const std::string& hostname,
+                                 std::uint16_t port,
+                                 const std::function<std::intptr_t(std::intptr_t prompt)>& ask) {
+    host_key_check check = check_host_key(session, hostname, port);
+    const auto prompt = reinterpret_cast<std::intptr_t>(&check.prompt);
+    switch (check.status) {
+    case host_key_status::known: return host_key_verdict::accepted;
+    case host_key_status::unknown: {
+        const std::intptr_t answer = ask(prompt);
+        if (answer == host_key_remember) remember_host_key(session, hostname, port);
+        return answer == host_key_accept_once || answer == host_key_remember
+                   ? host_key_verdict::accepted
+                   : host_key_verdict::declined;
+    }
+    case host_key_status::changed:
+        std::cerr << "The host key of " << check.prompt.host << " has changed: it was "
+                  << check.prompt.known_fingerprint << ", the server now offers "
+                  << check.prompt.fingerprint << ". The connection was refused.\n";
+        ask(prompt);
+        return host_key_verdict::changed;
+    default: return host_key_verdict::declined;
+    }
 }

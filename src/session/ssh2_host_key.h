@@ -4,6 +4,7 @@
 // configuration folder. Only the program's own file is ever written.
 
 #include <cstdint>
+#include <functional>
 #include <libssh2.h>
 #include <string>
 
@@ -34,6 +35,16 @@ struct host_key_check {
 // Judges the key of a session whose handshake is done.
 host_key_check check_host_key(LIBSSH2_SESSION* session, const std::string& hostname,
                               std::uint16_t port);
+enum class host_key_verdict { accepted, declined, changed };
+// Judges the key of a session whose handshake is done and asks about one
+// not on record, or one that changed, through `ask` (WM_SSH2_HOST_KEY with
+// lparam pointing to the prompt); a key the user chose to remember is
+// written to the program's file. A changed key is refused whatever the
+// answer: the warning names both fingerprints so the user can find out
+// which one is right.
+host_key_verdict verify_host_key(LIBSSH2_SESSION* session, const std::string& hostname,
+                                 std::uint16_t port,
+                                 const std::function<std::intptr_t(std::intptr_t prompt)>& ask);
 // Adds the session's key to the program's own file; false when it could not be written.
 bool remember_host_key(LIBSSH2_SESSION* session, const std::string& hostname, std::uint16_t port);
 

@@ -19,7 +19,7 @@ struct ssh_host_settings {
     std::string user;
     std::optional<std::uint16_t> port;
     std::vector<std::string> identity_files; // "~" and "%" tokens expanded
-    std::string proxy_jump;                  // kept for jump hosts; not used yet
+    std::string proxy_jump;                  // as written: hosts separated by commas, or "none"
 };
 
 class ssh_config {

@@ -81,6 +81,7 @@ class transport {
     // The first reason of a run is kept, being the nearest to the cause.
     void end_with(session_end::cause what, std::string subject, std::uint16_t port = 0,
                   std::string system = {});
+    void end_with(session_end end);
 
   private:
     // The transport's own part of open.

@@ -72,3 +72,25 @@ TEST_F(http_sftp_home, refuses_a_host_whose_key_is_not_on_record) {
     EXPECT_TRUE(log_.has("The host key of 127.0.0.1 is not on record; connection refused!"));
     EXPECT_EQ(sshd_->count_in_log("Accepted password"), logins) << "no password was sent";
 }
+
+// ~/.ssh/config names a jump host for the server: the files come through
+// its direct-tcpip channel. The jump host is the same sshd reached by
+// another name, logging in with the user's key, as nobody is there to type
+// a password; both host keys are on record under their names.
+TEST_F(http_sftp_home, reaches_its_host_through_the_jump_host_of_ssh_config) {
+    const std::string ssh_folder = config_ + "/.ssh";
+    std::filesystem::create_directories(ssh_folder);
+    ASSERT_TRUE(sshd_->authorize(sshd_fixture::make_key(ssh_folder, "ed25519")));
+    const std::string port = std::to_string(sshd_->port());
+    std::ofstream(ssh_folder + "/config")
+        << "Host 127.0.0.1\n ProxyJump " << sshd_->user() << "@localhost:" << port << "\n";
+    std::ofstream(std::filesystem::path(config_) / "known_hosts")
+        << "[127.0.0.1]:" << port << " " << sshd_->host_key_line() << "\n"
+        << "[localhost]:" << port << " " << sshd_->host_key_line() << "\n";
+    const int channels = sshd_->count_in_log("target 127.0.0.1 port " + port);
+    start();
+    const fetch_result file = fetch("/a%20b.txt");
+    EXPECT_EQ(file.code, "200");
+    EXPECT_EQ(file.body, "sftp\n");
+    EXPECT_GT(sshd_->count_in_log("target 127.0.0.1 port " + port), channels);
+}

@@ -73,7 +73,7 @@ class login_prompts final : public message_target {
         const answer next = script.front();
         script.pop_front();
         const std::string first = next.texts.empty() ? "" : next.texts.front();
-        if (msg == WM_SSH2_PASSWORD) reinterpret_cast<ssh2*>(wparam)->set_password(first);
+        if (msg == WM_SSH2_PASSWORD) ssh2_account::from_wparam(wparam).set_password(first);
         if (msg == WM_SSH2_PASSPHRASE)
             reinterpret_cast<ssh2_passphrase_prompt*>(lparam)->answer = first;
         if (msg == WM_SSH2_KEYBOARD)

@@ -61,7 +61,7 @@ class scripted_prompts final : public message_target {
         if (script.empty() || script.front().msg != msg) return 0; // unexpected: declined
         const answer next = script.front();
         script.pop_front();
-        auto& transport = *reinterpret_cast<ssh2*>(wparam);
+        auto& transport = ssh2_account::from_wparam(wparam);
         if (msg == WM_SSH2_USERNAME) transport.set_username(next.text);
         if (msg == WM_SSH2_PASSWORD) transport.set_password(next.text);
         return next.result;

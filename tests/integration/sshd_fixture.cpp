@@ -57,7 +57,7 @@ std::string key_line(const std::string& public_file) {
 
 } // namespace
 
-sshd_fixture::sshd_fixture() = default;
+sshd_fixture::sshd_fixture(sshd_options options) : options_(std::move(options)) {}
 
 sshd_fixture::~sshd_fixture() {
     stop();
@@ -80,7 +80,11 @@ std::string sshd_fixture::start() {
     if (!mkdtemp(pattern)) return "no temporary folder";
     folder_ = pattern;
     chmod(folder_.c_str(), 0755); // the test user reaches its home below it
-    user_ = "vtssh" + std::to_string(getpid());
+    // The user, the PAM service and the program's name tell the servers of
+    // one test process apart.
+    static int made = 0;
+    const std::string tag = std::to_string(getpid()) + (made++ ? "n" + std::to_string(made) : "");
+    user_ = "vtssh" + tag;
     port_ = test_support::free_local_port();
     while ((strict_port_ = test_support::free_local_port()) == port_) {
     }
@@ -94,20 +98,23 @@ std::string sshd_fixture::start() {
     if (!run_command("echo '" + user_ + ":" + std::string(password) + "' | chpasswd"))
         return "chpasswd failed";
     // sshd names its PAM service after the program it was started as.
-    const std::string program = folder_ + "/vtsshd" + std::to_string(getpid());
+    const std::string program = folder_ + "/vtsshd" + tag;
     if (symlink("/usr/sbin/sshd", program.c_str()) != 0) return "no link to sshd";
-    pam_service_ = "/etc/pam.d/vtsshd" + std::to_string(getpid());
+    pam_service_ = "/etc/pam.d/vtsshd" + tag;
     std::ofstream(pam_service_) << "auth required pam_unix.so\nauth required pam_stress.so\n"
                                 << "account required pam_permit.so\n"
                                 << "session required pam_permit.so\n";
     std::ofstream(folder_ + "/sshd_config")
         << "Port " << port_ << "\nPort " << strict_port_ << "\nPort " << keyboard_port_
-        << "\nListenAddress 127.0.0.1\nListenAddress ::1\nHostKey " << folder_
-        << "/host_key\nPidFile " << folder_ << "/sshd.pid\nAuthorizedKeysFile " << folder_
+        << (options_.address.empty() ? "\nListenAddress 127.0.0.1\nListenAddress ::1"
+                                     : "\nListenAddress " + options_.address)
+        << "\nHostKey " << folder_ << "/host_key\nPidFile " << folder_
+        << "/sshd.pid\nAuthorizedKeysFile " << folder_
         << "/authorized_keys\nPasswordAuthentication yes\nKbdInteractiveAuthentication no\n"
         << "PubkeyAuthentication yes\nPubkeyAcceptedAlgorithms +ssh-rsa\nUsePAM yes\n"
         << "PermitRootLogin no\nAllowUsers " << user_
         << "\nStrictModes no\nLogLevel DEBUG1\nSubsystem sftp internal-sftp\n"
+        << options_.extra_config << (options_.extra_config.empty() ? "" : "\n")
         << "Match LocalPort " << strict_port_ << "\n  AuthenticationMethods publickey\n"
         << "  PubkeyAcceptedAlgorithms rsa-sha2-512,rsa-sha2-256,ssh-ed25519,ecdsa-sha2-nistp256\n"
         << "Match LocalPort " << keyboard_port_
@@ -126,7 +133,8 @@ std::string sshd_fixture::start() {
 bool sshd_fixture::wait_until_ready() const {
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (waitpid(pid_, nullptr, WNOHANG) != 0) return false;
-        if (test_support::accepts_connections(port_)) return true;
+        if (test_support::accepts_connections(port_, ntohl(inet_addr(address().c_str()))))
+            return true;
         std::this_thread::sleep_for(50ms);
     }
     return false;
@@ -169,7 +177,7 @@ void sshd_fixture::stop() {
 protocol_param sshd_fixture::login(std::string user, std::string secret) const {
     protocol_param block;
     block.kind = kind_ssh2;
-    block.ssh2.hostname = "127.0.0.1";
+    block.ssh2.hostname = address();
     block.ssh2.port = port_;
     block.ssh2.username = std::move(user);
     block.ssh2.password = std::move(secret);

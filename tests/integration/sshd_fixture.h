@@ -8,7 +8,8 @@
 // logins, which ask two questions (the user's "Password: ", then
 // "STRESS Password: ", answered with anything). Creating the user and the PAM
 // service needs root; run the tests as root (CI does), e.g.
-// `sudo ctest -L integration`, or they are skipped.
+// `sudo ctest -L integration`, or they are skipped. Several servers may run
+// at once, each with a user of its own.
 
 #include "session/protocol_param.h"
 
@@ -25,9 +26,18 @@ namespace test_support {
 class child_process;
 }
 
+// How a server differs from the usual one.
+struct sshd_options {
+    // The one IPv4 address it listens on; 127.0.0.1 and ::1 when empty.
+    std::string address;
+    // Lines for the server's configuration, before its Match blocks
+    // ("AllowTcpForwarding no").
+    std::string extra_config;
+};
+
 class sshd_fixture {
   public:
-    sshd_fixture();
+    explicit sshd_fixture(sshd_options options = {});
     ~sshd_fixture();
     sshd_fixture(const sshd_fixture&) = delete;
     sshd_fixture& operator=(const sshd_fixture&) = delete;
@@ -37,6 +47,10 @@ class sshd_fixture {
     // Stops the server and removes the user and every file; safe to repeat.
     void stop();
 
+    // The IPv4 address it listens on.
+    std::string address() const {
+        return options_.address.empty() ? "127.0.0.1" : options_.address;
+    }
     std::uint16_t port() const { return port_; }
     std::uint16_t strict_port() const { return strict_port_; }
     std::uint16_t keyboard_port() const { return keyboard_port_; }
@@ -77,6 +91,7 @@ class sshd_fixture {
   private:
     bool wait_until_ready() const;
 
+    const sshd_options options_;
     std::string folder_;
     std::string user_;
     std::string pam_service_; // the file in /etc/pam.d, named after the server's program

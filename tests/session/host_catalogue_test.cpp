@@ -66,6 +66,7 @@ host_group sample_catalogue() {
     ssh.connection.ssh2.keep_alive = true;
     ssh.connection.ssh2.interval = 45;
     ssh.connection.ssh2.private_key = "~/.ssh/id_build";
+    ssh.connection.ssh2.jump_host = "bastion, ops@gw.example:2200";
     ssh.terminal.console_type = "linux";
     ssh.terminal.color_scheme = "Solarized";
     ssh.terminal.font_name = "DejaVu Sans Mono";
@@ -118,6 +119,7 @@ void expect_same_host(const host_record& read, const host_record& written) {
     EXPECT_EQ(r.ssh2.keep_alive, ssh.keep_alive);
     EXPECT_EQ(r.ssh2.interval, ssh.interval);
     EXPECT_EQ(r.ssh2.private_key, ssh.private_key);
+    EXPECT_EQ(r.ssh2.jump_host, ssh.jump_host);
     const telnet_param& telnet = w.kind == kind_telnet ? w.telnet : defaults.telnet;
     EXPECT_EQ(r.telnet.hostname, telnet.hostname);
     EXPECT_EQ(r.telnet.port, telnet.port);

@@ -71,20 +71,20 @@ TEST(SessionEnd, EachTransportTellsWhyItFailed) {
     const end_case cases[] = {
         {"telnet, refused",
          telnet_to("127.0.0.1", port),
-         {cause::connect_failed, "127.0.0.1", port, "Connection refused"}},
+         {cause::connect_failed, "127.0.0.1", port, "Connection refused", ""}},
         {"ssh2, refused",
          ssh2_to("127.0.0.1", port),
-         {cause::connect_failed, "127.0.0.1", port, "Connection refused"}},
+         {cause::connect_failed, "127.0.0.1", port, "Connection refused", ""}},
         {"telnet, unknown name",
          telnet_to(unknown_name, 23),
-         {cause::name_not_found, unknown_name, 0, ""}},
+         {cause::name_not_found, unknown_name, 0, "", ""}},
         {"ssh2, unknown name",
          ssh2_to(unknown_name, 22),
-         {cause::name_not_found, unknown_name, 0, ""}},
+         {cause::name_not_found, unknown_name, 0, "", ""}},
         {"echo, no capture",
          echo_of("/nonexistent/vantrel.cap"),
-         {cause::open_failed, "/nonexistent/vantrel.cap", 0, "No such file or directory"}},
-        {"serial, no such port", serial_on(200), {cause::no_device, "COM200", 0, ""}},
+         {cause::open_failed, "/nonexistent/vantrel.cap", 0, "No such file or directory", ""}},
+        {"serial, no such port", serial_on(200), {cause::no_device, "COM200", 0, "", ""}},
     };
     for (const end_case& c : cases) {
         const session_end end = run_to_its_end(c.block);

@@ -217,4 +217,29 @@ TEST_F(SshConfig, ImportMakesOneHostPerNameAndUpdatesItLater) {
     EXPECT_EQ(host(1).terminal.font_size, 17);
 }
 
+// An imported host keeps the jump hosts `ssh NAME` would go through, as written.
+TEST_F(SshConfig, ImportTakesProxyJump) {
+    const struct {
+        int line;
+        std::string config;
+        std::string jump_host;
+    } cases[] = {
+        {__LINE__, "Host box\n ProxyJump gw\n", "gw"},
+        {__LINE__, "Host box\n ProxyJump ops@gw:2200,inner\n", "ops@gw:2200,inner"},
+        {__LINE__, "Host box\nHost *\n ProxyJump gw\n", "gw"},
+        {__LINE__, "Host box\n ProxyJump first\nHost *\n ProxyJump later\n", "first"},
+        {__LINE__, "Host box\n ProxyJump none\n", "none"},
+        {__LINE__, "Host box\n User ops\n", ""},
+    };
+    for (const auto& c : cases) {
+        write({{"config", c.config}});
+        host_group root{std::string(all_hosts), {}};
+        host_group& group = ssh_config_group_of(root);
+        ASSERT_EQ(import_ssh_config(group, ssh_config::read_users(), make_host_record), 1)
+            << "line " << c.line;
+        EXPECT_EQ(std::get<host_record>(group.nodes[0].item).connection.ssh2.jump_host, c.jump_host)
+            << "line " << c.line;
+    }
+}
+
 } // namespace

@@ -25,13 +25,14 @@ inline std::uint16_t free_local_port(int type = SOCK_STREAM) {
     return port;
 }
 
-// Whether a connection to 127.0.0.1:`port` succeeds now.
-inline bool accepts_connections(std::uint16_t port) {
+// Whether a connection to `host` (127.0.0.1 unless told, in host byte
+// order) at `port` succeeds now.
+inline bool accepts_connections(std::uint16_t port, in_addr_t host = INADDR_LOOPBACK) {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return false;
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = htonl(host);
     address.sin_port = htons(port);
     const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(fd);

@@ -145,6 +145,9 @@ void host_view_test::wizard_pages_follow_the_protocol() {
             QTest::keyClicks(&static_cast<CSsh2PropertyPage&>(parameters).private_key().edit(),
                              "~/.ssh/id_bench");
             QCOMPARE(block.ssh2.private_key, std::string("~/.ssh/id_bench"));
+            QTest::keyClicks(&static_cast<CSsh2PropertyPage&>(parameters).jump_host(),
+                             " ops@gw:2200 ");
+            QCOMPARE(block.ssh2.jump_host, std::string("ops@gw:2200"));
         }
     }
     QVERIFY(sheet.button(QWizard::NextButton)->isEnabled());

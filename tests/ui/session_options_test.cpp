@@ -132,6 +132,7 @@ void session_options_test::connection_changes_once_closed() {
     const QString second_port = QString::number(second.server.serverPort());
     auto change_port = [&second_port](CSessionOptionsDlg& dialog) {
         dialog.connection().ssh2().port().setText(second_port);
+        dialog.connection().ssh2().jump_host().setText(" none ");
         dialog.accept();
         return dialog.result() == QDialog::Accepted;
     };
@@ -151,6 +152,7 @@ void session_options_test::connection_changes_once_closed() {
     session_options(*f.frame, f.store, view, change_port);
     view.transport()->get_param(in_use);
     QCOMPARE(in_use.ssh2.port, second.server.serverPort());
+    QCOMPARE(in_use.ssh2.jump_host, std::string("none")); // a direct connection, trimmed
     f.frame->docks().host_view().sync();
     QCOMPARE(f.store.host_manager().find_host(host.uuid)->connection.ssh2.port,
              second.server.serverPort());

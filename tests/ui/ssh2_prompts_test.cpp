@@ -7,6 +7,7 @@
 #include "platform/secret_box.h"
 #include "session/host_param.h"
 #include "session/ssh2.h"
+#include "session/ssh2_jump_route.h"
 #include "session/ssh2_login_prompts.h"
 #include "session/ui/ssh2_host_key_dlg.h"
 #include "session/ui/ssh2_prompts.h"
@@ -91,8 +92,8 @@ class Ssh2PromptsTest : public QObject {
             dialog.findChild<QCheckBox*>()->setChecked(true);
             ok_button(dialog)->click();
         });
-        const auto answer = answer_ssh2_prompt(
-            WM_SSH2_USERNAME, reinterpret_cast<std::uintptr_t>(&transport), 0, context());
+        const auto answer =
+            answer_ssh2_prompt(WM_SSH2_USERNAME, transport.as_wparam(), 0, context());
         QCOMPARE(answer, std::optional<std::intptr_t>(1));
         QCOMPARE(transport.username(), std::string("alice"));
         QCOMPARE(stored().username, std::string("alice"));
@@ -107,8 +108,7 @@ class Ssh2PromptsTest : public QObject {
             entry(dialog)->setText("secret");
             ok_button(dialog)->click();
         });
-        QCOMPARE(answer_ssh2_prompt(WM_SSH2_PASSWORD, reinterpret_cast<std::uintptr_t>(&transport),
-                                    0, context()),
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_PASSWORD, transport.as_wparam(), 0, context()),
                  std::optional<std::intptr_t>(1));
         protocol_param param;
         transport.get_param(param);
@@ -123,8 +123,7 @@ class Ssh2PromptsTest : public QObject {
             QCOMPARE(dialog.windowTitle(), QString("SSH2 Login Failed"));
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
         });
-        QCOMPARE(answer_ssh2_prompt(WM_SSH2_AUTH_FAILED,
-                                    reinterpret_cast<std::uintptr_t>(&transport), 0, context()),
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_AUTH_FAILED, transport.as_wparam(), 0, context()),
                  std::optional<std::intptr_t>(0));
         QCOMPARE(answer_ssh2_prompt(WM_SSH2_USERNAME, 0, 0, context()),
                  std::optional<std::intptr_t>(0));
@@ -139,7 +138,7 @@ class Ssh2PromptsTest : public QObject {
         ssh2_retries retries;
         ssh2_prompt_context asking = context();
         asking.retries = &retries;
-        const auto wparam = reinterpret_cast<std::uintptr_t>(&transport);
+        const auto wparam = transport.as_wparam();
         QStringList prompts;
         const auto ask_password = [&] {
             when_shown([&prompts](QWidget& dialog) {
@@ -173,7 +172,7 @@ class Ssh2PromptsTest : public QObject {
         ssh2 transport(protocol_setup{view_terminal, record_.uuid, "xterm"});
         ssh2_host_key_prompt prompt{"[127.0.0.1]:2222", "ssh-ed25519", "SHA256:new", ""};
         when_shown([](QWidget& dialog) { button(dialog, "Accept and Remember")->click(); });
-        QCOMPARE(answer_ssh2_prompt(WM_SSH2_HOST_KEY, reinterpret_cast<std::uintptr_t>(&transport),
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_HOST_KEY, transport.as_wparam(),
                                     reinterpret_cast<std::intptr_t>(&prompt), context()),
                  std::optional<std::intptr_t>(host_key_remember));
 
@@ -182,7 +181,7 @@ class Ssh2PromptsTest : public QObject {
             QCOMPARE(dialog.findChildren<QPushButton*>().size(), qsizetype(1));
             button(dialog, "OK")->click();
         });
-        QCOMPARE(answer_ssh2_prompt(WM_SSH2_HOST_KEY, reinterpret_cast<std::uintptr_t>(&transport),
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_HOST_KEY, transport.as_wparam(),
                                     reinterpret_cast<std::intptr_t>(&prompt), context()),
                  std::optional<std::intptr_t>(host_key_refuse));
     }
@@ -192,8 +191,7 @@ class Ssh2PromptsTest : public QObject {
     void passphrase_reaches_only_the_prompt() {
         ssh2 transport(protocol_setup{view_terminal, record_.uuid, "xterm"});
         const auto ask = [&](ssh2_passphrase_prompt& prompt) {
-            return answer_ssh2_prompt(WM_SSH2_PASSPHRASE,
-                                      reinterpret_cast<std::uintptr_t>(&transport),
+            return answer_ssh2_prompt(WM_SSH2_PASSPHRASE, transport.as_wparam(),
                                       reinterpret_cast<std::intptr_t>(&prompt), context());
         };
         ssh2_passphrase_prompt prompt{"/home/me/.ssh/id_ed25519", false, {}};
@@ -245,10 +243,28 @@ class Ssh2PromptsTest : public QObject {
             fields[1]->setText("secret");
             ok_button(dialog)->click();
         });
-        QCOMPARE(answer_ssh2_prompt(WM_SSH2_KEYBOARD, reinterpret_cast<std::uintptr_t>(&transport),
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_KEYBOARD, transport.as_wparam(),
                                     reinterpret_cast<std::intptr_t>(&prompt), context()),
                  std::optional<std::intptr_t>(1));
         QCOMPARE(prompt.answers, (std::vector<std::string>{"123456", "secret"}));
+    }
+
+    // A jump host named like a catalogue host is that host, with its login;
+    // any other name is left to be read as user@host:port.
+    void a_jump_host_is_looked_up_by_name() {
+        ssh2 transport(protocol_setup{view_terminal, "", "xterm"});
+        std::get<host_record>(hosts_->root().nodes[0].item).name = "gateway";
+        jump_host_query found{"gateway", {}, {}};
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_JUMP_HOST, transport.as_wparam(),
+                                    reinterpret_cast<std::intptr_t>(&found), context()),
+                 std::optional<std::intptr_t>(1));
+        QCOMPARE(found.host_id, record_.uuid);
+        QCOMPARE(found.param.hostname, std::string("example.host"));
+        QCOMPARE(found.param.username, std::string("stored"));
+        jump_host_query unknown{"ops@gateway", {}, {}};
+        QCOMPARE(answer_ssh2_prompt(WM_SSH2_JUMP_HOST, transport.as_wparam(),
+                                    reinterpret_cast<std::intptr_t>(&unknown), context()),
+                 std::optional<std::intptr_t>(0));
     }
 };
 

@@ -651,6 +651,12 @@ enum : int {
     common_zmodem_autostart,
     common_transfer_folder,
 
+    // Jump hosts of SSH2 sessions.
+    jump_host_label = 77400,
+    jump_host_hint,
+    session_at_jump_host,
+    session_jump_refused,
+    session_jump_loop,
     // Input sent to many tabs: its targets and the mark of a receiving window.
     broadcast_all_tabs = 78000,
     broadcast_caption_mark,

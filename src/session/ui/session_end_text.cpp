@@ -2,7 +2,9 @@
 
 #include "base/ui/string_table.h"
 
-QString session_end_text(const session_end& end) {
+namespace {
+
+QString cause_text(const session_end& end) {
     using cause = session_end::cause;
     const char* subject = end.subject.c_str();
     switch (end.what) {
@@ -25,6 +27,20 @@ QString session_end_text(const session_end& end) {
         return with_reason(tr_format(ids::session_connection_lost, subject),
                            QString::fromStdString(end.system));
     case cause::no_reply: return tr_id(ids::session_no_reply);
+    case cause::jump_refused:
+        return with_reason(
+            tr_format(ids::session_jump_refused, subject, static_cast<unsigned>(end.port)),
+            QString::fromStdString(end.system));
+    case cause::jump_loop: return tr_format(ids::session_jump_loop, subject);
     }
     return {};
+}
+
+} // namespace
+
+// A failure on the way names the jump host where it happened.
+QString session_end_text(const session_end& end) {
+    const QString text = cause_text(end);
+    if (end.hop.empty() || text.isEmpty()) return text;
+    return tr_format(ids::session_at_jump_host, end.hop.c_str(), text.toUtf8().constData());
 }

@@ -4,7 +4,9 @@
 #include "base/ui/string_table.h"
 #include "platform/messages.h"
 #include "session/host_param.h"
-#include "session/ssh2.h"
+#include "session/ssh2_account.h"
+#include "session/ssh2_host_key.h"
+#include "session/ssh2_jump_route.h"
 #include "session/ssh2_login_prompts.h"
 #include "ssh2_auth_fail_dlg.h"
 #include "ssh2_host_key_dlg.h"
@@ -19,10 +21,13 @@ QString text(const std::string& value) {
     return QString::fromStdString(value);
 }
 
-void save_login(ssh2& transport, const ssh2_prompt_context& context,
+// A host outside the catalogue (a jump host written as user@host) has no
+// record to keep its login.
+void save_login(ssh2_account& account, const ssh2_prompt_context& context,
                 const std::optional<std::string>& user,
                 const std::optional<std::string>& password) {
-    if (context.hosts && context.hosts->update_host_login(transport.host_id(), user, password) &&
+    if (context.hosts && !account.host_id().empty() &&
+        context.hosts->update_host_login(account.host_id(), user, password) &&
         context.hosts_changed)
         context.hosts_changed();
 }
@@ -31,42 +36,46 @@ bool gone(const ssh2_prompt_context& context) {
     return context.closed && context.closed();
 }
 
-std::intptr_t ask_username(ssh2& transport, const ssh2_prompt_context& context) {
-    protocol_param param;
-    transport.get_param(param);
-    CSsh2UsernameDlg dialog(text(param.ssh2.hostname), context.parent);
+std::intptr_t ask_username(ssh2_account& account, const ssh2_prompt_context& context) {
+    CSsh2UsernameDlg dialog(text(account.hostname()), context.parent);
     if (dialog.exec() != QDialog::Accepted || gone(context)) return 0;
     const std::string user = dialog.username().toStdString();
-    transport.set_username(user);
-    if (dialog.save_username()) save_login(transport, context, user, std::nullopt);
+    account.set_username(user);
+    if (dialog.save_username()) save_login(account, context, user, std::nullopt);
     return 1;
 }
 
 // True once: for the first password prompt after the user chose to retry.
-bool take_retry(const ssh2& transport, const ssh2_prompt_context& context) {
-    return context.retries && context.retries->erase(&transport) > 0;
+bool take_retry(const ssh2_account& account, const ssh2_prompt_context& context) {
+    return context.retries && context.retries->erase(&account) > 0;
 }
 
-std::intptr_t ask_password(ssh2& transport, const ssh2_prompt_context& context) {
-    protocol_param param;
-    transport.get_param(param);
-    const auto attempt = take_retry(transport, context) ? CSsh2PasswordDlg::attempt::retry
-                                                        : CSsh2PasswordDlg::attempt::first;
-    CSsh2PasswordDlg dialog(text(param.ssh2.username), text(param.ssh2.hostname), attempt,
+std::intptr_t ask_password(ssh2_account& account, const ssh2_prompt_context& context) {
+    const auto attempt = take_retry(account, context) ? CSsh2PasswordDlg::attempt::retry
+                                                      : CSsh2PasswordDlg::attempt::first;
+    CSsh2PasswordDlg dialog(text(account.username()), text(account.hostname()), attempt,
                             context.parent);
     if (dialog.exec() != QDialog::Accepted || gone(context)) return 0;
     const std::string password = dialog.password().toStdString();
-    transport.set_password(password);
-    if (dialog.save_password()) save_login(transport, context, std::nullopt, password);
+    account.set_password(password);
+    if (dialog.save_password()) save_login(account, context, std::nullopt, password);
     return 1;
 }
 
-std::intptr_t ask_retry(ssh2& transport, const ssh2_prompt_context& context) {
-    protocol_param param;
-    transport.get_param(param);
-    CSsh2AuthFailDlg dialog(text(param.ssh2.username), text(param.ssh2.hostname), context.parent);
+std::intptr_t ask_retry(ssh2_account& account, const ssh2_prompt_context& context) {
+    CSsh2AuthFailDlg dialog(text(account.username()), text(account.hostname()), context.parent);
     if (dialog.exec() != QDialog::Accepted || gone(context)) return 0;
-    if (context.retries) context.retries->insert(&transport);
+    if (context.retries) context.retries->insert(&account);
+    return 1;
+}
+
+std::intptr_t find_jump_host(std::intptr_t lparam, const ssh2_prompt_context& context) {
+    if (lparam == 0 || !context.hosts) return 0;
+    auto& query = *reinterpret_cast<jump_host_query*>(lparam);
+    const host_record* host = find_ssh2_host_named(context.hosts->root(), query.name);
+    if (!host) return 0;
+    query.param = host->connection.ssh2;
+    query.host_id = host->uuid;
     return 1;
 }
 
@@ -118,15 +127,17 @@ std::optional<std::intptr_t> answer_ssh2_prompt(unsigned msg, std::uintptr_t wpa
     case WM_SSH2_HOST_KEY:
     case WM_SSH2_PASSPHRASE:
     case WM_SSH2_KEYBOARD:
-    case WM_SSH2_KEY_UNPROTECTED: break;
+    case WM_SSH2_KEY_UNPROTECTED:
+    case WM_SSH2_JUMP_HOST: break;
     default: return std::nullopt;
     }
     if (wparam == 0) return 0;
-    auto& transport = *reinterpret_cast<ssh2*>(wparam);
+    auto& account = ssh2_account::from_wparam(wparam);
     switch (msg) {
-    case WM_SSH2_USERNAME: return ask_username(transport, context);
-    case WM_SSH2_PASSWORD: return ask_password(transport, context);
-    case WM_SSH2_AUTH_FAILED: return ask_retry(transport, context);
+    case WM_SSH2_USERNAME: return ask_username(account, context);
+    case WM_SSH2_PASSWORD: return ask_password(account, context);
+    case WM_SSH2_AUTH_FAILED: return ask_retry(account, context);
+    case WM_SSH2_JUMP_HOST: return find_jump_host(lparam, context);
     case WM_SSH2_PASSPHRASE: return ask_passphrase(lparam, context);
     case WM_SSH2_KEYBOARD: return ask_keyboard(lparam, context);
     case WM_SSH2_KEY_UNPROTECTED: return tell_key_unprotected(lparam, context);

@@ -12,12 +12,12 @@
 
 class QWidget;
 class host_param;
-class ssh2;
+class ssh2_account;
 
-// The transports told to try their login again: the next password prompt
-// of each says that the last password was refused. The worker asks for the
-// password right after the answer, so an entry lives only that long.
-using ssh2_retries = std::set<const ssh2*>;
+// The logins told to try again: the next password prompt of each says that
+// the last password was refused. The worker asks for the password right
+// after the answer, so an entry lives only that long.
+using ssh2_retries = std::set<const ssh2_account*>;
 
 struct ssh2_prompt_context {
     QWidget* parent = nullptr;
@@ -36,9 +36,9 @@ struct ssh2_prompt_context {
 };
 
 // The answer for WM_SSH2_USERNAME, WM_SSH2_PASSWORD, WM_SSH2_AUTH_FAILED,
-// WM_SSH2_HOST_KEY, WM_SSH2_PASSPHRASE, WM_SSH2_KEYBOARD and
-// WM_SSH2_KEY_UNPROTECTED (wparam is the ssh2 transport; 0 without one);
-// nullopt for any other message.
+// WM_SSH2_HOST_KEY, WM_SSH2_PASSPHRASE, WM_SSH2_KEYBOARD,
+// WM_SSH2_KEY_UNPROTECTED and WM_SSH2_JUMP_HOST (wparam is the ssh2_account
+// the login is for; 0 without one); nullopt for any other message.
 std::optional<std::intptr_t> answer_ssh2_prompt(unsigned msg, std::uintptr_t wparam,
                                                 std::intptr_t lparam,
                                                 const ssh2_prompt_context& context);

@@ -76,15 +76,19 @@ int CProtocolPropertyPage::nextId() const {
 CSsh2PropertyPage::CSsh2PropertyPage(host_record& host, QWidget* parent)
     : QWizardPage(parent), host_(host), hostname_(new QLineEdit(this)), port_(new QLineEdit(this)),
       user_(new QLineEdit(this)), private_key_(new CPrivateKeyField(this)),
+      jump_host_(new QLineEdit(this)),
       explorer_(new QCheckBox(tr_id(ids::open_as_explorer), this)) {
     set_header(*this, ids::wizard_protocol_parameter, ids::wizard_ssh2_sub);
+    jump_host_->setPlaceholderText(tr_id(ids::jump_host_hint));
+    jump_host_->setToolTip(tr_id(ids::jump_host_hint));
     auto* form = new QFormLayout(this);
     form->addRow(tr_id(ids::hostname_label), hostname_);
     form->addRow(tr_id(ids::port_label), port_);
     form->addRow(tr_id(ids::username_label), user_);
     form->addRow(tr_id(ids::private_key_label), private_key_);
+    form->addRow(tr_id(ids::jump_host_label), jump_host_);
     form->addRow(explorer_);
-    for (QLineEdit* field : {hostname_, port_, user_, &private_key_->edit()})
+    for (QLineEdit* field : {hostname_, port_, user_, &private_key_->edit(), jump_host_})
         connect(field, &QLineEdit::textEdited, this, &CSsh2PropertyPage::store);
     connect(explorer_, &QCheckBox::toggled, this, &CSsh2PropertyPage::store);
 }
@@ -96,6 +100,7 @@ void CSsh2PropertyPage::initializePage() {
     port_->setText(QString::number(ssh2.port));
     user_->setText(QString::fromStdString(ssh2.username));
     private_key_->set_path(QString::fromStdString(ssh2.private_key));
+    jump_host_->setText(QString::fromStdString(ssh2.jump_host));
     explorer_->setChecked(host_.view_kind == view_explorer);
     emit completeChanged();
 }
@@ -106,6 +111,7 @@ void CSsh2PropertyPage::store() {
     ssh2.port = port_of(*port_);
     ssh2.username = user_->text().toStdString();
     ssh2.private_key = private_key_->path().toStdString();
+    ssh2.jump_host = jump_host_->text().trimmed().toStdString();
     host_.view_kind = explorer_->isChecked() ? view_explorer : view_terminal;
     emit completeChanged();
 }

@@ -63,6 +63,7 @@ class CSsh2PropertyPage : public QWizardPage {
     QLineEdit& port() { return *port_; }
     QLineEdit& user() { return *user_; }
     CPrivateKeyField& private_key() { return *private_key_; }
+    QLineEdit& jump_host() { return *jump_host_; }
     QCheckBox& explorer() { return *explorer_; }
 
   private:
@@ -73,6 +74,7 @@ class CSsh2PropertyPage : public QWizardPage {
     QLineEdit* port_;
     QLineEdit* user_;
     CPrivateKeyField* private_key_;
+    QLineEdit* jump_host_;
     QCheckBox* explorer_;
 };
 

@@ -39,10 +39,12 @@ QLineEdit* port_edit(QWidget* parent) {
 COptSsh2Page::COptSsh2Page(QWidget* parent)
     : QWidget(parent), hostname_(new QLineEdit(this)), port_(port_edit(this)),
       user_(new QLineEdit(this)), private_key_(new CPrivateKeyField(this)),
-      explorer_(new QCheckBox(tr_id(ids::session_explorer), this)),
+      jump_host_(new QLineEdit(this)), explorer_(new QCheckBox(tr_id(ids::session_explorer), this)),
       keep_alive_(new QCheckBox(tr_id(ids::ssh2_keep_alive), this)),
       interval_(new QLineEdit(this)) {
     interval_->setValidator(new QIntValidator(0, 999999, interval_));
+    jump_host_->setPlaceholderText(tr_id(ids::jump_host_hint));
+    jump_host_->setToolTip(tr_id(ids::jump_host_hint));
     auto* interval = new QHBoxLayout;
     interval->addWidget(new QLabel(tr_id(ids::keep_alive_interval), this));
     interval->addWidget(interval_);
@@ -52,6 +54,7 @@ COptSsh2Page::COptSsh2Page(QWidget* parent)
     form->addRow(tr_id(ids::port_label), port_);
     form->addRow(tr_id(ids::user_name_label), user_);
     form->addRow(tr_id(ids::private_key_label), private_key_);
+    form->addRow(tr_id(ids::jump_host_label), jump_host_);
     form->addRow(explorer_);
     form->addRow(keep_alive_);
     form->addRow(interval);
@@ -64,6 +67,7 @@ void COptSsh2Page::show_host(const host_record& host) {
     port_->setText(QString::number(ssh2.port));
     user_->setText(QString::fromStdString(ssh2.username));
     private_key_->set_path(QString::fromStdString(ssh2.private_key));
+    jump_host_->setText(QString::fromStdString(ssh2.jump_host));
     explorer_->setChecked(host.view_kind == view_explorer);
     keep_alive_->setChecked(ssh2.keep_alive);
     interval_->setText(QString::number(ssh2.interval));
@@ -84,6 +88,7 @@ bool COptSsh2Page::store(host_record& host, QString& refusal) const {
     ssh2.port = port_of(*port_);
     ssh2.username = trimmed(*user_);
     ssh2.private_key = private_key_->path().toStdString();
+    ssh2.jump_host = trimmed(*jump_host_);
     ssh2.keep_alive = keep_alive_->isChecked();
     ssh2.interval = interval_->text().toUInt();
     host.view_kind = explorer_->isChecked() ? view_explorer : view_terminal;

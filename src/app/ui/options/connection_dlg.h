@@ -30,12 +30,14 @@ class COptSsh2Page : public QWidget {
     QLineEdit& port() { return *port_; }
     QCheckBox& explorer() { return *explorer_; }
     CPrivateKeyField& private_key() { return *private_key_; }
+    QLineEdit& jump_host() { return *jump_host_; }
 
   private:
     QLineEdit* hostname_;
     QLineEdit* port_;
     QLineEdit* user_;
     CPrivateKeyField* private_key_;
+    QLineEdit* jump_host_;
     QCheckBox* explorer_;
     QCheckBox* keep_alive_;
     QLineEdit* interval_;
