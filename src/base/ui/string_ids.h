@@ -650,6 +650,28 @@ enum : int {
     transfer_busy,
     common_zmodem_autostart,
     common_transfer_folder,
+
+    // The keys the terminal view keeps, and keyword highlighting.
+    keys_group = 77200,
+    keys_copy_paste,
+    keys_zoom,
+    keys_scroll,
+    keys_full_screen,
+    highlight_page,
+    highlight_enabled,
+    highlight_add,
+    highlight_edit,
+    highlight_remove,
+    highlight_rule_title,
+    highlight_pattern,
+    highlight_regex,
+    highlight_match_case,
+    highlight_foreground,
+    highlight_background,
+    highlight_bold,
+    highlight_pattern_empty,
+    highlight_pattern_invalid,
+    highlight_regex_item,
 };
 
 } // namespace ids
