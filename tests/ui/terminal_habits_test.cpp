@@ -266,6 +266,10 @@ class terminal_habits_test : public QObject {
         QVERIFY(command.isChecked());
         QTest::keyClick(view, Qt::Key_F11);
         QVERIFY(!t.frame->isFullScreen());
+        t.frame->showFullScreen(); // as a window manager may, and back
+        QVERIFY(command.isChecked());
+        t.frame->showNormal();
+        QVERIFY(!command.isChecked());
         QTest::keyClick(view, Qt::Key_Z);
         QVERIFY2(host_received(path, "\x1b[23~zz"), received(path).toHex().constData());
         QCOMPARE(t.frame->commands()[ID_EDIT_COPY].shortcut(),
