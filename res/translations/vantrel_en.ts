@@ -2742,6 +2742,114 @@ or choose a port above 1023.</translation>
         <translation>The jump hosts lead back to a host already on the way: %s</translation>
     </message>
     <message>
+        <source>Keys the terminal keeps for itself</source>
+        <translation>Keys the terminal keeps for itself</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C copies, Ctrl+Shift+V pastes</source>
+        <translation>Ctrl+Shift+C copies, Ctrl+Shift+V pastes</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the tab&apos;s font size</source>
+        <translation>Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the tab&apos;s font size</translation>
+    </message>
+    <message>
+        <source>Shift with Page Up, Page Down, Home or End scrolls the view</source>
+        <translation>Shift with Page Up, Page Down, Home or End scrolls the view</translation>
+    </message>
+    <message>
+        <source>F11 toggles full screen (otherwise F11 goes to the host)</source>
+        <translation>F11 toggles full screen (otherwise F11 goes to the host)</translation>
+    </message>
+    <message>
+        <source>Highlighting</source>
+        <translation>Highlighting</translation>
+    </message>
+    <message>
+        <source>Highlight keywords in the output</source>
+        <translation>Highlight keywords in the output</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Edit...</translation>
+    </message>
+    <message>
+        <source>Highlighting Rule</source>
+        <translation>Highlighting Rule</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation>Text color:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Background color:</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>Bold text</translation>
+    </message>
+    <message>
+        <source>Enter the text or expression to highlight.</source>
+        <translation>Enter the text or expression to highlight.</translation>
+    </message>
+    <message>
+        <source>This regular expression is not valid: %s</source>
+        <translation>This regular expression is not valid: %s</translation>
+    </message>
+    <message>
+        <source>%s (regular expression)</source>
+        <translation>%s (regular expression)</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>&amp;Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Normal Size</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>Make the text of this tab larger</source>
+        <translation>Make the text of this tab larger</translation>
+    </message>
+    <message>
+        <source>Make the text of this tab smaller</source>
+        <translation>Make the text of this tab smaller</translation>
+    </message>
+    <message>
+        <source>Show this tab&apos;s text in the session&apos;s own font size</source>
+        <translation>Show this tab&apos;s text in the session&apos;s own font size</translation>
+    </message>
+    <message>
+        <source>Show the window over the whole screen</source>
+        <translation>Show the window over the whole screen</translation>
+    </message>
+    <message>
         <source>Send &amp;XMODEM...</source>
         <translation>Send &amp;XMODEM...</translation>
     </message>

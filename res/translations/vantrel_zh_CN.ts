@@ -2742,6 +2742,114 @@ or choose a port above 1023.</source>
         <translation>跳板机形成了回路，又回到途经的主机：%s</translation>
     </message>
     <message>
+        <source>Keys the terminal keeps for itself</source>
+        <translation>终端自留的按键</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C copies, Ctrl+Shift+V pastes</source>
+        <translation>Ctrl+Shift+C 复制，Ctrl+Shift+V 粘贴</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus, Ctrl+Minus and Ctrl+0 change the tab&apos;s font size</source>
+        <translation>Ctrl+加号、Ctrl+减号和 Ctrl+0 改变本标签页的字号</translation>
+    </message>
+    <message>
+        <source>Shift with Page Up, Page Down, Home or End scrolls the view</source>
+        <translation>Shift 加 Page Up、Page Down、Home 或 End 滚动视图</translation>
+    </message>
+    <message>
+        <source>F11 toggles full screen (otherwise F11 goes to the host)</source>
+        <translation>F11 切换全屏（否则 F11 发送给主机）</translation>
+    </message>
+    <message>
+        <source>Highlighting</source>
+        <translation>高亮</translation>
+    </message>
+    <message>
+        <source>Highlight keywords in the output</source>
+        <translation>高亮输出中的关键字</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>添加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>编辑(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Highlighting Rule</source>
+        <translation>高亮规则</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文本:</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>Text color:</source>
+        <translation>文字颜色:</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>背景颜色:</translation>
+    </message>
+    <message>
+        <source>Bold text</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Enter the text or expression to highlight.</source>
+        <translation>请输入要高亮的文本或表达式。</translation>
+    </message>
+    <message>
+        <source>This regular expression is not valid: %s</source>
+        <translation>此正则表达式无效: %s</translation>
+    </message>
+    <message>
+        <source>%s (regular expression)</source>
+        <translation>%s（正则表达式）</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom In</source>
+        <translation>放大(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>正常大小(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>全屏(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Make the text of this tab larger</source>
+        <translation>放大本标签页的文字</translation>
+    </message>
+    <message>
+        <source>Make the text of this tab smaller</source>
+        <translation>缩小本标签页的文字</translation>
+    </message>
+    <message>
+        <source>Show this tab&apos;s text in the session&apos;s own font size</source>
+        <translation>以会话自己的字号显示本标签页的文字</translation>
+    </message>
+    <message>
+        <source>Show the window over the whole screen</source>
+        <translation>让窗口占满整个屏幕</translation>
+    </message>
+    <message>
         <source>Send &amp;XMODEM...</source>
         <translation>发送 &amp;XMODEM...</translation>
     </message>

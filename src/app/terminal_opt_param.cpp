@@ -7,6 +7,19 @@ namespace {
 using namespace record_fields;
 using T = terminal_opt_param;
 
+// The key switches are written only when changed, so the section of a user
+// who never touched them reads and writes as before.
+struct unless_default {
+    bool fallback;
+    void save(pugi::xml_node parent, const char* name, bool value) const {
+        if (value != fallback) parent.append_child(name).text().set(boolean{}.write(value).c_str());
+    }
+    void load(pugi::xml_node parent, const char* name, bool& value) const {
+        if (const pugi::xml_node stored = parent.child(name))
+            boolean{}.read(stored.text().get(), value);
+    }
+};
+
 constexpr field_list fields{
     field("PromptMlinePaste", &T::prompt_multiline_paste),
     attribute("PromptMlinePaste", "Lines", &T::paste_lines, limits{0, INT_MAX}),
@@ -15,6 +28,10 @@ constexpr field_list fields{
     field("HideOnType", &T::hide_on_type),
     field("RightPaste", &T::right_paste),
     field("SelectCopy", &T::select_copy),
+    field("CopyPasteKeys", &T::copy_paste_keys, unless_default{true}),
+    field("ZoomKeys", &T::zoom_keys, unless_default{true}),
+    field("ScrollKeys", &T::scroll_keys, unless_default{true}),
+    field("FullScreenKey", &T::full_screen_key, unless_default{false}),
 };
 
 } // namespace

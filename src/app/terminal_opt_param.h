@@ -18,4 +18,9 @@ class terminal_opt_param : public parameter {
     bool hide_on_type = true;  // typing hides the mouse pointer
     bool whole_select = true;  // Shift with a double click selects the line
     bool expand_select = true; // Ctrl with a double click expands the selection
+    // The keys the terminal view keeps for itself.
+    bool copy_paste_keys = true;  // Ctrl+Shift+C and Ctrl+Shift+V
+    bool zoom_keys = true;        // Ctrl+Plus, Ctrl+Minus and Ctrl+0
+    bool scroll_keys = true;      // Shift with Page Up, Page Down, Home and End
+    bool full_screen_key = false; // F11 toggles full screen instead of reaching the host
 };

@@ -1,5 +1,6 @@
 #include "host_xml.h"
 
+#include "highlight_xml.h"
 #include "platform/record_fields.h"
 
 #include <string>
@@ -104,6 +105,7 @@ constexpr field_list terminal_fields{
           unless_default<key_mode, key_mode_name>{key_mode::xterm, {}}),
     field("AltSendsEscape", &terminal_settings::alt_sends_escape,
           unless_default<bool, boolean>{true, {}}),
+    field("Highlighting", &terminal_settings::highlights, highlight_element{}),
 };
 
 std::string protocol_name_of(const host_record& host) {

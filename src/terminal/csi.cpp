@@ -74,6 +74,12 @@ void set_cursor_style(terminal_screen& screen, const csi_params& s) {
     if (s.intermediate() == ' ' && style <= 6) screen.modes.cursor_style = style;
 }
 
+// DECSTR; the same final byte with other intermediates sets modes of
+// terminals this is not (DECSCL, DECRQM and the like).
+void soft_reset(terminal_screen& screen, const csi_params& s) {
+    if (s.intermediate() == '!' && s.marker() == 0) screen.soft_reset();
+}
+
 void select_graphic_rendition(terminal_screen& screen, const csi_params& s) {
     cell_attributes a = screen.current_attributes();
     apply_sgr(a, s);
@@ -155,6 +161,7 @@ void vt_parser::dispatch_csi(const csi_params& s) {
     case 'l': set_modes(t, s, false); break;         // RM, DECRST
     case 'm': select_graphic_rendition(t, s); break; // SGR
     case 'n': reply(device_status(t, s)); break;     // DSR
+    case 'p': soft_reset(t, s); break;               // DECSTR
     case 'q': set_cursor_style(t, s); break;         // DECSCUSR
     case 'r': set_margins(t, s.pair(0)); break;      // DECSTBM
     case 'x': reply(terminal_parameters(s)); break;  // DECREQTPARM

@@ -14,3 +14,19 @@ void terminal_screen::full_reset() {
     erase_display(2);
     set_cursor(0, 0);
 }
+
+void terminal_screen::soft_reset() {
+    const terminal_modes start;
+    modes.insert_mode = start.insert_mode;
+    modes.origin_mode = start.origin_mode;
+    modes.autowrap = start.autowrap;
+    modes.cursor_keys_app = start.cursor_keys_app;
+    modes.keypad_app = start.keypad_app;
+    modes.cursor_visible = start.cursor_visible;
+    modes.cursor_style = start.cursor_style;
+    gl_shift = 0;
+    reset_charsets();
+    margin_top_ = margin_bottom_ = -1;
+    set_attributes({});
+    saved() = saved_cursor{};
+}

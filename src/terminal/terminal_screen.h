@@ -139,6 +139,10 @@ class terminal_screen {
     // cursors and the main screen as they are when a session starts; the
     // screen is cleared and the scrollback kept.
     void full_reset();
+    // DECSTR: the modes the host sets, the caret style, character sets,
+    // margins, rendition and the saved cursor as a session starts them; the
+    // text, the cursor's place and the screen in use stay.
+    void soft_reset();
 
     // --- size and capacity ---------------------------------------------------------
     void resize(int rows, int cols);

@@ -3,13 +3,12 @@
 // decodes. The colours are resolved from the colour scheme when a session
 // is prepared and are never stored.
 
+#include "highlight_rules.h"
 #include "key_encoder.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-using colorref = std::uint32_t; // 0x00BBGGRR, red in the low byte
 
 struct terminal_settings {
     std::string console_type = "xterm"; // "xterm", "vt100" or "linux"
@@ -22,6 +21,7 @@ struct terminal_settings {
     int scrollback = 1000;     // lines
     key_mode keys = key_mode::xterm;
     bool alt_sends_escape = true; // false leaves Alt combinations to the menus
+    highlight_settings highlights;
 
     // Resolved from the colour scheme.
     bool ansi_colors = true;

@@ -71,6 +71,8 @@ TEST_F(OptionRecords, EverySectionSurvivesSaveAndLoad) {
         terminal.paste_lines = 12;
         terminal.hide_on_type = false;
         terminal.expand_select = false;
+        terminal.zoom_keys = false;
+        terminal.full_screen_key = true;
         terminal_appearance_param& look = store.terminal_appearance();
         look.terminal_margin = 8;
         look.max_column = 132;
@@ -102,6 +104,9 @@ TEST_F(OptionRecords, EverySectionSurvivesSaveAndLoad) {
     EXPECT_FALSE(terminal.hide_on_type);
     EXPECT_FALSE(terminal.expand_select);
     EXPECT_TRUE(terminal.select_copy);
+    EXPECT_FALSE(terminal.zoom_keys);
+    EXPECT_TRUE(terminal.full_screen_key);
+    EXPECT_TRUE(terminal.copy_paste_keys && terminal.scroll_keys);
     const terminal_appearance_param& look = store->terminal_appearance();
     EXPECT_EQ(look.terminal_margin, 8);
     EXPECT_EQ(look.max_column, 132);

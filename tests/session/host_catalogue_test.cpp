@@ -239,6 +239,46 @@ TEST_F(HostCatalogue, AStoredPasswordThatDoesNotOpenIsLeftEmpty) {
     EXPECT_EQ(load_host(doc.child("Host"), *box_).connection.ssh2.password, "");
 }
 
+// A host that keeps the starting rules writes no "Highlighting" element, so
+// documents from before the rules read and save back unchanged; changed
+// rules, a switched-off set and an emptied list all come back as written.
+TEST_F(HostCatalogue, HighlightRulesAreStoredOnlyWhenChanged) {
+    const auto round_trip = [this](const host_record& written, std::string* text = nullptr) {
+        pugi::xml_document doc;
+        save_host(doc, written, *box_);
+        if (text) {
+            std::ostringstream out;
+            doc.save(out);
+            *text = out.str();
+        }
+        return load_host(doc.child("Host"), *box_);
+    };
+    const host_record plain = host("plain", kind_telnet);
+    std::string first;
+    std::string second;
+    const host_record read = round_trip(plain, &first);
+    EXPECT_EQ(first.find("Highlighting"), std::string::npos) << first;
+    EXPECT_EQ(read.terminal.highlights, highlight_settings{});
+    round_trip(read, &second);
+    EXPECT_EQ(second, first);
+
+    highlight_rule code;
+    code.pattern = R"(\bE\d{3}\b)";
+    code.regex = true;
+    code.match_case = true;
+    code.background = 0x00FFFF;
+    host_record changed = host("changed", kind_telnet);
+    changed.terminal.highlights.enabled = false;
+    changed.terminal.highlights.rules.push_back(code);
+    host_record emptied = host("emptied", kind_telnet);
+    emptied.terminal.highlights.rules.clear();
+    for (const host_record& h : {changed, emptied}) {
+        std::string text;
+        EXPECT_EQ(round_trip(h, &text).terminal.highlights, h.terminal.highlights) << text;
+        EXPECT_NE(text.find("<Highlighting"), std::string::npos) << text;
+    }
+}
+
 TEST_F(HostCatalogue, HostileNestingIsCutNotFatal) {
     constexpr int depth = 100000;
     std::string xml = "<HostManager><HostGroup Name=\"All Hosts\">";

@@ -264,4 +264,28 @@ TEST(vt_parser, full_reset) {
     EXPECT_EQ(h.row(0), "x       q");
 }
 
+// DECSTR puts back the modes, the caret the user chose, the rendition and
+// the margins, and leaves the text, the cursor and the screen in use alone.
+// The same final byte with another intermediate is not a reset.
+TEST(vt_parser, soft_reset) {
+    screen_harness h(5, 20);
+    h.feed("\033[?1049h\033[?1h\033=\033[4h\033[?7l\033[?6h\033[?25l\033[6 q\033[1;31m"
+           "\033[2;4r\033[1;1H\0337\033[3;5Hab\033)0\016");
+    h.feed("\033[\"p\033[$p"); // DECSCL, DECRQM: not resets
+    EXPECT_EQ(h.screen.modes.cursor_style, 6);
+    h.feed("\033[!p");
+    const terminal_modes& m = h.screen.modes;
+    EXPECT_FALSE(m.cursor_keys_app || m.keypad_app || m.insert_mode || m.origin_mode);
+    EXPECT_TRUE(m.autowrap && m.cursor_visible);
+    EXPECT_EQ(m.cursor_style, 0);
+    EXPECT_EQ(h.screen.gl_shift, 0);
+    EXPECT_EQ(h.screen.current_attributes(), cell_attributes{});
+    EXPECT_EQ(h.screen.scroll_region(), std::make_pair(1, 5));
+    EXPECT_TRUE(h.screen.on_alternate_screen());
+    EXPECT_EQ(h.cursor(), std::make_pair(3, 6)); // placed in origin mode, it stays
+    EXPECT_EQ(h.row(3), "    ab");
+    h.feed("\0338x"); // the saved cursor is home
+    EXPECT_EQ(h.row(0), "x");
+}
+
 } // namespace

@@ -46,6 +46,8 @@ constexpr walk_name names_and_numbers[] = {
     {R"(M?\d+-\d+|PHY\d+|SW\d+)",
      "the Quarkle board's registers and ports, as its datasheet names them"},
     {"The Vantrel maintainers", "a name in the list of contributors"},
+    {"error|fail|warning",
+     "the highlighting rules a session starts with: words matched in the host's output"},
 };
 
 // The built-in palettes and schemes are kept in the configuration by name.

@@ -13,6 +13,7 @@
 #include "app/ui/lang_dlg.h"
 #include "app/ui/options/color_name_dlgs.h"
 #include "app/ui/options/color_scheme_editor.h"
+#include "app/ui/options/highlight_rule_dlg.h"
 #include "app/ui/options/options_dlg.h"
 #include "app/ui/options/session_options_dlg.h"
 #include "app/ui/toolbar_customize_dlg.h"
@@ -134,6 +135,8 @@ inline void list(const std::function<void(const char*, window_factory)>& add) {
     add("find", [] { return std::make_unique<CFindDlg>(*parts().terminal); });
     add("session log", [] { return std::make_unique<CLogDlg>(QStringLiteral("会话.log")); });
     add("paste", [] { return std::make_unique<CPasteConfirmDlg>(QStringLiteral("ls\nls")); });
+    add("highlighting rule",
+        [] { return std::make_unique<CHighlightRuleDlg>(default_highlight_rules().front()); });
     add("stm32 programmer", [] { return std::make_unique<CStm32ISPDlg>(); });
     add("quarkle", [] { return std::make_unique<CQuarkleDlg>(parts().quarkle_bus); });
     add("about", [] { return std::make_unique<CAboutSheet>(); });

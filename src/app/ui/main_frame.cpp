@@ -138,6 +138,9 @@ bool CMainFrame::event(QEvent* event) {
 
 void CMainFrame::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
+    // The window manager may end full screen too; the check mark follows.
+    if (event->type() == QEvent::WindowStateChange)
+        commands_[ID_VIEW_FULL_SCREEN].setChecked(isFullScreen());
     QMainWindow::changeEvent(event);
 }
 

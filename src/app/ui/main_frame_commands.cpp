@@ -62,6 +62,14 @@ void CMainFrame::bind_view_commands() {
     status_bar.setChecked(true);
     commands_.bind(ID_VIEW_STATUS_BAR,
                    [this] { statusBar()->setVisible(commands_[ID_VIEW_STATUS_BAR].isChecked()); });
+    // Full screen keeps the maximised state underneath, to come back to.
+    QAction& full_screen = commands_[ID_VIEW_FULL_SCREEN];
+    full_screen.setCheckable(true);
+    commands_.bind(ID_VIEW_FULL_SCREEN, [this] {
+        const bool on = commands_[ID_VIEW_FULL_SCREEN].isChecked();
+        setWindowState(on ? windowState() | Qt::WindowFullScreen
+                          : windowState() & ~Qt::WindowFullScreen);
+    });
     commands_.bind(ID_VIEW_CUSTOMIZE,
                    [this] { toolbar_customize_dlg(toolbar_, commands_, this).exec(); });
     commands_.bind(ID_WINDOW_MANAGER, [this] { windows_dlg(*mdi_, this).exec(); });

@@ -47,6 +47,11 @@ enum command_id : int {
     ID_TRANSFER_SEND_ZMODEM = 32905,
     ID_TRANSFER_RECEIVE_ZMODEM = 32906,
     ID_EDIT_TIME_STAMPS = 32907,
+    // The terminal tab's font size and the frame's full-screen mode.
+    ID_VIEW_ZOOM_IN = 32920,
+    ID_VIEW_ZOOM_OUT = 32921,
+    ID_VIEW_ZOOM_RESET = 32922,
+    ID_VIEW_FULL_SCREEN = 32923,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_CLOSE = 57602,

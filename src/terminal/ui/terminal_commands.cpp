@@ -60,8 +60,9 @@ void refresh_command_states(session_frame& frame, bool clipboard_text) {
     const bool connected = view && view->connected();
     commands[ID_EDIT_COPY].setEnabled(view && view->can_copy());
     commands[ID_EDIT_PASTE].setEnabled(connected && clipboard_text);
-    for (int id : {ID_EDIT_FIND, ID_EDIT_SELECT_ALL, ID_EDIT_CLEAR_SCROLLBACK, ID_EDIT_LOG,
-                   ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW})
+    for (int id :
+         {ID_EDIT_FIND, ID_EDIT_SELECT_ALL, ID_EDIT_CLEAR_SCROLLBACK, ID_EDIT_LOG, ID_FILE_PRINT,
+          ID_FILE_PRINT_PREVIEW, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET})
         commands[id].setEnabled(view != nullptr);
     QAction& log = commands[ID_EDIT_LOG];
     log.setCheckable(true);
@@ -93,4 +94,22 @@ void bind_terminal_commands(session_frame& frame, ask_function ask) {
     });
     bind_view(frame, ID_EDIT_LOG,
               [&frame, ask](CTerminalView& view) { toggle_log(frame, view, ask); });
+    bind_view(frame, ID_VIEW_ZOOM_IN, [](CTerminalView& view) { view.zoom(1); });
+    bind_view(frame, ID_VIEW_ZOOM_OUT, [](CTerminalView& view) { view.zoom(-1); });
+    bind_view(frame, ID_VIEW_ZOOM_RESET, [](CTerminalView& view) { view.zoom(0); });
+}
+
+// While a terminal view has the focus it claims these keys and runs them
+// itself; elsewhere in the window they reach the commands.
+void show_view_shortcuts(session_frame& frame, const shortcut_switches& switches) {
+    frame_commands& commands = frame.commands();
+    auto show = [&commands](int id, bool on, view_shortcut shortcut) {
+        commands[id].setShortcut(on ? menu_key(shortcut) : QKeySequence());
+    };
+    show(ID_EDIT_COPY, switches.copy_paste, view_shortcut::copy);
+    show(ID_EDIT_PASTE, switches.copy_paste, view_shortcut::paste);
+    show(ID_VIEW_ZOOM_IN, switches.zoom, view_shortcut::zoom_in);
+    show(ID_VIEW_ZOOM_OUT, switches.zoom, view_shortcut::zoom_out);
+    show(ID_VIEW_ZOOM_RESET, switches.zoom, view_shortcut::zoom_reset);
+    show(ID_VIEW_FULL_SCREEN, switches.full_screen, view_shortcut::full_screen);
 }

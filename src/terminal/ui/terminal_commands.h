@@ -4,6 +4,7 @@
 // the New command.
 
 #include "base/ui/ask.h"
+#include "terminal_shortcuts.h"
 
 #include <functional>
 
@@ -27,6 +28,10 @@ void toggle_log(session_frame& frame, CTerminalView& view, const ask_function& a
 // kept in the Host View when the user asked to save it.
 void quick_connect(session_frame& frame,
                    const std::function<bool(CQuickConnectDlg&)>& run_dialog = {});
+
+// Shows the keys the terminal view takes next to the commands they run,
+// and gives the full-screen command its key when the user switched it on.
+void show_view_shortcuts(session_frame& frame, const shortcut_switches& switches);
 
 // Enables the commands that the active tab serves; `clipboard_text` tells
 // whether the clipboard holds text to paste.

@@ -2,6 +2,7 @@
 
 #include "paste_confirm_dlg.h"
 #include "platform/messages.h"
+#include "primary_selection.h"
 #include "session_logging.h"
 #include "terminal/cursor_shape.h"
 #include "terminal/key_encoder.h"
@@ -174,6 +175,14 @@ bool CTerminalView::event(QEvent* event) {
     // frame's shortcuts; claiming them here brings them to keyPressEvent.
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // F11 for full screen is the frame's shortcut; the view's own keys
+        // are claimed like the keys it sends.
+        const view_shortcut own = shortcut_of(*key, options_.shortcuts);
+        if (own == view_shortcut::full_screen) return CBaseView::event(event);
+        if (own != view_shortcut::none) {
+            event->accept();
+            return true;
+        }
         const key_event encoded = key_event_of(*key);
         const key_action action = encode_key(encoded, session_.modes(), key_settings(), true);
         if (action.outcome != key_outcome::unhandled &&
@@ -197,8 +206,8 @@ void CTerminalView::on_terminal_update(const terminal_update& update) {
     if (!refresh_.isActive()) refresh_.start();
 }
 
-void CTerminalView::on_state(int state) {
-    if (state == state_connected && hasFocus()) caret_blink_.start();
+void CTerminalView::on_state(int) {
+    update_caret_timer();
     update(caret_rect());
 }
 
@@ -207,7 +216,7 @@ void CTerminalView::on_state(int state) {
 
 void CTerminalView::apply_appearance() {
     const terminal_settings& settings = host().terminal;
-    font_ = ::terminal_font(settings.font_name, settings.font_size);
+    font_ = ::terminal_font(settings.font_name, font_points());
     // Every cell is the font's advance wide, rounded once to whole pixels:
     // glyphs, caret, selection and mouse all use this one grid.
     const QFontMetricsF fm(font_);
@@ -224,7 +233,18 @@ void CTerminalView::apply_appearance() {
     session_.set_code_page(static_cast<unsigned>(settings.code_page));
     session_.set_default_cursor_style(blinking_style_of(cursor_shape_of(settings.cursor_type)));
     caret_blink_.setInterval(std::max(100, settings.cursor_interval));
+    highlights_.set_rules(settings.highlights);
     relayout();
+}
+
+int CTerminalView::font_points() const {
+    return std::clamp(host().terminal.font_size + zoom_, min_font_points, max_font_points);
+}
+
+void CTerminalView::zoom(int step) {
+    const int size = std::clamp(font_points() + step, min_font_points, max_font_points);
+    zoom_ = step == 0 ? 0 : size - host().terminal.font_size;
+    apply_appearance();
 }
 
 // A view nobody can read keeps the size it had: a background tab, a
@@ -263,6 +283,7 @@ void CTerminalView::set_scroll_range(int total, bool to_bottom) {
 void CTerminalView::take_snapshot() {
     refresh_.stop();
     session_.snapshot(scroll_->value(), view_rows_, next_);
+    highlights_.apply(next_.rows);
     if (next_.modes.reverse_video != reverse_video_) {
         reverse_video_ = next_.modes.reverse_video;
         palette_ = make_palette(host().terminal, reverse_video_);
@@ -293,6 +314,7 @@ void CTerminalView::take_snapshot() {
         dirty += caret_rect();
         caret_on_ = true; // a moving caret stays visible
     }
+    update_caret_timer();
     if (dirty.isEmpty()) return;
     update(dirty);
     accessibility_.rows_changed();
@@ -301,13 +323,32 @@ void CTerminalView::take_snapshot() {
 // ---------------------------------------------------------------------------
 // Painting
 
+// DECSCUSR's even styles are steady; 0, the session's own caret, blinks.
+bool CTerminalView::caret_blinks() const {
+    const int style = shown_.modes.cursor_style;
+    return style == 0 || style % 2 == 1;
+}
+
+// The caret blinks only where it is painted: a focused, connected view.
+void CTerminalView::update_caret_timer() {
+    if (hasFocus() && connected() && caret_blinks()) {
+        if (!caret_blink_.isActive()) caret_blink_.start();
+        return;
+    }
+    caret_blink_.stop();
+    if (!caret_on_) {
+        caret_on_ = true;
+        update(caret_rect());
+    }
+}
+
 QRect CTerminalView::caret_rect() const {
     if (cursor_row_ < 0) return {};
     const int x = metrics_.cell_x(cursor_col_);
     const int y = metrics_.row_y(cursor_row_) + (metrics_.line_height - metrics_.char_height) / 2;
     // On a double-width character the caret covers both its cells.
     const int width = (shown_.cursor_on_wide ? 2 : 1) * metrics_.char_width;
-    // The host may choose the shape (DECSCUSR); the caret blinks either way.
+    // The host may choose the shape (DECSCUSR) and whether it blinks.
     const cursor_shape own = cursor_shape_of(host().terminal.cursor_type);
     switch (cursor_shape_of_style(shown_.modes.cursor_style, own)) {
     case cursor_shape::vertical_bar: return QRect(x, y, 2, metrics_.char_height);
@@ -386,18 +427,23 @@ void CTerminalView::keyPressEvent(QKeyEvent* event) {
     if (options_.hide_on_type && event->key() != Qt::Key_Control && event->key() != Qt::Key_Shift)
         hide_pointer();
     alt_alone_ = event->key() == Qt::Key_Alt;
+    const view_shortcut own = shortcut_of(*event, options_.shortcuts);
+    if (own == view_shortcut::full_screen) { // the frame's, when it has the command
+        event->ignore();
+        return;
+    }
+    if (own != view_shortcut::none) {
+        run_shortcut(own);
+        event->accept();
+        return;
+    }
     const key_action action =
         encode_key(key_event_of(*event), session_.modes(), key_settings(), connected());
     switch (action.outcome) {
     case key_outcome::send: session_.input().push(action.bytes); break;
     case key_outcome::restart: start_again(); break;
     case key_outcome::dropped: break;
-    case key_outcome::unhandled:
-        if (!view_key(*event)) {
-            QWidget::keyPressEvent(event);
-            return;
-        }
-        break;
+    case key_outcome::unhandled: QWidget::keyPressEvent(event); return;
     }
     event->accept();
 }
@@ -419,17 +465,22 @@ void CTerminalView::keyReleaseEvent(QKeyEvent* event) {
     event->accept();
 }
 
-// The keys the view keeps for itself, as xterm does: Shift with Page Up or
-// Page Down scrolls half a page, Shift+Insert pastes.
-bool CTerminalView::view_key(const QKeyEvent& event) {
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier) return false;
-    switch (event.key()) {
-    case Qt::Key_PageUp: scroll_->setValue(scroll_->value() - std::max(1, view_rows_ / 2)); break;
-    case Qt::Key_PageDown: scroll_->setValue(scroll_->value() + std::max(1, view_rows_ / 2)); break;
-    case Qt::Key_Insert: paste(); break;
-    default: return false;
+// Shift with Page Up or Page Down scrolls half a page, as in xterm.
+void CTerminalView::run_shortcut(view_shortcut shortcut) {
+    const int half_page = std::max(1, view_rows_ / 2);
+    switch (shortcut) {
+    case view_shortcut::copy: copy(); break;
+    case view_shortcut::paste: paste(); break;
+    case view_shortcut::zoom_in: zoom(1); break;
+    case view_shortcut::zoom_out: zoom(-1); break;
+    case view_shortcut::zoom_reset: zoom(0); break;
+    case view_shortcut::page_up: scroll_->setValue(scroll_->value() - half_page); break;
+    case view_shortcut::page_down: scroll_->setValue(scroll_->value() + half_page); break;
+    case view_shortcut::scroll_top: scroll_->setValue(scroll_->minimum()); break;
+    case view_shortcut::scroll_end: scroll_->setValue(scroll_->maximum()); break;
+    case view_shortcut::full_screen:
+    case view_shortcut::none: break;
     }
-    return true;
 }
 
 bool CTerminalView::focusNextPrevChild(bool) {
@@ -462,7 +513,7 @@ void CTerminalView::send_text(const QString& text) {
 
 void CTerminalView::focusInEvent(QFocusEvent* event) {
     caret_on_ = true;
-    caret_blink_.start();
+    update_caret_timer();
     update(caret_rect());
     QWidget::focusInEvent(event);
 }
@@ -548,7 +599,11 @@ void CTerminalView::mousePressEvent(QMouseEvent* event) {
         session_.clear_selection();
         take_snapshot();
         break;
-    case Qt::MiddleButton: report_mouse(mouse_middle, flags, pos); break;
+    case Qt::MiddleButton:
+        // Shift keeps the middle button's paste while the host reads the mouse.
+        if ((event->modifiers() & Qt::ShiftModifier) || !report_mouse(mouse_middle, flags, pos))
+            paste_text(primary_selection());
+        break;
     case Qt::RightButton:
         if (!report_mouse(mouse_right, flags, pos) && options_.right_paste) paste();
         break;
@@ -602,12 +657,14 @@ void CTerminalView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && selecting_) {
         selecting_ = false;
         auto_scroll_.stop();
-        if (options_.select_copy && can_copy()) copy();
+        if (can_copy()) selection_made();
         session_.resume_output();
     }
     switch (event->button()) {
     case Qt::LeftButton: report_mouse(mouse_left, flags, pos); break;
-    case Qt::MiddleButton: report_mouse(mouse_middle, flags, pos); break;
+    case Qt::MiddleButton: // a press that pasted is not the host's to hear end
+        if (host_buttons_ & (1u << mouse_middle)) report_mouse(mouse_middle, flags, pos);
+        break;
     case Qt::RightButton: report_mouse(mouse_right, flags, pos); break;
     default: break;
     }
@@ -631,7 +688,7 @@ void CTerminalView::mouseDoubleClickEvent(QMouseEvent* event) {
         unit = double_click::whole_line;
     if (!session_.select_word(hit.line, hit.col, unit)) return;
     take_snapshot();
-    if (options_.select_copy) copy();
+    selection_made();
 }
 
 void CTerminalView::wheelEvent(QWheelEvent* event) {
@@ -649,6 +706,13 @@ bool CTerminalView::can_copy() {
     return session_.has_selection();
 }
 
+void CTerminalView::selection_made(bool copy_always) {
+    if (const std::optional<std::u16string> text = session_.selected_text())
+        set_primary_selection(
+            QString::fromUtf16(text->data(), static_cast<qsizetype>(text->size())));
+    if (options_.select_copy || copy_always) copy();
+}
+
 void CTerminalView::copy() {
     const std::optional<std::u16string> text = session_.selected_text();
     if (!text) return;
@@ -663,8 +727,11 @@ bool CTerminalView::can_paste() const {
 // Like typed keys, a paste into a closed session is dropped, not kept for
 // the next connection.
 void CTerminalView::paste() {
+    paste_text(QGuiApplication::clipboard()->text());
+}
+
+void CTerminalView::paste_text(QString text) {
     if (!connected()) return;
-    QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty()) return;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (options_.prompt_multiline_paste) {
@@ -680,7 +747,7 @@ void CTerminalView::paste() {
 void CTerminalView::select_all() {
     session_.select_all();
     take_snapshot();
-    copy();
+    selection_made(true); // Select All copies whatever SelectCopy says
 }
 
 void CTerminalView::clear_scrollback() {

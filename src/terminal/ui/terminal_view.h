@@ -11,11 +11,13 @@
 // rows that changed. Updates arriving faster than the display refreshes are
 // folded into one snapshot.
 
+#include "highlighter.h"
 #include "session/ui/base_view.h"
 #include "terminal/key_encoder.h"
 #include "terminal/terminal_session.h"
 #include "terminal_accessible.h"
 #include "terminal_painter.h"
+#include "terminal_shortcuts.h"
 
 #include <QElapsedTimer>
 #include <QFont>
@@ -40,6 +42,7 @@ struct terminal_view_options {
     bool hide_on_type = true;
     bool whole_select = true;
     bool expand_select = true;
+    shortcut_switches shortcuts;
 };
 
 class CTerminalView : public CBaseView {
@@ -51,6 +54,9 @@ class CTerminalView : public CBaseView {
     // the screen keeps its size and the host is not told.
     static constexpr int min_rows = 5;
     static constexpr int min_cols = 20;
+    // The font sizes, in points, that zooming stays within.
+    static constexpr int min_font_points = 4;
+    static constexpr int max_font_points = 72;
 
     // `host` has its colours resolved; `logger` outlives the view.
     CTerminalView(const host_record& host, file_logger& logger,
@@ -86,6 +92,9 @@ class CTerminalView : public CBaseView {
     void copy();
     bool can_paste() const;
     void paste();
+    // The paste of `text` (the clipboard's, or the primary selection's for
+    // the middle button), with the confirmation the options ask for.
+    void paste_text(QString text);
     void select_all();
     void clear_scrollback();
     // Finds the next hit from where the last search ended, selects it and
@@ -101,6 +110,15 @@ class CTerminalView : public CBaseView {
 
     // Copies the visible rows from the screen now instead of at the next tick.
     void refresh_now();
+
+    // This tab's font size: `step` points larger (negative: smaller), or
+    // back to the session's own size when 0. The session's stored font stays
+    // as it is; the rows and columns follow and the host is told.
+    void zoom(int step);
+    int font_points() const;
+    // Whether the caret blinks: as the host chose it (DECSCUSR), else as
+    // the user's own caret does.
+    bool caret_blinks() const;
 
   signals:
     // The row and column count changed (the frame shows them in its status bar).
@@ -126,7 +144,10 @@ class CTerminalView : public CBaseView {
 
   private:
     key_setup key_settings() const;
-    bool view_key(const QKeyEvent& event);
+    void run_shortcut(view_shortcut shortcut);
+    // Sets the primary selection; copies too when SelectCopy is on or `copy_always`.
+    void selection_made(bool copy_always = false);
+    void update_caret_timer();
 
     struct cell_hit {
         int line;
@@ -183,6 +204,8 @@ class CTerminalView : public CBaseView {
     int blink_phase_ = -1; // -1: no blinking text, the timer is off
     QTimer caret_blink_;
     bool caret_on_ = true;
+    int zoom_ = 0; // points added to the session's font size in this tab
+    highlighter highlights_;
     QString preedit_; // input-method text being composed, shown over the cursor
 
     // Selection drag.

@@ -10,6 +10,7 @@
 #include "session_appearance_dlg.h"
 #include "session_options_dlg.h"
 #include "terminal/apply_scheme.h"
+#include "terminal/ui/terminal_commands.h"
 #include "terminal/ui/terminal_view.h"
 #include "view_options.h"
 
@@ -36,6 +37,7 @@ void show_host(CBaseView& view, const param_store& store) {
 
 void refresh_sessions(CMainFrame& frame, const param_store& store) {
     for_each_view(frame, [&store](CBaseView& view) { show_host(view, store); });
+    show_view_shortcuts(frame, view_options(store).shortcuts);
 }
 
 void copy_to_sessions(CMainFrame& frame, const param_store& store, const host_record& host) {
@@ -76,6 +78,7 @@ void session_options(CMainFrame& frame, param_store& store, CBaseView& view,
 }
 
 void bind_options_commands(CMainFrame& frame, param_store& store) {
+    show_view_shortcuts(frame, view_options(store).shortcuts);
     frame.commands().bind(ID_GLOBAL_OPTIONS, [&frame, &store] { global_options(frame, store); });
     frame.commands().bind(ID_SESSION_OPTIONS, [&frame, &store] {
         if (CBaseView* view = active_session(frame)) session_options(frame, store, *view);

@@ -3,6 +3,7 @@
 #include "base/ui/string_table.h"
 #include "connection_dlg.h"
 #include "session_appearance_dlg.h"
+#include "session_highlight_dlg.h"
 #include "session_terminal_dlg.h"
 
 #include <QDialogButtonBox>
@@ -17,7 +18,8 @@ CSessionOptionsDlg::CSessionOptionsDlg(param_store& store, const host_record& ho
     : QDialog(parent), host_(host), tree_(new QTreeWidget(this)), pages_(new QStackedWidget(this)),
       connection_(new CConnectionDlg(host_, connected, this)),
       terminal_(new CSessionTerminalDlg(host_, this)),
-      appearance_(new CSessionTerminalAppearanceDlg(store, host_, this)) {
+      appearance_(new CSessionTerminalAppearanceDlg(store, host_, this)),
+      highlighting_(new CSessionHighlightDlg(host_, this)) {
     setWindowTitle(tr_id(ids::session_options_title));
     tree_->setAccessibleName(tr_id(ids::session_options_title));
     tree_->setHeaderHidden(true);
@@ -33,7 +35,9 @@ CSessionOptionsDlg::CSessionOptionsDlg(param_store& store, const host_record& ho
         return item;
     };
     QTreeWidgetItem* first = add(connection_, nullptr);
-    add(appearance_, add(terminal_, nullptr));
+    QTreeWidgetItem* terminal = add(terminal_, nullptr);
+    add(appearance_, terminal);
+    add(highlighting_, terminal);
     tree_->expandAll();
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) pages_->setCurrentIndex(item->data(0, Qt::UserRole).toInt());
@@ -54,14 +58,15 @@ CSessionOptionsDlg::CSessionOptionsDlg(param_store& store, const host_record& ho
 }
 
 void CSessionOptionsDlg::set_error_reporter(const std::function<void(const QString&)>& report) {
-    for (COptDialog* page : std::initializer_list<COptDialog*>{connection_, terminal_, appearance_})
+    for (COptDialog* page :
+         std::initializer_list<COptDialog*>{connection_, terminal_, appearance_, highlighting_})
         page->set_error_reporter(report);
 }
 
 // A page that refuses keeps the dialog open with the user's input as it is.
 void CSessionOptionsDlg::accept() {
     for (COptDialog* page :
-         std::initializer_list<COptDialog*>{connection_, terminal_, appearance_}) {
+         std::initializer_list<COptDialog*>{connection_, terminal_, appearance_, highlighting_}) {
         if (!page->validate_options()) return;
         page->write_options();
     }

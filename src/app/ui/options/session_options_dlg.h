@@ -1,7 +1,7 @@
 #pragma once
-// "Session Options": a session's own settings on three pages, Connection,
-// Terminal and its Appearance, edited on a copy of the session's host
-// record. While the session is connected its connection cannot be changed.
+// "Session Options": a session's own settings on four pages, Connection,
+// Terminal with its Appearance and Highlighting, edited on a copy of the
+// session's host record. While the session is connected its connection cannot be changed.
 
 #include "session/host_record.h"
 
@@ -12,6 +12,7 @@ class QStackedWidget;
 class QTreeWidget;
 class CConnectionDlg;
 class CSessionTerminalAppearanceDlg;
+class CSessionHighlightDlg;
 class CSessionTerminalDlg;
 class COptDialog;
 class param_store;
@@ -32,6 +33,7 @@ class CSessionOptionsDlg : public QDialog {
     CConnectionDlg& connection() { return *connection_; }
     CSessionTerminalDlg& terminal() { return *terminal_; }
     CSessionTerminalAppearanceDlg& appearance() { return *appearance_; }
+    CSessionHighlightDlg& highlighting() { return *highlighting_; }
 
     void accept() override;
 
@@ -42,4 +44,5 @@ class CSessionOptionsDlg : public QDialog {
     CConnectionDlg* connection_;
     CSessionTerminalDlg* terminal_;
     CSessionTerminalAppearanceDlg* appearance_;
+    CSessionHighlightDlg* highlighting_;
 };

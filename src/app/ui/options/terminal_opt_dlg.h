@@ -1,5 +1,6 @@
 #pragma once
-// "Terminal": pasting, selecting and the mouse pointer.
+// "Terminal": pasting, selecting, the mouse pointer and the keys the
+// terminal view keeps for itself.
 
 #include "app/terminal_opt_param.h"
 #include "opt_page.h"
@@ -16,6 +17,7 @@ class CTerminalOptDlg : public COptDialog {
     void write_options() override;
 
     QLineEdit& paste_lines() { return *lines_; }
+    QCheckBox& full_screen_key() { return *full_screen_key_; }
 
   private:
     void store();
@@ -29,4 +31,8 @@ class CTerminalOptDlg : public COptDialog {
     QCheckBox* hide_on_type_;
     QCheckBox* expand_select_;
     QCheckBox* whole_select_;
+    QCheckBox* copy_paste_keys_;
+    QCheckBox* zoom_keys_;
+    QCheckBox* scroll_keys_;
+    QCheckBox* full_screen_key_;
 };

@@ -16,5 +16,9 @@ terminal_view_options view_options(const param_store& store) {
     options.hide_on_type = opt.hide_on_type;
     options.whole_select = opt.whole_select;
     options.expand_select = opt.expand_select;
+    options.shortcuts.copy_paste = opt.copy_paste_keys;
+    options.shortcuts.zoom = opt.zoom_keys;
+    options.shortcuts.scroll_keys = opt.scroll_keys;
+    options.shortcuts.full_screen = opt.full_screen_key;
     return options;
 }
