@@ -21,6 +21,7 @@ void take_settings(host_record& host, const std::string& name, const ssh_host_se
     if (settings.port) ssh2.port = *settings.port;
     if (!settings.user.empty()) ssh2.username = settings.user;
     if (!settings.identity_files.empty()) ssh2.private_key = settings.identity_files.front();
+    if (!settings.forwards.empty()) ssh2.forwards = settings.forwards;
 }
 
 } // namespace
