@@ -4,6 +4,7 @@
 #include "connection_dlg.h"
 #include "session_appearance_dlg.h"
 #include "session_terminal_dlg.h"
+#include "session_tunnels_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -33,6 +34,10 @@ CSessionOptionsDlg::CSessionOptionsDlg(param_store& store, const host_record& ho
         return item;
     };
     QTreeWidgetItem* first = add(connection_, nullptr);
+    if (host_.connection.kind == kind_ssh2) {
+        tunnels_ = new CSessionTunnelsDlg(host_, this);
+        add(tunnels_, nullptr);
+    }
     add(appearance_, add(terminal_, nullptr));
     tree_->expandAll();
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
@@ -53,15 +58,20 @@ CSessionOptionsDlg::CSessionOptionsDlg(param_store& store, const host_record& ho
     layout->addWidget(buttons);
 }
 
+std::vector<COptDialog*> CSessionOptionsDlg::pages() const {
+    std::vector<COptDialog*> all{connection_, terminal_, appearance_};
+    if (tunnels_) all.push_back(tunnels_);
+    return all;
+}
+
 void CSessionOptionsDlg::set_error_reporter(const std::function<void(const QString&)>& report) {
-    for (COptDialog* page : std::initializer_list<COptDialog*>{connection_, terminal_, appearance_})
+    for (COptDialog* page : pages())
         page->set_error_reporter(report);
 }
 
 // A page that refuses keeps the dialog open with the user's input as it is.
 void CSessionOptionsDlg::accept() {
-    for (COptDialog* page :
-         std::initializer_list<COptDialog*>{connection_, terminal_, appearance_}) {
+    for (COptDialog* page : pages()) {
         if (!page->validate_options()) return;
         page->write_options();
     }

@@ -1,18 +1,21 @@
 #pragma once
 // "Session Options": a session's own settings on three pages, Connection,
-// Terminal and its Appearance, edited on a copy of the session's host
-// record. While the session is connected its connection cannot be changed.
+// Terminal and its Appearance, and for an SSH2 host a fourth, Tunnels,
+// edited on a copy of the session's host record. While the session is
+// connected its connection cannot be changed.
 
 #include "session/host_record.h"
 
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 class QStackedWidget;
 class QTreeWidget;
 class CConnectionDlg;
 class CSessionTerminalAppearanceDlg;
 class CSessionTerminalDlg;
+class CSessionTunnelsDlg;
 class COptDialog;
 class param_store;
 
@@ -32,14 +35,19 @@ class CSessionOptionsDlg : public QDialog {
     CConnectionDlg& connection() { return *connection_; }
     CSessionTerminalDlg& terminal() { return *terminal_; }
     CSessionTerminalAppearanceDlg& appearance() { return *appearance_; }
+    // Null for hosts of other protocols.
+    CSessionTunnelsDlg* tunnels() { return tunnels_; }
 
     void accept() override;
 
   private:
+    std::vector<COptDialog*> pages() const;
+
     host_record host_;
     QTreeWidget* tree_;
     QStackedWidget* pages_;
     CConnectionDlg* connection_;
     CSessionTerminalDlg* terminal_;
     CSessionTerminalAppearanceDlg* appearance_;
+    CSessionTunnelsDlg* tunnels_ = nullptr;
 };
