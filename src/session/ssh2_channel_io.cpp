@@ -16,15 +16,6 @@ ssize_t read_without_blocking(LIBSSH2_SESSION* session, LIBSSH2_CHANNEL* channel
     return without_blocking(session, [&] { return libssh2_channel_read(channel, buffer, size); });
 }
 
-ssize_t read_without_blocking(LIBSSH2_SESSION* session, LIBSSH2_CHANNEL* channel, std::string& into,
-                              std::size_t limit) {
-    const std::size_t old_size = into.size();
-    into.resize(old_size + limit);
-    const ssize_t count = read_without_blocking(session, channel, into.data() + old_size, limit);
-    into.resize(old_size + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-    return count;
-}
-
 ssize_t write_within_window(LIBSSH2_CHANNEL* channel, std::string& bytes, std::size_t limit) {
     const std::size_t window = libssh2_channel_window_write_ex(channel, nullptr);
     const std::size_t length = std::min({bytes.size(), limit, window});

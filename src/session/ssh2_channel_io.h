@@ -24,12 +24,9 @@ template <class Call> auto without_blocking(LIBSSH2_SESSION* session, Call call)
     return result;
 }
 
-// Appends at most `limit` bytes the channel has received to `into`; the
+// Reads at most `size` bytes the channel has received into `buffer`; the
 // count, 0 at the end of its data, LIBSSH2_ERROR_EAGAIN when none is
 // there, another negative error when the channel failed.
-ssize_t read_without_blocking(LIBSSH2_SESSION* session, LIBSSH2_CHANNEL* channel, std::string& into,
-                              std::size_t limit);
-// The same into a buffer of the caller's.
 ssize_t read_without_blocking(LIBSSH2_SESSION* session, LIBSSH2_CHANNEL* channel, char* buffer,
                               std::size_t size);
 

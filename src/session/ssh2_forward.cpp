@@ -273,9 +273,14 @@ bool ssh2_forwards::channel_to_client(connection& c) {
     bool moved = false;
     if (can_send_ && !c.server_done && c.to_socket.size() < buffer_limit) {
         const std::size_t room = std::min(buffer_limit - c.to_socket.size(), turn_limit);
-        const ssize_t got = read_without_blocking(session_, c.channel.get(), c.to_socket, room);
+        chunk_.resize(turn_limit);
+        const ssize_t got = read_without_blocking(session_, c.channel.get(), chunk_.data(), room);
         if (got < 0 && got != LIBSSH2_ERROR_EAGAIN) return c.now = connection::stage::closing, true;
-        if (got > 0) c.rule->status.bytes_received += static_cast<std::uint64_t>(got);
+        if (got > 0) {
+            c.rule->status.bytes_received += static_cast<std::uint64_t>(got);
+            if (deliver(c, {chunk_.data(), static_cast<std::size_t>(got)}) < 0)
+                return c.now = connection::stage::closing, true;
+        }
         if (got <= 0 && libssh2_channel_eof(c.channel.get())) c.server_done = true;
         moved = got > 0 || c.server_done;
     }
@@ -290,6 +295,19 @@ bool ssh2_forwards::channel_to_client(connection& c) {
         moved = true;
     }
     return moved;
+}
+
+// Bytes for the client go straight to its socket while nothing waits
+// before them; what it does not take now waits in the connection's buffer.
+int ssh2_forwards::deliver(connection& c, std::string_view bytes) {
+    if (c.to_socket.empty()) {
+        const ssize_t sent =
+            ::send(c.socket.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+        if (sent > 0) bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    c.to_socket.append(bytes);
+    return 0;
 }
 
 // The server answers a channel's close with its own; until it has, the

@@ -22,6 +22,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <vector>
 
@@ -97,6 +98,7 @@ class ssh2_forwards {
     bool pump_connection(connection& c);
     bool client_to_channel(connection& c);
     bool channel_to_client(connection& c);
+    int deliver(connection& c, std::string_view bytes);
     bool close_channel(connection& c);
     void finish(connection& c);
     void publish(bool force);
@@ -108,4 +110,5 @@ class ssh2_forwards {
     connection* opening_ = nullptr; // the one connection whose channel is being opened
     bool can_send_ = true;          // the server's socket takes more now
     std::chrono::steady_clock::time_point published_at_;
+    std::vector<char> chunk_; // what one read from a channel brings
 };
