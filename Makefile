@@ -13,7 +13,7 @@ CMAKE_ARGS ?=
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check check-layers bench bench-view bench-tftp bench-http bench-sftp bench-ssh bench-transfer fuzz install package package-check clean
+.PHONY: all deps build run test test-unit-asan test-threads test-stress format format-check check-layers bench bench-view bench-tftp bench-http bench-sftp bench-ssh bench-tunnel bench-transfer fuzz install package package-check clean
 
 all: build
 
@@ -117,6 +117,10 @@ bench-sftp: build
 # A terminal session over SSH2 against the echo path, 50 MB of text each, on a private sshd (needs root).
 bench-ssh: build
 	$(BUILD)/bin/ssh_bench
+
+# A local forward against OpenSSH's ssh -L, 256 MiB through each on a private sshd (needs root).
+bench-tunnel: build
+	$(BUILD)/bin/tunnel_bench
 
 # Every fuzz target for FUZZ_SECONDS each, seeded from the recorded captures.
 $(BUILD_FUZZ)/build.ninja: | deps

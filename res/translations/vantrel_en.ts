@@ -2913,5 +2913,113 @@ or choose a port above 1023.</translation>
         <source>Put the time in front of every received line</source>
         <translation>Put the time in front of every received line</translation>
     </message>
+    <message>
+        <source>Tunnels</source>
+        <translation>Tunnels</translation>
+    </message>
+    <message>
+        <source>Ports forwarded through the SSH2 connection while the session is open.</source>
+        <translation>Ports forwarded through the SSH2 connection while the session is open.</translation>
+    </message>
+    <message>
+        <source>Changes take effect at the next connection.</source>
+        <translation>Changes take effect at the next connection.</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Edit...</translation>
+    </message>
+    <message>
+        <source>Forwarding Rule</source>
+        <translation>Forwarding Rule</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Local (-L)</source>
+        <translation>Local (-L)</translation>
+    </message>
+    <message>
+        <source>Remote (-R)</source>
+        <translation>Remote (-R)</translation>
+    </message>
+    <message>
+        <source>Dynamic SOCKS (-D)</source>
+        <translation>Dynamic SOCKS (-D)</translation>
+    </message>
+    <message>
+        <source>Listen address:</source>
+        <translation>Listen address:</translation>
+    </message>
+    <message>
+        <source>Listen port:</source>
+        <translation>Listen port:</translation>
+    </message>
+    <message>
+        <source>Destination host:</source>
+        <translation>Destination host:</translation>
+    </message>
+    <message>
+        <source>Destination port:</source>
+        <translation>Destination port:</translation>
+    </message>
+    <message>
+        <source>127.0.0.1 when empty; * for all</source>
+        <translation>127.0.0.1 when empty; * for all</translation>
+    </message>
+    <message>
+        <source>the server&apos;s choice when empty</source>
+        <translation>the server&apos;s choice when empty</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connections</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>Listening</translation>
+    </message>
+    <message>
+        <source>Failed: %s</source>
+        <translation>Failed: %s</translation>
+    </message>
+    <message>
+        <source>T&amp;unnels</source>
+        <translation>T&amp;unnels</translation>
+    </message>
+    <message>
+        <source>Show or hide the forwarded ports of the open sessions</source>
+        <translation>Show or hide the forwarded ports of the open sessions</translation>
+    </message>
 </context>
 </TS>

@@ -2913,5 +2913,113 @@ or choose a port above 1023.</source>
         <source>Put the time in front of every received line</source>
         <translation>在收到的每一行前加上时间</translation>
     </message>
+    <message>
+        <source>Tunnels</source>
+        <translation>隧道</translation>
+    </message>
+    <message>
+        <source>Ports forwarded through the SSH2 connection while the session is open.</source>
+        <translation>会话打开期间通过 SSH2 连接转发的端口。</translation>
+    </message>
+    <message>
+        <source>Changes take effect at the next connection.</source>
+        <translation>更改在下次连接时生效。</translation>
+    </message>
+    <message>
+        <source>&amp;Add...</source>
+        <translation>添加(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>编辑(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Forwarding Rule</source>
+        <translation>转发规则</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>类型:</translation>
+    </message>
+    <message>
+        <source>Local (-L)</source>
+        <translation>本地 (-L)</translation>
+    </message>
+    <message>
+        <source>Remote (-R)</source>
+        <translation>远程 (-R)</translation>
+    </message>
+    <message>
+        <source>Dynamic SOCKS (-D)</source>
+        <translation>动态 SOCKS (-D)</translation>
+    </message>
+    <message>
+        <source>Listen address:</source>
+        <translation>监听地址:</translation>
+    </message>
+    <message>
+        <source>Listen port:</source>
+        <translation>监听端口:</translation>
+    </message>
+    <message>
+        <source>Destination host:</source>
+        <translation>目标主机:</translation>
+    </message>
+    <message>
+        <source>Destination port:</source>
+        <translation>目标端口:</translation>
+    </message>
+    <message>
+        <source>127.0.0.1 when empty; * for all</source>
+        <translation>留空为 127.0.0.1；* 表示所有地址</translation>
+    </message>
+    <message>
+        <source>the server&apos;s choice when empty</source>
+        <translation>留空时由服务器决定</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>会话</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>转发</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>连接数</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>已发送</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>已接收</translation>
+    </message>
+    <message>
+        <source>Starting</source>
+        <translation>正在启动</translation>
+    </message>
+    <message>
+        <source>Listening</source>
+        <translation>正在监听</translation>
+    </message>
+    <message>
+        <source>Failed: %s</source>
+        <translation>失败: %s</translation>
+    </message>
+    <message>
+        <source>T&amp;unnels</source>
+        <translation>隧道(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Show or hide the forwarded ports of the open sessions</source>
+        <translation>显示或隐藏已打开会话的转发端口</translation>
+    </message>
 </context>
 </TS>

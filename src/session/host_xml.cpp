@@ -4,6 +4,7 @@
 #include "platform/record_fields.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +43,27 @@ constexpr field_list host_fields{
     attribute("View", &host_record::view_kind, view_name{}),
 };
 
+// "Tunnels" with a "Tunnel" per rule, written as its option
+// ("-L 8080:localhost:80"); only a host with rules has it, so the records
+// of hosts without them read and write as before. A rule that does not
+// parse is skipped.
+struct forward_list {
+    void save(pugi::xml_node parent, const char* name,
+              const std::vector<forward_rule>& rules) const {
+        if (rules.empty()) return;
+        pugi::xml_node list = parent.append_child(name);
+        for (const forward_rule& rule : rules)
+            list.append_child("Tunnel").text().set(forward_option(rule).c_str());
+    }
+    void load(pugi::xml_node parent, const char* name, std::vector<forward_rule>& rules) const {
+        const pugi::xml_node list = parent.child(name);
+        if (!list) return;
+        rules.clear();
+        for (const pugi::xml_node tunnel : list.children("Tunnel"))
+            if (const auto rule = parse_forward_option(tunnel.text().get())) rules.push_back(*rule);
+    }
+};
+
 auto ssh2_fields(const platform::secret_box& box) {
     return field_list{
         field("Hostname", &ssh2_param::hostname),
@@ -52,6 +74,7 @@ auto ssh2_fields(const platform::secret_box& box) {
         attribute("KeepAlive", "Interval", &ssh2_param::interval),
         field("PrivateKey", &ssh2_param::private_key, text_when_set{}),
         field("JumpHost", &ssh2_param::jump_host, text_when_set{}),
+        field("Tunnels", &ssh2_param::forwards, forward_list{}),
     };
 }
 

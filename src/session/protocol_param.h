@@ -3,9 +3,12 @@
 // all four always present with their defaults, and the kind that selects
 // the one in use. All text is UTF-8.
 
+#include "forward_rule.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum protocol_kind : int {
     kind_ssh2 = 0,
@@ -41,6 +44,8 @@ struct ssh2_param final : param_interface {
     // commas, in the order they are reached. Empty for the ProxyJump of
     // ~/.ssh/config, if any; "none" for a direct connection.
     std::string jump_host;
+    // Ports forwarded while a terminal session is connected, in order.
+    std::vector<forward_rule> forwards;
 
     std::string get_title() const override;
     std::string get_description() const override;

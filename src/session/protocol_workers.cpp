@@ -41,7 +41,12 @@ void protocol::terminal_worker(terminal_session& session) {
 // would cap any session at well under 1 MB/s. A write that took nothing
 // ends the session as one that failed; a size the transport could not
 // send shows as a failed read or write.
+//
+// Side traffic (forwarded ports) gets its turn first on every pass. While
+// there is some, a quiet pass waits on the sockets rather than on typed
+// input, for at most side_wait: a key then waits that long at most.
 void protocol::exchange(terminal_session& session) {
+    constexpr std::chrono::milliseconds side_wait{5};
     std::array<char, 128> outgoing;
     // Free room in front of the received bytes lets the parser put an
     // unfinished sequence of the last chunk there without copying this one.
@@ -49,13 +54,16 @@ void protocol::exchange(terminal_session& session) {
     char* const received = incoming.data() + receive_queue::headroom;
     bool receiving = false;
     while (!stop_requested()) {
+        const bool side_moved = transport_->pump_side_traffic();
         if (transfer_.busy()) {
             if (!transfer_pass(session, {received, read_size})) break;
             continue;
         }
         const screen_size size = session.size();
         transport_->set_size(size.rows, size.cols);
-        const auto wait = receiving ? std::chrono::milliseconds(0) : send_queue::idle_wait;
+        auto wait = receiving || side_moved ? std::chrono::milliseconds(0) : send_queue::idle_wait;
+        if (wait > std::chrono::milliseconds(0) && transport_->wait_for_traffic(side_wait))
+            wait = std::chrono::milliseconds(0);
         const std::size_t typed = session.GetSendData(outgoing, wait);
         if (typed > 0 && transport_->write({outgoing.data(), typed}) < 1) break;
         const int count = transport_->read({received, read_size});

@@ -2,6 +2,7 @@
 
 #include "platform/message_target.h"
 #include "platform/messages.h"
+#include "ssh2_channel_io.h"
 #include "ssh2_connect.h"
 #include "ssh2_endpoint.h"
 #include "ssh2_host_key.h"
@@ -73,6 +74,8 @@ int ssh2::do_open() {
     remote_folder_.clear();
     const bool ready = connect() && accept_host_key() && log_in() &&
                        (setup_.view_kind == view_explorer ? open_sftp() : open_shell());
+    if (ready && setup_.view_kind != view_explorer)
+        forwards_.start(session_.get(), socket_.get(), param_.forwards, param_.hostname);
     if (ready) return 0;
     close();
     return transport_failed;
@@ -225,9 +228,8 @@ std::intptr_t ssh2::ask_about(ssh2_account& account, unsigned msg, std::intptr_t
 // so the last output of a closing shell still shows.
 int ssh2::read(std::span<char> buffer) {
     if (!channel_) return transport_failed;
-    libssh2_session_set_blocking(session_.get(), 0);
-    const ssize_t count = libssh2_channel_read(channel_.get(), buffer.data(), buffer.size());
-    libssh2_session_set_blocking(session_.get(), 1);
+    const ssize_t count =
+        read_without_blocking(session_.get(), channel_.get(), buffer.data(), buffer.size());
     if (count > 0) return static_cast<int>(count);
     const bool ended = libssh2_channel_eof(channel_.get());
     if (count == LIBSSH2_ERROR_EAGAIN && !ended) {
@@ -280,7 +282,18 @@ void ssh2::send_size(std::uint16_t rows, std::uint16_t cols) {
     last_size_time_ = std::time(nullptr);
 }
 
+// Shell output libssh2 took in while serving a forwarded channel is
+// waiting already; otherwise the shell, the clients and the server's
+// socket are all watched.
+bool ssh2::wait_for_traffic(std::chrono::milliseconds limit) {
+    if (forwards_.empty()) return false;
+    if (channel_ && libssh2_poll_channel_read(channel_.get(), 0)) return true;
+    forwards_.wait(limit);
+    return true;
+}
+
 void ssh2::close() {
+    forwards_.stop();
     sftp_.reset();
     channel_.reset();
     session_.reset();

@@ -7,6 +7,7 @@
 
 #include "file_requests.h"
 #include "ssh2_account.h"
+#include "ssh2_forward.h"
 #include "ssh2_handles.h"
 #include "transport.h"
 
@@ -44,6 +45,8 @@ class ssh2 final : public transport, public file_requests, public ssh2_account {
     int write(std::span<const char> bytes) override;
     int set_size(std::uint16_t rows, std::uint16_t cols) override;
     void interrupt() override { socket_.shut_down(); }
+    bool pump_side_traffic() override { return forwards_.pump(); }
+    bool wait_for_traffic(std::chrono::milliseconds limit) override;
 
     // An explorer's request, carried out with the SFTP session (ssh2_execute.cpp).
     int execute(int code, const request_argument& argument,
@@ -97,6 +100,7 @@ class ssh2 final : public transport, public file_requests, public ssh2_account {
     ssh2_session_handle session_;
     ssh2_channel_handle channel_;
     ssh2_sftp_handle sftp_;
+    ssh2_forwards forwards_; // its channels go before the session
     std::string remote_folder_;
     int last_rows_ = -1; // the size last sent, -1 while none was
     int last_cols_ = -1;

@@ -132,6 +132,20 @@ std::string with_host(std::string hostname, std::string_view host) {
     return hostname;
 }
 
+// "LocalForward [bind:]port host:hostport", "RemoteForward" the same,
+// "DynamicForward [bind:]port"; a malformed line is skipped as ssh would
+// refuse it.
+std::optional<forward_rule> forward_line(const std::string& keyword,
+                                         const std::vector<std::string>& arguments) {
+    if (keyword == "dynamicforward" && arguments.size() == 1)
+        return parse_forward(forward_kind::dynamic, arguments[0]);
+    if (arguments.size() != 2) return std::nullopt;
+    const std::string spec = arguments[0] + ":" + arguments[1];
+    if (keyword == "localforward") return parse_forward(forward_kind::local, spec);
+    if (keyword == "remoteforward") return parse_forward(forward_kind::remote, spec);
+    return std::nullopt;
+}
+
 } // namespace
 
 bool ssh_config::host_matches(std::string_view host, const std::vector<std::string>& patterns) {
@@ -211,6 +225,8 @@ void ssh_config::apply(const std::vector<entry>& entries, std::string_view host,
             settings.identity_files.push_back(*value);
         } else if (line.keyword == "proxyjump" && settings.proxy_jump.empty()) {
             settings.proxy_jump = *value;
+        } else if (const auto rule = forward_line(line.keyword, line.arguments)) {
+            settings.forwards.push_back(*rule);
         }
     }
 }

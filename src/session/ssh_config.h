@@ -1,11 +1,13 @@
 #pragma once
 // A reader of OpenSSH's client configuration (~/.ssh/config) for the few
-// settings a session takes from it: HostName, User, Port, IdentityFile and
-// ProxyJump. It reads as ssh does: "Host" lines with "*", "?" and "!"
-// patterns choose the lines that follow, the first value obtained for a
+// settings a session takes from it: HostName, User, Port, IdentityFile,
+// ProxyJump, and LocalForward, RemoteForward and DynamicForward. It reads as ssh does: "Host" lines
+// with "*", "?" and "!" patterns choose the lines that follow, the first value obtained for a
 // setting wins (every IdentityFile counts), and "Include" reads further
 // files, relative ones from ~/.ssh, with glob patterns, in sorted order.
 // Directives it does not know are skipped; "Match" blocks are never taken.
+
+#include "forward_rule.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +22,7 @@ struct ssh_host_settings {
     std::optional<std::uint16_t> port;
     std::vector<std::string> identity_files; // "~" and "%" tokens expanded
     std::string proxy_jump;                  // as written: hosts separated by commas, or "none"
+    std::vector<forward_rule> forwards;      // every forward line, in order
 };
 
 class ssh_config {

@@ -22,6 +22,7 @@ void take_settings(host_record& host, const std::string& name, const ssh_host_se
     if (!settings.user.empty()) ssh2.username = settings.user;
     if (!settings.identity_files.empty()) ssh2.private_key = settings.identity_files.front();
     if (!settings.proxy_jump.empty()) ssh2.jump_host = settings.proxy_jump;
+    if (!settings.forwards.empty()) ssh2.forwards = settings.forwards;
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "protocol_param.h"
 #include "session_end.h"
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -68,6 +69,18 @@ class transport {
     // worker would leave locks and handles behind. Nothing to do for a
     // transport that never blocks long.
     virtual void interrupt() {}
+
+    // Traffic the connection carries beside the terminal's (SSH2's
+    // forwarded ports), given one turn on every pass of the worker; true
+    // when anything moved.
+    virtual bool pump_side_traffic() { return false; }
+    // Waits at most `limit` until either kind of traffic may move; false at
+    // once when the transport has no side traffic, and the worker waits
+    // for typed input instead.
+    virtual bool wait_for_traffic(std::chrono::milliseconds limit) {
+        (void)limit;
+        return false;
+    }
 
     // Only SSH2 is ever told apart by this kind: kind_ssh2, kind_telnet or
     // kind_serial, which an echo shares.

@@ -67,6 +67,11 @@ host_group sample_catalogue() {
     ssh.connection.ssh2.interval = 45;
     ssh.connection.ssh2.private_key = "~/.ssh/id_build";
     ssh.connection.ssh2.jump_host = "bastion, ops@gw.example:2200";
+    ssh.connection.ssh2.forwards = {
+        {forward_kind::local, "", 8080, "intranet", 80},
+        {forward_kind::remote, "*", 9000, "::1", 22},
+        {forward_kind::dynamic, "::1", 1080, "", 0},
+    };
     ssh.terminal.console_type = "linux";
     ssh.terminal.color_scheme = "Solarized";
     ssh.terminal.font_name = "DejaVu Sans Mono";
@@ -120,6 +125,7 @@ void expect_same_host(const host_record& read, const host_record& written) {
     EXPECT_EQ(r.ssh2.interval, ssh.interval);
     EXPECT_EQ(r.ssh2.private_key, ssh.private_key);
     EXPECT_EQ(r.ssh2.jump_host, ssh.jump_host);
+    EXPECT_EQ(r.ssh2.forwards, ssh.forwards);
     const telnet_param& telnet = w.kind == kind_telnet ? w.telnet : defaults.telnet;
     EXPECT_EQ(r.telnet.hostname, telnet.hostname);
     EXPECT_EQ(r.telnet.port, telnet.port);
@@ -217,6 +223,28 @@ TEST_F(HostCatalogue, ReadingTheStoredFormat) {
     const std::string text = saved(*hosts);
     EXPECT_NE(text.find("<Password>v1:"), std::string::npos) << "rewritten sealed: " << text;
     EXPECT_NE(text.find("Protocol=\"serial\""), std::string::npos) << text;
+}
+
+// A document from before the tunnels were stored has no "Tunnels" element,
+// and saving it back adds none.
+TEST_F(HostCatalogue, HostsWithoutTunnelsSaveBackByteForByte) {
+    host_param hosts(*box_);
+    hosts.root() = group("All Hosts", {{host("plain", kind_ssh2)}});
+    const std::string before = saved(hosts);
+    EXPECT_EQ(before.find("Tunnel"), std::string::npos) << before;
+    EXPECT_EQ(saved(*load(before)), before);
+
+    const std::string stored = R"(<Host Name="t" Protocol="SSH2"><Tunnels>)"
+                               R"(<Tunnel>-L 127.0.0.1:8080:[fe80::1]:80</Tunnel>)"
+                               R"(<Tunnel>-X nonsense</Tunnel><Tunnel>-D 1080</Tunnel>)"
+                               R"(</Tunnels></Host>)";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(stored.c_str()));
+    const host_record read = load_host(doc.child("Host"), *box_);
+    EXPECT_EQ(read.connection.ssh2.forwards,
+              (std::vector<forward_rule>{{forward_kind::local, "127.0.0.1", 8080, "fe80::1", 80},
+                                         {forward_kind::dynamic, "", 1080, "", 0}}))
+        << "a rule that does not parse is skipped";
 }
 
 TEST_F(HostCatalogue, WithoutAnAllHostsRootTheTreeStays) {

@@ -21,6 +21,7 @@ struct config_case {
     std::optional<std::uint16_t> port;
     std::vector<std::string> identity_files; // "~" stands for the fake home
     std::string proxy_jump;
+    std::vector<forward_rule> forwards = {};
 };
 
 class SshConfig : public testing::Test {
@@ -159,6 +160,21 @@ TEST_F(SshConfig, ObtainsWhatSshObtains) {
          {},
          {},
          "gw.lab"},
+        // Every forward line counts, in order; a malformed one is skipped.
+        {__LINE__,
+         {{"config", "Host box\n LocalForward 8080 intranet:80\n"
+                     " RemoteForward [::1]:9000 localhost:22\n DynamicForward 1080\n"
+                     " LocalForward 8081\nHost *\n LocalForward 127.0.0.1:5432 db:5432\n"}},
+         "box",
+         "",
+         "",
+         {},
+         {},
+         "",
+         {{forward_kind::local, "", 8080, "intranet", 80},
+          {forward_kind::remote, "::1", 9000, "localhost", 22},
+          {forward_kind::dynamic, "", 1080, "", 0},
+          {forward_kind::local, "127.0.0.1", 5432, "db", 5432}}},
     };
     for (const config_case& c : cases) {
         write(c.texts);
@@ -171,6 +187,7 @@ TEST_F(SshConfig, ObtainsWhatSshObtains) {
             expected.push_back(file.starts_with('~') ? home() + file.substr(1) : file);
         EXPECT_EQ(got.identity_files, expected) << "line " << c.line;
         EXPECT_EQ(got.proxy_jump, c.proxy_jump) << "line " << c.line;
+        EXPECT_EQ(got.forwards, c.forwards) << "line " << c.line;
     }
 }
 
@@ -183,8 +200,9 @@ TEST_F(SshConfig, AMissingFileReadsAsEmpty) {
 // Names without patterns become hosts with the "Host *" defaults; a second
 // import updates them and keeps what the user set in the catalogue.
 TEST_F(SshConfig, ImportMakesOneHostPerNameAndUpdatesItLater) {
-    write({{"config", "Include more\nHost web db\n HostName %h.example\nHost *.lab gw\n User lab\n"
-                      "Host *\n User me\n Port 2222\n IdentityFile ~/.ssh/work\n"},
+    write({{"config",
+            "Include more\nHost web db\n HostName %h.example\nHost *.lab gw\n User lab\n"
+            "Host *\n User me\n Port 2222\n IdentityFile ~/.ssh/work\n DynamicForward 1080\n"},
            {"more", "Host cache\n Port 6000\n"}});
     host_group root{std::string(all_hosts), {}};
     host_group& group = ssh_config_group_of(root);
@@ -200,6 +218,8 @@ TEST_F(SshConfig, ImportMakesOneHostPerNameAndUpdatesItLater) {
     EXPECT_EQ(host(1).connection.ssh2.username, "me");
     EXPECT_EQ(host(1).connection.ssh2.port, 2222);
     EXPECT_EQ(host(1).connection.ssh2.private_key, home() + "/.ssh/work");
+    EXPECT_EQ(host(1).connection.ssh2.forwards,
+              std::vector<forward_rule>{*parse_forward(forward_kind::dynamic, "1080")});
     EXPECT_EQ(host(3).name, "gw");
     EXPECT_EQ(host(3).connection.ssh2.hostname, "gw");
     EXPECT_EQ(host(3).connection.ssh2.username, "lab");

@@ -10,11 +10,13 @@
 #include "options_fixture.h"
 #include "session/ui/com_port_combo_box.h"
 #include "session/ui/private_key_field.h"
+#include "session/ui/tunnel_list.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,8 +104,9 @@ void host_view_test::wizard_pages_follow_the_protocol_data() {
     QTest::newRow("Serial") << int(kind_serial) << int(CHostPropertySheet::serial_page);
 }
 
-// Next leads from the protocol to its page and on to the name; Back
-// retraces the same way. A parameter page lets Next on only with its fields.
+// Next leads from the protocol to its page (for SSH2 then to its tunnels)
+// and on to the name; Back retraces the same way. A parameter page lets
+// Next on only with its fields.
 void host_view_test::wizard_pages_follow_the_protocol() {
     QFETCH(int, kind);
     QFETCH(int, page);
@@ -152,8 +155,18 @@ void host_view_test::wizard_pages_follow_the_protocol() {
     }
     QVERIFY(sheet.button(QWizard::NextButton)->isEnabled());
     sheet.next();
+    if (kind == kind_ssh2) {
+        QCOMPARE(sheet.currentId(), int(CHostPropertySheet::tunnels_page));
+        CTunnelList& tunnels = static_cast<CTunnelsPropertyPage&>(*sheet.currentPage()).tunnels();
+        const forward_rule rule{forward_kind::dynamic, "", 1080, "", 0};
+        tunnels.set_editor([&](const forward_rule&) { return std::optional(rule); });
+        tunnels.add_button().click();
+        QVERIFY(sheet.host().connection.ssh2.forwards == std::vector{rule});
+        sheet.next();
+    }
     QCOMPARE(sheet.currentId(), int(CHostPropertySheet::hostname_page));
     sheet.back();
+    if (kind == kind_ssh2) sheet.back();
     QCOMPARE(sheet.currentId(), page);
     sheet.back();
     QCOMPARE(sheet.currentId(), int(CHostPropertySheet::protocol_page));
@@ -165,6 +178,7 @@ void host_view_test::wizard_finish_needs_a_name() {
     sheet.show();
     sheet.next();
     QTest::keyClicks(&static_cast<CSsh2PropertyPage*>(sheet.currentPage())->hostname(), "box");
+    sheet.next(); // past the tunnels
     sheet.next();
     auto& naming = static_cast<CHostnamePropertyPage&>(*sheet.currentPage());
     QCOMPARE(naming.name().text().toStdString(), sheet.host().connection.title());

@@ -110,6 +110,8 @@ pane_toggle toggle_of(CMainFrame& frame, const QString& pane) {
     if (pane == QLatin1String("Chat Window"))
         return {&commands[ID_VIEW_CHAT_WINDOW], &docks.chat_pane()};
     if (pane == QLatin1String("Tracer")) return {&commands[ID_VIEW_TRACER], &docks.tracer_pane()};
+    if (pane == QLatin1String("Tunnels"))
+        return {&commands[ID_VIEW_TUNNELS], &docks.tunnels_pane()};
     if (pane == QLatin1String("Button Bar"))
         return {docks.button_bar_pane().toggleViewAction(), &docks.button_bar_pane()};
     if (pane == QLatin1String("Status Bar"))
@@ -429,7 +431,7 @@ void main_frame_test::chat_and_tracer_commands_toggle_the_output_pane() {
 void main_frame_test::pane_toggles_tell_the_truth_data() {
     QTest::addColumn<QString>("pane");
     for (const char* pane :
-         {"Host View", "Chat Window", "Tracer", "Button Bar", "Status Bar", "Toolbar"})
+         {"Host View", "Chat Window", "Tracer", "Tunnels", "Button Bar", "Status Bar", "Toolbar"})
         QTest::newRow(pane) << QString::fromLatin1(pane);
 }
 
@@ -443,8 +445,9 @@ void main_frame_test::pane_toggles_tell_the_truth() {
     frame_fixture f;
     const pane_toggle toggle = toggle_of(*f.frame, pane);
     QVERIFY(toggle.action->isEnabled());
-    // The tracer lies behind the chat window at the start.
-    const bool behind = pane == QLatin1String("Tracer");
+    // The tracer lies behind the chat window at the start; the tunnels
+    // pane waits hidden until it is asked for.
+    const bool behind = pane == QLatin1String("Tracer") || pane == QLatin1String("Tunnels");
     QCOMPARE(toggle.state(), behind ? off : on);
     toggle.action->trigger();
     QCOMPARE(toggle.state(), behind ? on : off);

@@ -3,6 +3,8 @@
 
 #include "app/ui/output/chat_window.h"
 #include "app/ui/output/log_ctrl.h"
+#include "base/ui/string_table.h"
+#include "session/ui/tunnels_pane.h"
 #include "terminal/send_queue.h"
 
 #include <QAction>
@@ -143,6 +145,27 @@ class output_wnd_test : public QObject {
         tracer.append("tick\r\n");
         QVERIFY(QTest::qWaitFor([&] { return !tracer.toPlainText().isEmpty(); }, 2500));
         QCOMPARE(tracer.toPlainText(), QStringLiteral("tick\n"));
+    }
+
+    // The tunnels pane shows the board's rules as they are, failures with
+    // their reason, and drops the rules of a session that ended.
+    void tunnels_pane_follows_the_board() {
+        tunnel_board board;
+        CTunnelsPane pane(board);
+        const auto listening = board.add(
+            {"box", "-L 8080:db:5432", tunnel_status::state::listening, "", 2, 2048, 1 << 20});
+        board.add({"box", "-D 1080", tunnel_status::state::failed, "Address already in use"});
+        pane.show();
+        QCOMPARE(pane.topLevelItemCount(), 2);
+        const QTreeWidgetItem* first = pane.topLevelItem(0);
+        QCOMPARE(first->text(1), QStringLiteral("-L 8080:db:5432"));
+        QCOMPARE(first->text(2), tr_id(ids::tunnel_state_listening));
+        QCOMPARE(first->text(3), QStringLiteral("2"));
+        QCOMPARE(pane.topLevelItem(1)->text(2),
+                 tr_format(ids::tunnel_state_failed, "Address already in use"));
+        board.remove(listening);
+        QTRY_COMPARE(pane.topLevelItemCount(), 1);
+        QCOMPARE(pane.topLevelItem(0)->text(1), QStringLiteral("-D 1080"));
     }
 };
 

@@ -10,15 +10,22 @@
 #include "app/ui/options/options_commands.h"
 #include "app/ui/options/session_options_dlg.h"
 #include "app/ui/options/session_terminal_dlg.h"
+#include "app/ui/options/session_tunnels_dlg.h"
 #include "base/ui/string_table.h"
 #include "options_fixture.h"
 #include "session/protocol.h"
 #include "session/ui/private_key_field.h"
 #include "session/ui/quick_connect_dlg.h"
 #include "terminal/ui/terminal_commands.h"
+#include "session/ui/tunnel_list.h"
+#include "session/ui/tunnel_rule_dlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -67,6 +74,9 @@ class session_options_test : public QObject {
     void a_new_kind_takes_effect_at_reconnect();
     void host_view_edits_reach_open_tabs();
     void the_private_key_goes_from_quick_connect_to_the_host_and_back();
+    void tunnels_page_edits_the_rules();
+    void rule_dialog_takes_only_a_rule_data();
+    void rule_dialog_takes_only_a_rule();
 };
 
 void session_options_test::scrollback_below_500_is_refused_data() {
@@ -274,6 +284,94 @@ void session_options_test::the_private_key_goes_from_quick_connect_to_the_host_a
     kept = f.store.host_manager().find_host(view.host().uuid);
     QVERIFY(kept);
     QCOMPARE(kept->connection.ssh2.private_key, second_key.toStdString());
+}
+
+// An SSH2 host's rules are listed as options, edited and removed on their
+// page; a host of another protocol has no such page.
+void session_options_test::tunnels_page_edits_the_rules() {
+    store_fixture f;
+    host_record host = ssh2_host(22);
+    host.connection.ssh2.forwards = {{forward_kind::local, "", 8080, "intranet", 80},
+                                     {forward_kind::dynamic, "", 1080, "", 0}};
+    CSessionOptionsDlg dialog(f.store, host, false);
+    QVERIFY(dialog.tunnels());
+    CTunnelList& tunnels = dialog.tunnels()->tunnels();
+    QCOMPARE(tunnels.list().count(), 2);
+    QCOMPARE(tunnels.list().item(0)->text(), QStringLiteral("-L 8080:intranet:80"));
+    tunnels.set_editor([](const forward_rule& rule) {
+        forward_rule edited = rule;
+        edited.port = 8081;
+        return std::optional(edited);
+    });
+    tunnels.list().setCurrentRow(0);
+    tunnels.edit_button().click();
+    tunnels.list().setCurrentRow(1);
+    tunnels.remove_button().click();
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.host().connection.ssh2.forwards ==
+            (std::vector<forward_rule>{{forward_kind::local, "", 8081, "intranet", 80}}));
+
+    CSessionOptionsDlg echo(f.store, echo_host("log"), false);
+    QVERIFY(!echo.tunnels());
+}
+
+void session_options_test::rule_dialog_takes_only_a_rule_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("bind");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("host_port");
+    QTest::addColumn<QString>("option"); // empty: OK stays disabled
+    const int local = int(forward_kind::local), remote = int(forward_kind::remote),
+              dynamic = int(forward_kind::dynamic);
+    QTest::newRow("local") << local << ""
+                           << "8080"
+                           << "db"
+                           << "5432"
+                           << "-L 8080:db:5432";
+    QTest::newRow("IPv6") << local << "::1"
+                          << "8080"
+                          << "fe80::1"
+                          << "80"
+                          << "-L [::1]:8080:[fe80::1]:80";
+    QTest::newRow("dynamic") << dynamic << "*"
+                             << "1080"
+                             << "a b"
+                             << ""
+                             << "-D *:1080";
+    QTest::newRow("no port") << local << ""
+                             << ""
+                             << "db"
+                             << "80"
+                             << "";
+    QTest::newRow("spaced host") << remote << ""
+                                 << "9000"
+                                 << "a b"
+                                 << "22"
+                                 << "";
+}
+
+// Dynamic rules have no destination, and the fields take exactly what
+// the stored rules take.
+void session_options_test::rule_dialog_takes_only_a_rule() {
+    QFETCH(int, kind);
+    QFETCH(QString, bind);
+    QFETCH(QString, port);
+    QFETCH(QString, host);
+    QFETCH(QString, host_port);
+    QFETCH(QString, option);
+    CTunnelRuleDlg dialog(forward_rule{});
+    QVERIFY(!dialog.buttons().button(QDialogButtonBox::Ok)->isEnabled());
+    dialog.kind().setCurrentIndex(dialog.kind().findData(kind));
+    dialog.bind().setText(bind);
+    dialog.port().setText(port);
+    dialog.host().setText(host);
+    dialog.host_port().setText(host_port);
+    QCOMPARE(dialog.host().isEnabled(), kind != int(forward_kind::dynamic));
+    QCOMPARE(dialog.buttons().button(QDialogButtonBox::Ok)->isEnabled(), !option.isEmpty());
+    const auto rule = dialog.rule();
+    QCOMPARE(rule ? QString::fromStdString(forward_option(*rule)) : QString(), option);
 }
 
 QTEST_MAIN(session_options_test)

@@ -7,6 +7,8 @@
 #include "hosts/host_view.h"
 #include "output/chat_window.h"
 #include "output/log_ctrl.h"
+#include "session/tunnel_board.h"
+#include "session/ui/tunnels_pane.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -27,11 +29,13 @@ QDockWidget* make_pane(QMainWindow& frame, const char* name, QWidget* content) {
 frame_docks::frame_docks(QMainWindow& frame, param_store& store, terminal_input input)
     : chat_(new CChatWindow(input)), tracer_(new CLogCtrl),
       bar_(new CButtonBar(
-          store.button_bar(), [&store] { store.schedule_save(); }, input)) {
+          store.button_bar(), [&store] { store.schedule_save(); }, input)),
+      tunnels_(new CTunnelsPane(tunnel_board::shared())) {
     host_view_ = make_pane(frame, "HostView", nullptr);
     chat_pane_ = make_pane(frame, "ChatWindow", chat_);
     tracer_pane_ = make_pane(frame, "TinyServerTracer", tracer_);
     button_bar_ = make_pane(frame, "ButtonBar", bar_);
+    tunnels_pane_ = make_pane(frame, "Tunnels", tunnels_);
 
     // The button bar is a strip of buttons, without a caption to drag it by;
     // it can still be hidden and shown again.
@@ -47,6 +51,8 @@ frame_docks::frame_docks(QMainWindow& frame, param_store& store, terminal_input 
     frame.addDockWidget(Qt::BottomDockWidgetArea, button_bar_);
     frame.splitDockWidget(chat_pane_, button_bar_, Qt::Vertical);
     frame.tabifyDockWidget(chat_pane_, tracer_pane_);
+    frame.addDockWidget(Qt::RightDockWidgetArea, tunnels_pane_);
+    tunnels_pane_->hide();
     chat_pane_->raise();
     frame.resizeDocks({host_view_}, {200}, Qt::Horizontal);
     frame.resizeDocks({chat_pane_, button_bar_}, {100, 35}, Qt::Vertical);
@@ -68,6 +74,8 @@ void frame_docks::retranslate() {
     tracer_pane_->setWindowTitle(tr_id(ids::tiny_server_tab));
     tracer_->setAccessibleName(tr_id(ids::tiny_server_tab));
     button_bar_->setWindowTitle(tr_id(ids::button_bar_pane));
+    tunnels_pane_->setWindowTitle(tr_id(ids::tunnels_title));
+    tunnels_->retranslate();
 }
 
 // A pane reports whether it can be seen whenever that changes, also when a

@@ -1,7 +1,8 @@
 #pragma once
 // The frame's dockable panes: Host View on the left; at the bottom the chat
 // window and the Tiny Server tracer, tabbed together as the Output panes,
-// and the Button Bar below them. The chat window and the tracer are panes of
+// and the Button Bar below them; the sessions' tunnels on the right, hidden
+// until the user asks for them. The chat window and the tracer are panes of
 // their own, so either tab can be pulled out into a floating window and
 // docked back, and the saved layout keeps where each one is.
 
@@ -13,6 +14,7 @@ class CButtonBar;
 class CChatWindow;
 class CHostView;
 class CLogCtrl;
+class CTunnelsPane;
 class frame_commands;
 class param_store;
 
@@ -26,6 +28,7 @@ class frame_docks {
     QDockWidget& chat_pane() { return *chat_pane_; }
     QDockWidget& tracer_pane() { return *tracer_pane_; }
     QDockWidget& button_bar_pane() { return *button_bar_; }
+    QDockWidget& tunnels_pane() { return *tunnels_pane_; }
 
     CChatWindow& chat() { return *chat_; }
     // Where the Tiny Servers write their log lines, from any thread.
@@ -44,9 +47,11 @@ class frame_docks {
     CChatWindow* chat_;
     CLogCtrl* tracer_;
     CButtonBar* bar_;
+    CTunnelsPane* tunnels_;
     QDockWidget* chat_pane_;
     QDockWidget* tracer_pane_;
     QDockWidget* button_bar_;
+    QDockWidget* tunnels_pane_;
 };
 
 // Makes the command `id` the show-and-hide switch of `pane`: checked while the user

@@ -34,11 +34,11 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
               ID_TRANSFER_SEND_YMODEM, ID_TRANSFER_RECEIVE_YMODEM, separator,
               ID_TRANSFER_SEND_XMODEM, ID_TRANSFER_SEND_XMODEM_1K, ID_TRANSFER_RECEIVE_XMODEM});
     make_pane_menu();
-    QMenu* view =
-        make(ids::menu_view,
-             {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_HOSTVIEW,
-              ID_VIEW_CHAT_WINDOW, ID_VIEW_TRACER, separator, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,
-              ID_VIEW_ZOOM_RESET, ID_VIEW_FULL_SCREEN, separator, looks_menu});
+    QMenu* view = make(ids::menu_view,
+                       {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_HOSTVIEW,
+                        ID_VIEW_CHAT_WINDOW, ID_VIEW_TRACER, ID_VIEW_TUNNELS, separator,
+                        ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET, ID_VIEW_FULL_SCREEN,
+                        separator, looks_menu});
     QMenu* help = make(ids::menu_help, {ID_APP_ABOUT});
 
     no_session_form_ = {

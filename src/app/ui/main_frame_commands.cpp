@@ -57,6 +57,7 @@ void CMainFrame::bind_view_commands() {
     bind_pane_toggle(commands_, ID_VIEW_HOSTVIEW, docks_.host_view_pane());
     bind_pane_toggle(commands_, ID_VIEW_CHAT_WINDOW, docks_.chat_pane());
     bind_pane_toggle(commands_, ID_VIEW_TRACER, docks_.tracer_pane());
+    bind_pane_toggle(commands_, ID_VIEW_TUNNELS, docks_.tunnels_pane());
     QAction& status_bar = commands_[ID_VIEW_STATUS_BAR];
     status_bar.setCheckable(true);
     status_bar.setChecked(true);

@@ -49,6 +49,7 @@ constexpr int command_list[] = {
     ID_VIEW_STATUS_BAR,
     ID_VIEW_CHAT_WINDOW,
     ID_VIEW_TRACER,
+    ID_VIEW_TUNNELS,
     ID_VIEW_HOSTVIEW,
     ID_VIEW_CUSTOMIZE,
     ID_VIEW_APPLOOK_SYSTEM,

@@ -7,6 +7,7 @@
 #include "session/ui/com_port_combo_box.h"
 #include "session/ui/private_key_field.h"
 #include "session/ui/serial_line_combo_boxes.h"
+#include "session/ui/tunnel_list.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -42,6 +43,7 @@ CHostPropertySheet::CHostPropertySheet(host_record host, QWidget* parent)
     setPage(telnet_page, new CTelnetPropertyPage(host_, this));
     setPage(serial_page, new CSerialPropertyPage(host_, this));
     setPage(hostname_page, new CHostnamePropertyPage(host_, this));
+    setPage(tunnels_page, new CTunnelsPropertyPage(host_, this));
     setStartId(protocol_page);
 }
 
@@ -114,6 +116,23 @@ void CSsh2PropertyPage::store() {
     ssh2.jump_host = jump_host_->text().trimmed().toStdString();
     host_.view_kind = explorer_->isChecked() ? view_explorer : view_terminal;
     emit completeChanged();
+}
+
+int CSsh2PropertyPage::nextId() const {
+    return host_.view_kind == view_explorer ? CHostPropertySheet::hostname_page
+                                            : CHostPropertySheet::tunnels_page;
+}
+
+CTunnelsPropertyPage::CTunnelsPropertyPage(host_record& host, QWidget* parent)
+    : QWizardPage(parent), host_(host), tunnels_(new CTunnelList(this)) {
+    set_header(*this, ids::tunnels_title, ids::wizard_tunnels_sub);
+    (new QVBoxLayout(this))->addWidget(tunnels_);
+    connect(tunnels_, &CTunnelList::changed, this,
+            [this] { host_.connection.ssh2.forwards = tunnels_->rules(); });
+}
+
+void CTunnelsPropertyPage::initializePage() {
+    tunnels_->set_rules(host_.connection.ssh2.forwards);
 }
 
 bool CSsh2PropertyPage::isComplete() const {

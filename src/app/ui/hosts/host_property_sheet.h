@@ -1,5 +1,6 @@
 #pragma once
-// The new-host wizard: the protocol, its parameters, then the host's name.
+// The new-host wizard: the protocol, its parameters (for an SSH2 terminal
+// also its forwarded ports), then the host's name.
 // Every page writes into one record as the user types, and shows the
 // record's current values when it is entered.
 
@@ -25,6 +26,7 @@ class CHostPropertySheet : public QWizard {
         telnet_page = 2,
         serial_page = 3,
         hostname_page = 4,
+        tunnels_page = 5,
     };
 
     explicit CHostPropertySheet(host_record host, QWidget* parent = nullptr);
@@ -57,7 +59,8 @@ class CSsh2PropertyPage : public QWizardPage {
     CSsh2PropertyPage(host_record& host, QWidget* parent = nullptr);
     void initializePage() override;
     bool isComplete() const override;
-    int nextId() const override { return CHostPropertySheet::hostname_page; }
+    // An explorer forwards no ports and skips the Tunnels page.
+    int nextId() const override;
 
     QLineEdit& hostname() { return *hostname_; }
     QLineEdit& port() { return *port_; }
@@ -76,6 +79,22 @@ class CSsh2PropertyPage : public QWizardPage {
     CPrivateKeyField* private_key_;
     QLineEdit* jump_host_;
     QCheckBox* explorer_;
+};
+
+class CTunnelList;
+
+class CTunnelsPropertyPage : public QWizardPage {
+    Q_OBJECT
+  public:
+    CTunnelsPropertyPage(host_record& host, QWidget* parent = nullptr);
+    void initializePage() override;
+    int nextId() const override { return CHostPropertySheet::hostname_page; }
+
+    CTunnelList& tunnels() { return *tunnels_; }
+
+  private:
+    host_record& host_;
+    CTunnelList* tunnels_;
 };
 
 class CTelnetPropertyPage : public QWizardPage {

@@ -5,6 +5,7 @@
 #include "session_appearance_dlg.h"
 #include "session_highlight_dlg.h"
 #include "session_terminal_dlg.h"
+#include "session_tunnels_dlg.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -35,6 +36,10 @@ CSessionOptionsDlg::CSessionOptionsDlg(param_store& store, const host_record& ho
         return item;
     };
     QTreeWidgetItem* first = add(connection_, nullptr);
+    if (host_.connection.kind == kind_ssh2) {
+        tunnels_ = new CSessionTunnelsDlg(host_, this);
+        add(tunnels_, nullptr);
+    }
     QTreeWidgetItem* terminal = add(terminal_, nullptr);
     add(appearance_, terminal);
     add(highlighting_, terminal);
@@ -57,16 +62,20 @@ CSessionOptionsDlg::CSessionOptionsDlg(param_store& store, const host_record& ho
     layout->addWidget(buttons);
 }
 
+std::vector<COptDialog*> CSessionOptionsDlg::pages() const {
+    std::vector<COptDialog*> all{connection_, terminal_, appearance_, highlighting_};
+    if (tunnels_) all.push_back(tunnels_);
+    return all;
+}
+
 void CSessionOptionsDlg::set_error_reporter(const std::function<void(const QString&)>& report) {
-    for (COptDialog* page :
-         std::initializer_list<COptDialog*>{connection_, terminal_, appearance_, highlighting_})
+    for (COptDialog* page : pages())
         page->set_error_reporter(report);
 }
 
 // A page that refuses keeps the dialog open with the user's input as it is.
 void CSessionOptionsDlg::accept() {
-    for (COptDialog* page :
-         std::initializer_list<COptDialog*>{connection_, terminal_, appearance_, highlighting_}) {
+    for (COptDialog* page : pages()) {
         if (!page->validate_options()) return;
         page->write_options();
     }

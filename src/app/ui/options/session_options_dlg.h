@@ -1,12 +1,14 @@
 #pragma once
-// "Session Options": a session's own settings on four pages, Connection,
-// Terminal with its Appearance and Highlighting, edited on a copy of the
-// session's host record. While the session is connected its connection cannot be changed.
+// "Session Options": a session's own settings, edited on a copy of the
+// session's host record: Connection, for an SSH2 host its Tunnels, and
+// Terminal with its Appearance and Highlighting. While the session is
+// connected its connection cannot be changed.
 
 #include "session/host_record.h"
 
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 class QStackedWidget;
 class QTreeWidget;
@@ -14,6 +16,7 @@ class CConnectionDlg;
 class CSessionTerminalAppearanceDlg;
 class CSessionHighlightDlg;
 class CSessionTerminalDlg;
+class CSessionTunnelsDlg;
 class COptDialog;
 class param_store;
 
@@ -34,10 +37,14 @@ class CSessionOptionsDlg : public QDialog {
     CSessionTerminalDlg& terminal() { return *terminal_; }
     CSessionTerminalAppearanceDlg& appearance() { return *appearance_; }
     CSessionHighlightDlg& highlighting() { return *highlighting_; }
+    // Null for hosts of other protocols.
+    CSessionTunnelsDlg* tunnels() { return tunnels_; }
 
     void accept() override;
 
   private:
+    std::vector<COptDialog*> pages() const;
+
     host_record host_;
     QTreeWidget* tree_;
     QStackedWidget* pages_;
@@ -45,4 +52,5 @@ class CSessionOptionsDlg : public QDialog {
     CSessionTerminalDlg* terminal_;
     CSessionTerminalAppearanceDlg* appearance_;
     CSessionHighlightDlg* highlighting_;
+    CSessionTunnelsDlg* tunnels_ = nullptr;
 };
