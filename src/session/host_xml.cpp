@@ -103,6 +103,10 @@ constexpr field_list terminal_fields{
           unless_default<key_mode, key_mode_name>{key_mode::xterm, {}}),
     field("AltSendsEscape", &terminal_settings::alt_sends_escape,
           unless_default<bool, boolean>{true, {}}),
+    field("KeepHostTitle", &terminal_settings::keep_host_title,
+          unless_default<bool, boolean>{false, {}}),
+    field("ClipboardWrite", &terminal_settings::clipboard_writes,
+          unless_default<bool, boolean>{false, {}}),
 };
 
 std::string protocol_name_of(const host_record& host) {

@@ -616,3 +616,34 @@ void terminal_screen::clear_scrollback() {
     for (int r = 0; r < rows_; ++r)
         clear_line(get_line(r));
 }
+
+// --- hyperlinks ----------------------------------------------------------------
+
+void terminal_screen::open_link(std::string_view uri, std::string_view key) {
+    if (uri.empty()) {
+        attributes.link = 0;
+        return;
+    }
+    if (host.links.worth_collecting()) host.links.keep_only(links_in_use());
+    attributes.link = host.links.open(uri, key);
+}
+
+const std::string& terminal_screen::link_at(int line, int col) {
+    static const std::string none;
+    if (line < 0 || line >= stored_lines() || col < 0 || col >= cols_) return none;
+    const terminal_line& l = get_line(ring_index(line));
+    return col < l.width ? host.links.uri(l.cells[col].attributes.link) : none;
+}
+
+// Ids still on a stored line, in the pen or in a saved cursor.
+std::vector<bool> terminal_screen::links_in_use() {
+    std::vector<bool> used(link_table::max_links + 1);
+    for (const auto& line : lines_) {
+        if (!line) continue;
+        for (int c = 0; c < line->clean_from; ++c)
+            used[line->cells[c].attributes.link] = true;
+    }
+    for (const cell_attributes* a : {&attributes, &saved_main_.attributes, &saved_alt_.attributes})
+        used[a->link] = true;
+    return used;
+}

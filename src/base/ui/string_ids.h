@@ -650,6 +650,12 @@ enum : int {
     transfer_busy,
     common_zmodem_autostart,
     common_transfer_folder,
+
+    // What a host may do through the strings it sends: titles, links, the
+    // clipboard and the current folder.
+    keep_host_title = 77000,
+    clipboard_writes,
+    link_refused,
 };
 
 } // namespace ids
