@@ -43,6 +43,20 @@ int terminal_screen::region_height() const {
 
 // --- writing ----------------------------------------------------------------
 
+namespace {
+
+// Field by field: a whole cell built as a temporary is written to the
+// stack and read back at every cell, which stalls the loops that write runs.
+inline void write_cell(terminal_cell& cell, char32_t ch, const cell_attributes& a,
+                       std::uint8_t kind) {
+    cell.ch = ch;
+    cell.attributes = a;
+    cell.kind = kind;
+    cell.marks = 0;
+}
+
+} // namespace
+
 void terminal_screen::wrap_if_pending() {
     if (cursor_col_ < cols_) return;
     if (modes.autowrap) {
@@ -94,10 +108,10 @@ void terminal_screen::put_char(char32_t ch, int width) {
     split_wide(line, cursor_col_ + width);
     terminal_cell* cell = line.touch(cursor_col_ + width) + cursor_col_;
     if (width == 1) {
-        *cell = {ch, attributes, cell_narrow, 0};
+        write_cell(*cell, ch, attributes, cell_narrow);
     } else {
-        cell[0] = {ch, attributes, cell_wide, 0};
-        cell[1] = {0, attributes, cell_continuation, 0};
+        write_cell(cell[0], ch, attributes, cell_wide);
+        write_cell(cell[1], 0, attributes, cell_continuation);
     }
     cursor_col_ += width;
 }
@@ -139,10 +153,10 @@ std::size_t terminal_screen::put_plain(const char16_t* chars, std::size_t i, std
         if ((ch >= 0xD800 && ch < 0xE000) || width == 0 || col + width > cols_) break;
         if (col == cursor_col_) split_wide(line, col); // only once something is written
         if (width == 1) {
-            cells[col] = {ch, a, cell_narrow, 0};
+            write_cell(cells[col], ch, a, cell_narrow);
         } else {
-            cells[col] = {ch, a, cell_wide, 0};
-            cells[col + 1] = {0, a, cell_continuation, 0};
+            write_cell(cells[col], ch, a, cell_wide);
+            write_cell(cells[col + 1], 0, a, cell_continuation);
         }
         col += width;
     }
@@ -202,14 +216,10 @@ void terminal_screen::put_ascii(const char* chars, std::size_t count) {
         split_wide(line, cursor_col_);
         split_wide(line, end);
         terminal_cell* cell = line.touch(end) + cursor_col_;
-        const cell_attributes a = attributes; // a local the compiler can keep in registers
-        if (plain) {
-            for (std::size_t k = 0; k < n; ++k)
-                cell[k] = {static_cast<unsigned char>(chars[i + k]), a, cell_narrow, 0};
-        } else {
-            for (std::size_t k = 0; k < n; ++k)
-                cell[k] = {translate_char(static_cast<unsigned char>(chars[i + k])), a, cell_narrow,
-                           0};
+        const cell_attributes a = attributes;
+        for (std::size_t k = 0; k < n; ++k) {
+            const char16_t ch = static_cast<unsigned char>(chars[i + k]);
+            write_cell(cell[k], plain ? ch : translate_char(ch), a, cell_narrow);
         }
         cursor_col_ = end;
         i += n;
