@@ -17,13 +17,12 @@ struct host_state {
     static constexpr std::size_t max_title = 1024; // bytes of UTF-8
 
     // What changed since the window last looked (bits of `changes`).
-    enum change : unsigned { title_change = 1, folder_change = 2, color_change = 4 };
+    enum change : unsigned { title_change = 1, color_change = 2 };
 
     std::string title; // OSC 0, 1 and 2; empty: the host set none
     std::vector<std::string> title_stack;
-    // The shell's current folder (OSC 7): a path, and the host name the URL gave.
+    // The shell's current folder (OSC 7), a path.
     std::string folder;
-    std::string folder_host;
     // OSC 52 writes are taken only when the session allows them.
     bool clipboard_writes = false;
     std::optional<std::string> clipboard; // text for the window to put on the clipboard

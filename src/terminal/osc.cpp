@@ -97,8 +97,6 @@ void set_folder(host_state& host, std::string_view url) {
     const std::optional<std::string> path = percent_decoded(url.substr(slash));
     if (!path || path->size() > 4096) return;
     host.folder = *path;
-    host.folder_host = name;
-    host.changes |= host_state::folder_change;
 }
 
 // OSC 8: "params;uri"; the params are "key=value" pairs split by ':', of

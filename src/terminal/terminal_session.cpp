@@ -52,7 +52,6 @@ bool terminal_session::note_change(int stored_before, int reverse_before) {
     pending_.scroll_to_bottom = true;
     host_state& host = screen_.host;
     pending_.title_changed |= (host.changes & host_state::title_change) != 0;
-    pending_.folder_changed |= (host.changes & host_state::folder_change) != 0;
     pending_.colors_changed |= (host.changes & host_state::color_change) != 0;
     host.changes = 0;
     if (host.clipboard) pending_.clipboard = std::move(host.clipboard);

@@ -37,7 +37,6 @@ struct terminal_update {
     bool scroll_to_bottom = false; // every interpreted chunk brings the view to the bottom
     bool reverse_changed = false;  // DECSCNM changed: re-apply the appearance
     bool title_changed = false;    // OSC 0/1/2 or the title stack
-    bool folder_changed = false;   // OSC 7
     bool colors_changed = false;   // OSC 4, 10, 11, 104, ... or RIS
     std::optional<std::string> clipboard; // an OSC 52 write the session allows
 };
