@@ -2850,6 +2850,26 @@ or choose a port above 1023.</translation>
         <translation>Show the window over the whole screen</translation>
     </message>
     <message>
+        <source>Keep the host name in the tab title</source>
+        <translation>Keep the host name in the tab title</translation>
+    </message>
+    <message>
+        <source>Allow the host to write to the clipboard</source>
+        <translation>Allow the host to write to the clipboard</translation>
+    </message>
+    <message>
+        <source>Only http, https, mailto and file links are opened: %s</source>
+        <translation>Only http, https, mailto and file links are opened: %s</translation>
+    </message>
+    <message>
+        <source>Open &amp;Current Folder</source>
+        <translation>Open &amp;Current Folder</translation>
+    </message>
+    <message>
+        <source>Open a file explorer at the folder the shell is in</source>
+        <translation>Open a file explorer at the folder the shell is in</translation>
+    </message>
+    <message>
         <source>Send &amp;XMODEM...</source>
         <translation>Send &amp;XMODEM...</translation>
     </message>

@@ -2850,6 +2850,26 @@ or choose a port above 1023.</source>
         <translation>让窗口占满整个屏幕</translation>
     </message>
     <message>
+        <source>Keep the host name in the tab title</source>
+        <translation>标签标题保持显示主机名</translation>
+    </message>
+    <message>
+        <source>Allow the host to write to the clipboard</source>
+        <translation>允许主机写入剪贴板</translation>
+    </message>
+    <message>
+        <source>Only http, https, mailto and file links are opened: %s</source>
+        <translation>只打开 http、https、mailto 和 file 链接: %s</translation>
+    </message>
+    <message>
+        <source>Open &amp;Current Folder</source>
+        <translation>打开当前文件夹(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Open a file explorer at the folder the shell is in</source>
+        <translation>在 shell 所在的文件夹打开文件浏览器</translation>
+    </message>
+    <message>
         <source>Send &amp;XMODEM...</source>
         <translation>发送 &amp;XMODEM...</translation>
     </message>

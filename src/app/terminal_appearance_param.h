@@ -28,5 +28,5 @@ class terminal_appearance_param : public parameter {
     int cursor_type = 2;       // 0 vertical bar, 1 horizontal bar, 2 block
     int cursor_interval = 500; // blink interval, ms
     std::string default_color_scheme = "Tango";
-    std::string default_console_type = "xterm";
+    std::string default_console_type = "xterm-256color";
 };

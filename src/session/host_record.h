@@ -22,6 +22,9 @@ struct host_record {
     // The "Protocol" text of a host whose protocol this program does not know
     // (kind_unknown), so that saving writes it back unchanged.
     std::string protocol_name;
+    // Where an explorer tab starts instead of the login folder (the folder
+    // a terminal's shell reported); never stored.
+    std::string start_folder;
 };
 
 // A record with a fresh uuid and the defaults of every block.

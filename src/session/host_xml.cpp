@@ -129,6 +129,10 @@ constexpr field_list terminal_fields{
     field("AltSendsEscape", &terminal_settings::alt_sends_escape,
           unless_default<bool, boolean>{true, {}}),
     field("Highlighting", &terminal_settings::highlights, highlight_element{}),
+    field("KeepHostTitle", &terminal_settings::keep_host_title,
+          unless_default<bool, boolean>{false, {}}),
+    field("ClipboardWrite", &terminal_settings::clipboard_writes,
+          unless_default<bool, boolean>{false, {}}),
 };
 
 std::string protocol_name_of(const host_record& host) {

@@ -1,5 +1,6 @@
 #include "ssh2.h"
 
+#include "locale_environment.h"
 #include "platform/message_target.h"
 #include "platform/messages.h"
 #include "ssh2_channel_io.h"
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstring>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -196,9 +198,14 @@ bool ssh2::peer_silent() const {
 }
 
 // The pty starts at 80 by 24; the worker's first set_size sends the real size.
+// The locale goes first, as OpenSSH's SendEnv sends it; a server that does
+// not accept a variable refuses it, and the shell starts without it.
 bool ssh2::open_shell() {
     channel_ = open_channel(session_.get());
     if (!channel_) return false;
+    for (const auto& [name, value] : locale_environment(environ))
+        libssh2_channel_setenv_ex(channel_.get(), name.data(), static_cast<unsigned>(name.size()),
+                                  value.data(), static_cast<unsigned>(value.size()));
     const std::string& type = setup_.terminal_type;
     return libssh2_channel_request_pty_ex(channel_.get(), type.data(),
                                           static_cast<unsigned>(type.size()), nullptr, 0, 80, 24, 0,

@@ -1,4 +1,4 @@
-// DCS, SOS, PM and APC strings: consumed up to their end however the chunks
+// DCS, OSC, SOS, PM and APC strings: consumed up to their end however the chunks
 // cut them, kept up to string_limit bytes, and DCS requests answered.
 #include "reports.h"
 #include "terminal_screen.h"
@@ -26,7 +26,8 @@ std::size_t vt_parser::begin_string(string_kind kind) {
 
 const char* vt_parser::continue_string(const char* p, const char* end) {
     const char* stop = std::find_if(p, end, ends_string);
-    const auto room = string_limit - string_data_.size();
+    const std::size_t limit = string_ == string_kind::os_command ? osc_limit : string_limit;
+    const auto room = limit - std::min(limit, string_data_.size());
     const auto length = static_cast<std::size_t>(stop - p);
     string_data_.append(p, std::min(length, room));
     string_overflow_ |= length > room;
@@ -37,17 +38,24 @@ const char* vt_parser::continue_string(const char* p, const char* end) {
             keep_carry(stop, end);
             return end;
         }
-        finish_string();
-        return stop[1] == '\\' ? stop + 2 : stop;
-    case '\a': finish_string(); return stop + 1;
+        if (stop[1] != '\\') {
+            finish_string({});
+            return stop;
+        }
+        finish_string("\x1b\\");
+        return stop + 2;
+    case '\a': finish_string("\a"); return stop + 1;
     default: // CAN, SUB
         string_ = string_kind::none;
         return stop + 1;
     }
 }
 
-void vt_parser::finish_string() {
+void vt_parser::finish_string(std::string_view terminator) {
     if (string_ == string_kind::device_control && !string_overflow_) device_control(string_data_);
+    // An OSC string counts only when it ended properly.
+    if (string_ == string_kind::os_command && !string_overflow_ && !terminator.empty())
+        os_command(string_data_, terminator);
     string_ = string_kind::none;
     string_data_.clear();
 }

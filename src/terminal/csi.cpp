@@ -75,15 +75,9 @@ void set_cursor_style(terminal_screen& screen, const csi_params& s) {
 }
 
 // DECSTR; the same final byte with other intermediates sets modes of
-// terminals this is not (DECSCL, DECRQM and the like).
+// terminals this is not (DECSCL and the like).
 void soft_reset(terminal_screen& screen, const csi_params& s) {
     if (s.intermediate() == '!' && s.marker() == 0) screen.soft_reset();
-}
-
-void select_graphic_rendition(terminal_screen& screen, const csi_params& s) {
-    cell_attributes a = screen.current_attributes();
-    apply_sgr(a, s);
-    screen.set_attributes(a);
 }
 
 // Sequences that share their final byte with a command we have, told apart
@@ -132,39 +126,53 @@ void vt_parser::dispatch_csi(const csi_params& s) {
     if (is_unsupported_variant(s)) return;
     terminal_screen& t = screen_;
     switch (s.final_byte()) {
-    case '@': t.insert_chars(s.n(1)); break;         // ICH
-    case 'A': t.cursor_up(s.n(1)); break;            // CUU
-    case 'B': t.cursor_down(s.n(1)); break;          // CUD
-    case 'C': t.cursor_forward(s.n(1)); break;       // CUF
-    case 'D': t.cursor_back(s.n(1)); break;          // CUB
-    case 'E': next_line(t, s.n(1)); break;           // CNL
-    case 'F': previous_line(t, s.n(1)); break;       // CPL
-    case 'G': t.set_column(s.n(1)); break;           // CHA
-    case 'H': move_to(t, s.pair(1)); break;          // CUP
-    case 'I': t.tab_forward(s.n(1)); break;          // CHT
-    case 'J': t.erase_display(s.n(0)); break;        // ED, DECSED
-    case 'K': t.erase_line(s.n(0)); break;           // EL, DECSEL
-    case 'L': t.insert_lines(s.n(1)); break;         // IL
-    case 'M': t.delete_lines(s.n(1)); break;         // DL
-    case 'P': t.delete_chars(s.n(1)); break;         // DCH
-    case 'X': t.erase_chars(s.n(1)); break;          // ECH
-    case 'Z': t.tab_backward(s.n(1)); break;         // CBT
-    case '`': t.set_column(s.n(1)); break;           // HPA
-    case 'a': t.cursor_forward(s.n(1)); break;       // HPR
-    case 'b': repeat_last_char(s.n(1)); break;       // REP
-    case 'c': reply(device_attributes(s)); break;    // DA
-    case 'd': t.set_row_absolute(s.n(1)); break;     // VPA
-    case 'e': t.cursor_down(s.n(1)); break;          // VPR
-    case 'f': move_to(t, s.pair(1)); break;          // HVP
-    case 'g': t.clear_tab_stop(s.n(0)); break;       // TBC
-    case 'h': set_modes(t, s, true); break;          // SM, DECSET
-    case 'l': set_modes(t, s, false); break;         // RM, DECRST
-    case 'm': select_graphic_rendition(t, s); break; // SGR
-    case 'n': reply(device_status(t, s)); break;     // DSR
-    case 'p': soft_reset(t, s); break;               // DECSTR
-    case 'q': set_cursor_style(t, s); break;         // DECSCUSR
-    case 'r': set_margins(t, s.pair(0)); break;      // DECSTBM
-    case 'x': reply(terminal_parameters(s)); break;  // DECREQTPARM
-    default: break;                                  // scrolling, window operations: no effect
+    case '@': t.insert_chars(s.n(1)); break;      // ICH
+    case 'A': t.cursor_up(s.n(1)); break;         // CUU
+    case 'B': t.cursor_down(s.n(1)); break;       // CUD
+    case 'C': t.cursor_forward(s.n(1)); break;    // CUF
+    case 'D': t.cursor_back(s.n(1)); break;       // CUB
+    case 'E': next_line(t, s.n(1)); break;        // CNL
+    case 'F': previous_line(t, s.n(1)); break;    // CPL
+    case 'G': t.set_column(s.n(1)); break;        // CHA
+    case 'H': move_to(t, s.pair(1)); break;       // CUP
+    case 'I': t.tab_forward(s.n(1)); break;       // CHT
+    case 'J': t.erase_display(s.n(0)); break;     // ED, DECSED
+    case 'K': t.erase_line(s.n(0)); break;        // EL, DECSEL
+    case 'L': t.insert_lines(s.n(1)); break;      // IL
+    case 'M': t.delete_lines(s.n(1)); break;      // DL
+    case 'P': t.delete_chars(s.n(1)); break;      // DCH
+    case 'X': t.erase_chars(s.n(1)); break;       // ECH
+    case 'Z': t.tab_backward(s.n(1)); break;      // CBT
+    case '`': t.set_column(s.n(1)); break;        // HPA
+    case 'a': t.cursor_forward(s.n(1)); break;    // HPR
+    case 'b': repeat_last_char(s.n(1)); break;    // REP
+    case 'c': reply(device_attributes(s)); break; // DA
+    case 'd': t.set_row_absolute(s.n(1)); break;  // VPA
+    case 'e': t.cursor_down(s.n(1)); break;       // VPR
+    case 'f': move_to(t, s.pair(1)); break;       // HVP
+    case 'g': t.clear_tab_stop(s.n(0)); break;    // TBC
+    case 'h': set_modes(t, s, true); break;       // SM, DECSET
+    case 'l': set_modes(t, s, false); break;      // RM, DECRST
+    case 'm': select_graphic_rendition(s); break; // SGR
+    case 'n': reply(device_status(t, s)); break;  // DSR
+    case 'p':
+        if (s.intermediate() == '$')
+            reply(mode_report(t, s)); // DECRQM
+        else
+            soft_reset(t, s); // DECSTR
+        break;
+    case 'q': set_cursor_style(t, s); break;    // DECSCUSR
+    case 'r': set_margins(t, s.pair(0)); break; // DECSTBM
+    case 't': window_operation(s); break;
+    case 'x': reply(terminal_parameters(s)); break; // DECREQTPARM
+    default: break;                                 // scrolling: no effect
     }
+}
+
+// SGR 0 resets the rendition, not the link the host opened around the text.
+void vt_parser::select_graphic_rendition(const csi_params& s) {
+    cell_attributes a = screen_.current_attributes();
+    apply_sgr(a, s);
+    a.link = screen_.current_attributes().link;
+    screen_.set_attributes(a);
 }

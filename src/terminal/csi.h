@@ -63,6 +63,9 @@ struct csi_params {
 // SM / RM: each number of the list goes to the DEC table after "?", else to
 // the ANSI table.
 void set_modes(terminal_screen& screen, const csi_params& s, bool set);
+// DECRQM: how the mode named by `s` (DEC after "?", else ANSI) is set:
+// 1 set, 2 reset, 0 a mode this terminal does not know.
+int mode_setting(const terminal_screen& screen, const csi_params& s);
 
 // Applies SGR to `attributes`.
 void apply_sgr(cell_attributes& attributes, const csi_params& s);

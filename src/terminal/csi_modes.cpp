@@ -2,6 +2,8 @@
 #include "csi.h"
 #include "terminal_screen.h"
 
+#include <optional>
+
 namespace {
 
 void set_ansi_mode(terminal_screen& screen, unsigned mode, bool set) {
@@ -48,16 +50,63 @@ void set_dec_mode(terminal_screen& screen, unsigned mode, bool set) {
     case 1005: m.mouse_encoding = mouse_value(set, mouse_format::utf8); break;
     case 1006: m.mouse_encoding = mouse_value(set, mouse_format::sgr); break;
     case 1015: m.mouse_encoding = mouse_value(set, mouse_format::urxvt); break;
+    case 1004: m.focus_events = set; break;
     case 1046: m.alt_allowed = set; break;
     case 1048: screen.save_cursor_mode(set); break;
     case 1049: alternate_screen_with_cursor(screen, set); break;
     case 47:
     case 1047: screen.switch_screen(set); break;
-    default: break; // cursor visibility, bracketed paste and the like
+    case 2004: m.bracketed_paste = set; break;
+    case 2026: m.synchronized_output = set; break;
+    default: break; // cursor blinking and the like
+    }
+}
+
+// Whether a DEC mode is on; nullopt for a mode this terminal does not know.
+std::optional<bool> dec_mode(const terminal_screen& screen, unsigned mode) {
+    const terminal_modes& m = screen.modes;
+    switch (mode) {
+    case 1: return m.cursor_keys_app;
+    case 2: return !m.vt52_mode;
+    case 3: return screen.cols() == 132;
+    case 5: return m.reverse_video == 1;
+    case 6: return m.origin_mode;
+    case 7: return m.autowrap;
+    case 9: return m.mouse_mode == mouse_tracking::x10;
+    case 25: return m.cursor_visible;
+    case 47:
+    case 1047:
+    case 1049: return screen.on_alternate_screen();
+    case 1000: return m.mouse_mode == mouse_tracking::normal;
+    case 1002: return m.mouse_mode == mouse_tracking::button_event;
+    case 1003: return m.mouse_mode == mouse_tracking::any_event;
+    case 1004: return m.focus_events;
+    case 1005: return m.mouse_encoding == mouse_format::utf8;
+    case 1006: return m.mouse_encoding == mouse_format::sgr;
+    case 1015: return m.mouse_encoding == mouse_format::urxvt;
+    case 1046: return m.alt_allowed;
+    case 2004: return m.bracketed_paste;
+    case 2026: return m.synchronized_output;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<bool> ansi_mode(const terminal_screen& screen, unsigned mode) {
+    switch (mode) {
+    case 4: return screen.modes.insert_mode;
+    case 20: return screen.modes.newline_mode;
+    default: return std::nullopt;
     }
 }
 
 } // namespace
+
+int mode_setting(const terminal_screen& screen, const csi_params& s) {
+    const bool dec = s.marker() == '?';
+    const auto mode = static_cast<unsigned>(s.n(0));
+    const std::optional<bool> on = dec ? dec_mode(screen, mode) : ansi_mode(screen, mode);
+    return on ? (*on ? 1 : 2) : 0;
+}
 
 void set_modes(terminal_screen& screen, const csi_params& s, bool set) {
     const char marker = s.marker();

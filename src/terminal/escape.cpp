@@ -1,5 +1,4 @@
-// Escape sequences: the ANSI and VT52 sets, character-set designation and
-// OSC strings.
+// Escape sequences: the ANSI and VT52 sets and character-set designation.
 #include "charsets.h"
 #include "reports.h"
 #include "terminal_screen.h"
@@ -27,7 +26,7 @@ std::size_t vt_parser::parse_sequence(const char* p, const char* end) {
     if (end - p < 2) return incomplete;
     switch (p[1]) {
     case '[': return parse_csi(p, 2, end);
-    case ']': return parse_osc(p, end);
+    case ']': return begin_string(string_kind::os_command);
     case 'E': next_line(screen_); return 2;
     case 'M': screen_.reverse_index(); return 2;
     case 'P': return begin_string(string_kind::device_control);
@@ -122,20 +121,6 @@ std::size_t vt_parser::parse_escape(const char* p, const char* end) {
     case '+': designate(3, p[2]); return 3;
     default: return 3;
     }
-}
-
-// Titles are not set, so the string is only skipped, up to BEL; ST does not
-// end it.
-// An OSC string ends at BEL or at ST (ESC \); any other ESC breaks it off
-// and begins the next sequence, as in xterm, so an unfinished string never
-// swallows the output after it.
-std::size_t vt_parser::parse_osc(const char* p, const char* end) {
-    const char* const stop =
-        std::find_if(p + 2, end, [](char c) { return c == '\a' || c == '\x1b'; });
-    if (stop == end) return incomplete;
-    if (*stop == '\a') return static_cast<std::size_t>(stop + 1 - p);
-    if (stop + 1 == end) return incomplete;
-    return static_cast<std::size_t>(stop - p) + (stop[1] == '\\' ? 2 : 0);
 }
 
 void vt_parser::full_reset() {

@@ -162,12 +162,17 @@ bool typable(char32_t c) {
            !(c >= 0xD800 && c < 0xE000);
 }
 
+// "xterm-256color" is xterm with more colours; its keys are xterm's.
+bool is_xterm(std::string_view console_type) {
+    return console_type.starts_with("xterm");
+}
+
 // The unmodified bytes of an arrow, Home, End or Page key; empty when the
 // console type has no such key.
 std::string_view cursor_key_sequence(terminal_key key, const terminal_modes& modes,
                                      std::string_view console_type) {
     const cursor_row* row = find_row(arrow_keys, key);
-    if (!row && console_type == "xterm") row = find_row(xterm_cursor_keys, key);
+    if (!row && is_xterm(console_type)) row = find_row(xterm_cursor_keys, key);
     if (!row && console_type == "linux") row = find_row(linux_cursor_keys, key);
     if (!row) return {};
     if (modes.vt52_mode && !row->vt52.empty()) return row->vt52;
@@ -190,7 +195,7 @@ std::optional<std::string> modifiable_bytes(const modifiable_row& row, const key
                                             std::string_view console_type) {
     const int modifiers = modifier_parameter(event);
     // Only xterm reads modifiers; the other console types get the plain key.
-    if (modifiers > 1 && !modes.vt52_mode && console_type == "xterm")
+    if (modifiers > 1 && !modes.vt52_mode && is_xterm(console_type))
         return "\x1b[" + std::to_string(row.number) + ';' + std::to_string(modifiers) +
                row.final_byte;
     if (row.key >= f1 && row.key <= f4)

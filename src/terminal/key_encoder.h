@@ -54,7 +54,7 @@ enum class key_mode : int {
 
 // A session's key settings.
 struct key_setup {
-    std::string_view console_type = "xterm"; // "xterm", "vt100" or "linux"
+    std::string_view console_type = "xterm"; // "xterm", "xterm-256color", "vt100" or "linux"
     key_mode mode = key_mode::xterm;
     // Alt+key sends ESC and the key; when false, Alt combinations are left
     // to the menus.

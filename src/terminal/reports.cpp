@@ -78,6 +78,11 @@ std::string terminal_parameters(const csi_params& s) {
     return "\x1b[" + std::to_string(s.n(0) + 2) + ";1;1;1;1;1;0x";
 }
 
+std::string mode_report(const terminal_screen& screen, const csi_params& s) {
+    const std::string prefix = s.marker() == '?' ? "\x1b[?" : "\x1b[";
+    return prefix + std::to_string(s.n(0)) + ';' + std::to_string(mode_setting(screen, s)) + "$y";
+}
+
 std::string status_string(const terminal_screen& screen, std::string_view request,
                           int default_cursor_style) {
     std::string setting;

@@ -39,6 +39,7 @@ void terminal_screen::text_runs(int line_number, painted_row& runs) {
                         : head.attributes.flags;
         run.fg = head.attributes.fg;
         run.bg = head.attributes.bg;
+        run.link = head.attributes.link;
         c = end;
     }
     while (count > 0 && runs[count - 1].blank)

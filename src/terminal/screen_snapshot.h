@@ -23,6 +23,7 @@ struct text_run {
     std::uint16_t flags = 0;  // the reverse bit is inverted for selected runs
     color_spec fg;
     color_spec bg;
+    std::uint16_t link = 0; // the hyperlink around the run (link_table id), 0 for none
 };
 
 // A line's runs from its first column; blank runs at its end are left out.

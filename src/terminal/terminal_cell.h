@@ -41,11 +41,14 @@ enum cell_flag : std::uint16_t {
     flag_double_underline = 0x0100,
 };
 
-// All zero is the default rendition.
+// All zero is the default rendition. `link` is the hyperlink the host
+// opened around the text (an id of the screen's link_table, 0 for none):
+// it travels with the rendition so that runs end where a link does.
 struct cell_attributes {
     std::uint16_t flags = 0;
     color_spec fg;
     color_spec bg;
+    std::uint16_t link = 0;
     friend constexpr bool operator==(const cell_attributes&, const cell_attributes&) = default;
 };
 
@@ -69,7 +72,7 @@ struct terminal_cell {
     friend constexpr bool operator==(const terminal_cell&, const terminal_cell&) = default;
 };
 
-// Fixed 16-byte records: runs compare attributes by value, lines are plain
-// arrays and a cell is written with one aligned store.
-static_assert(sizeof(cell_attributes) == 10);
-static_assert(sizeof(terminal_cell) == 16);
+// Fixed 20-byte records: runs compare attributes by value and lines are
+// plain arrays.
+static_assert(sizeof(cell_attributes) == 12);
+static_assert(sizeof(terminal_cell) == 20);

@@ -33,6 +33,9 @@ struct terminal_modes {
     bool alt_allowed = true;      // mode 1046
     bool cursor_visible = true;   // DECTCEM
     int cursor_style = 0;         // DECSCUSR: 0 as the session is set, 1-6 the host's choice
+    bool focus_events = false;    // mode 1004: CSI I / CSI O when the window gains or loses focus
+    bool bracketed_paste = false; // mode 2004: pastes arrive between CSI 200 ~ and CSI 201 ~
+    bool synchronized_output = false; // mode 2026: the window paints once the update is complete
     mouse_tracking mouse_mode = mouse_tracking::off;
     mouse_format mouse_encoding = mouse_format::bytes;
 };

@@ -1,5 +1,6 @@
 // RIS, as xterm does it: everything the host can set goes back to how a
 // session starts, the visible screen is cleared, and the scrollback stays.
+// The title stays too, as the tab shows it.
 #include "terminal_screen.h"
 
 void terminal_screen::full_reset() {
@@ -11,6 +12,13 @@ void terminal_screen::full_reset() {
     margin_top_ = margin_bottom_ = -1;
     set_attributes({});
     saved_main_ = saved_alt_ = saved_cursor{};
+    if (host.colors.changed()) {
+        host.colors.reset_palette();
+        for (const int which :
+             {color_table::foreground, color_table::background, color_table::cursor})
+            host.colors.reset_special(which);
+        host.changes |= host_state::color_change;
+    }
     erase_display(2);
     set_cursor(0, 0);
 }

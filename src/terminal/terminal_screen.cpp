@@ -43,6 +43,20 @@ int terminal_screen::region_height() const {
 
 // --- writing ----------------------------------------------------------------
 
+namespace {
+
+// Field by field: a whole cell built as a temporary is written to the
+// stack and read back at every cell, which stalls the loops that write runs.
+inline void write_cell(terminal_cell& cell, char32_t ch, const cell_attributes& a,
+                       std::uint8_t kind) {
+    cell.ch = ch;
+    cell.attributes = a;
+    cell.kind = kind;
+    cell.marks = 0;
+}
+
+} // namespace
+
 void terminal_screen::wrap_if_pending() {
     if (cursor_col_ < cols_) return;
     if (modes.autowrap) {
@@ -94,10 +108,10 @@ void terminal_screen::put_char(char32_t ch, int width) {
     split_wide(line, cursor_col_ + width);
     terminal_cell* cell = line.touch(cursor_col_ + width) + cursor_col_;
     if (width == 1) {
-        *cell = {ch, attributes, cell_narrow, 0};
+        write_cell(*cell, ch, attributes, cell_narrow);
     } else {
-        cell[0] = {ch, attributes, cell_wide, 0};
-        cell[1] = {0, attributes, cell_continuation, 0};
+        write_cell(cell[0], ch, attributes, cell_wide);
+        write_cell(cell[1], 0, attributes, cell_continuation);
     }
     cursor_col_ += width;
 }
@@ -139,10 +153,10 @@ std::size_t terminal_screen::put_plain(const char16_t* chars, std::size_t i, std
         if ((ch >= 0xD800 && ch < 0xE000) || width == 0 || col + width > cols_) break;
         if (col == cursor_col_) split_wide(line, col); // only once something is written
         if (width == 1) {
-            cells[col] = {ch, a, cell_narrow, 0};
+            write_cell(cells[col], ch, a, cell_narrow);
         } else {
-            cells[col] = {ch, a, cell_wide, 0};
-            cells[col + 1] = {0, a, cell_continuation, 0};
+            write_cell(cells[col], ch, a, cell_wide);
+            write_cell(cells[col + 1], 0, a, cell_continuation);
         }
         col += width;
     }
@@ -202,14 +216,10 @@ void terminal_screen::put_ascii(const char* chars, std::size_t count) {
         split_wide(line, cursor_col_);
         split_wide(line, end);
         terminal_cell* cell = line.touch(end) + cursor_col_;
-        const cell_attributes a = attributes; // a local the compiler can keep in registers
-        if (plain) {
-            for (std::size_t k = 0; k < n; ++k)
-                cell[k] = {static_cast<unsigned char>(chars[i + k]), a, cell_narrow, 0};
-        } else {
-            for (std::size_t k = 0; k < n; ++k)
-                cell[k] = {translate_char(static_cast<unsigned char>(chars[i + k])), a, cell_narrow,
-                           0};
+        const cell_attributes a = attributes;
+        for (std::size_t k = 0; k < n; ++k) {
+            const char16_t ch = static_cast<unsigned char>(chars[i + k]);
+            write_cell(cell[k], plain ? ch : translate_char(ch), a, cell_narrow);
         }
         cursor_col_ = end;
         i += n;
@@ -615,4 +625,35 @@ void terminal_screen::clear_scrollback() {
     alt_saved_last_ = -1; // nothing is left to go back to
     for (int r = 0; r < rows_; ++r)
         clear_line(get_line(r));
+}
+
+// --- hyperlinks ----------------------------------------------------------------
+
+void terminal_screen::open_link(std::string_view uri, std::string_view key) {
+    if (uri.empty()) {
+        attributes.link = 0;
+        return;
+    }
+    if (host.links.worth_collecting()) host.links.keep_only(links_in_use());
+    attributes.link = host.links.open(uri, key);
+}
+
+const std::string& terminal_screen::link_at(int line, int col) {
+    static const std::string none;
+    if (line < 0 || line >= stored_lines() || col < 0 || col >= cols_) return none;
+    const terminal_line& l = get_line(ring_index(line));
+    return col < l.width ? host.links.uri(l.cells[col].attributes.link) : none;
+}
+
+// Ids still on a stored line, in the pen or in a saved cursor.
+std::vector<bool> terminal_screen::links_in_use() {
+    std::vector<bool> used(link_table::max_links + 1);
+    for (const auto& line : lines_) {
+        if (!line) continue;
+        for (int c = 0; c < line->clean_from; ++c)
+            used[line->cells[c].attributes.link] = true;
+    }
+    for (const cell_attributes* a : {&attributes, &saved_main_.attributes, &saved_alt_.attributes})
+        used[a->link] = true;
+    return used;
 }

@@ -8,6 +8,7 @@
 // The screen does no locking: terminal_session owns it and calls it under
 // its lock, for the parser and for the window alike.
 
+#include "host_state.h"
 #include "screen_snapshot.h"
 #include "tab_stops.h"
 #include "terminal_cell.h"
@@ -125,7 +126,12 @@ class terminal_screen {
     void restore_cursor();
     void save_cursor_mode(bool set);
     void switch_screen(bool enter);
-    void set_attributes(const cell_attributes& a) { attributes = a, erase_cell.attributes = a; }
+    // Erased cells take the rendition but never the link.
+    void set_attributes(const cell_attributes& a) {
+        attributes = a;
+        erase_cell.attributes = a;
+        erase_cell.attributes.link = 0;
+    }
     const cell_attributes& current_attributes() const { return attributes; }
     char16_t translate_char(char16_t ch) const;
     void reset_charsets(); // G0-G3 := US ASCII
@@ -170,8 +176,16 @@ class terminal_screen {
     // screen_snapshot::screen_top), with the cursor and modes, into `into`.
     void snapshot(int first_line, int count, screen_snapshot& into);
 
+    // --- hyperlinks ---------------------------------------------------------------
+    // Text written from now on links to `uri` (OSC 8); an empty `uri` ends
+    // the link. `key` is the host's id parameter.
+    void open_link(std::string_view uri, std::string_view key);
+    // The target of the link on cell `col` of line number `line`; empty for none.
+    const std::string& link_at(int line, int col);
+
     // --- state the parser switches ------------------------------------------------
     terminal_modes modes;
+    host_state host;
     int gl_shift = 0; // 0 G0 (SI), 1 G1 (SO)
     int g[4] = {charset_ascii, charset_ascii, charset_ascii, charset_ascii};
     session_log* log = nullptr;
@@ -207,6 +221,7 @@ class terminal_screen {
     void add_mark(char32_t mark);
     void split_wide(terminal_line& line, int col);
     void fill_cells(terminal_line& line, int from, int to);
+    std::vector<bool> links_in_use();
 
     std::vector<std::unique_ptr<terminal_line>> lines_;
     int capacity_ = default_capacity;

@@ -1,6 +1,7 @@
 #include "terminal_session.h"
 
 #include "capture_path.h"
+#include "paste_bytes.h"
 #include "platform/config_folder.h"
 #include "platform/message_target.h"
 #include "platform/messages.h"
@@ -49,6 +50,12 @@ bool terminal_session::note_change(int stored_before, int reverse_before) {
         pending_.total = std::max(screen_.stored_lines(), screen_.rows());
     pending_.reverse_changed |= screen_.modes.reverse_video != reverse_before;
     pending_.scroll_to_bottom = true;
+    host_state& host = screen_.host;
+    pending_.title_changed |= (host.changes & host_state::title_change) != 0;
+    pending_.colors_changed |= (host.changes & host_state::color_change) != 0;
+    host.changes = 0;
+    if (host.clipboard) pending_.clipboard = std::move(host.clipboard);
+    host.clipboard.reset();
     return !std::exchange(update_posted_, true);
 }
 
@@ -217,4 +224,45 @@ bool terminal_session::report_mouse(const mouse_event& event) {
 void terminal_session::set_log(session_log* log) {
     std::lock_guard lock(mutex_);
     screen_.log = log;
+}
+
+bool terminal_session::paste(std::string_view text) {
+    std::lock_guard lock(mutex_);
+    return send_queue_.push(paste_bytes(text, screen_.modes.bracketed_paste));
+}
+
+void terminal_session::report_focus(bool focused) {
+    std::lock_guard lock(mutex_);
+    if (screen_.modes.focus_events) send_queue_.push(focused ? "\x1b[I" : "\x1b[O");
+}
+
+void terminal_session::set_clipboard_writes(bool allowed) {
+    std::lock_guard lock(mutex_);
+    screen_.host.clipboard_writes = allowed;
+}
+
+void terminal_session::set_scheme_colors(colorref foreground, colorref background,
+                                         const ansi_palette& palette) {
+    std::lock_guard lock(mutex_);
+    screen_.host.colors.set_scheme(foreground, background, palette);
+}
+
+color_table terminal_session::colors() {
+    std::lock_guard lock(mutex_);
+    return screen_.host.colors;
+}
+
+std::string terminal_session::title() {
+    std::lock_guard lock(mutex_);
+    return screen_.host.title;
+}
+
+std::string terminal_session::folder() {
+    std::lock_guard lock(mutex_);
+    return screen_.host.folder;
+}
+
+std::string terminal_session::link_at(int line, int col) {
+    std::lock_guard lock(mutex_);
+    return screen_.link_at(line, col);
 }

@@ -36,6 +36,9 @@ struct terminal_update {
     int total = -1;                // stored lines when their count changed (at least rows), else -1
     bool scroll_to_bottom = false; // every interpreted chunk brings the view to the bottom
     bool reverse_changed = false;  // DECSCNM changed: re-apply the appearance
+    bool title_changed = false;    // OSC 0/1/2 or the title stack
+    bool colors_changed = false;   // OSC 4, 10, 11, 104, ... or RIS
+    std::optional<std::string> clipboard; // an OSC 52 write the session allows
 };
 
 struct screen_size {
@@ -62,6 +65,17 @@ class terminal_session {
     // Received text goes to `tap` as well, from the next chunk on; null
     // stops it. The tap must outlive the session or be unset first.
     void set_text_tap(text_tap* tap);
+
+    // OSC 52 clipboard writes are taken only while allowed (off by default).
+    void set_clipboard_writes(bool allowed);
+    // The scheme the colour queries answer from and OSC 4/10/11 change.
+    void set_scheme_colors(colorref foreground, colorref background, const ansi_palette& palette);
+    color_table colors();
+    // The title the host set (empty for none) and the shell's current folder.
+    std::string title();
+    std::string folder();
+    // The target of the link on cell `col` of line number `line`; empty for none.
+    std::string link_at(int line, int col);
 
     // Records every received chunk, marker first, into `path` through `logger`.
     bool start_capture(file_logger& logger, const std::string& path);
@@ -118,6 +132,12 @@ class terminal_session {
     // Finds and selects the next hit from (line, col); see terminal_screen::find_text.
     std::optional<find_result> find(std::u16string_view pattern, bool up, bool whole_word,
                                     bool match_case, int line, int col);
+
+    // Sends pasted text, bracketed when the host asked for it (paste_bytes.h).
+    // False when the send queue is full and the paste was dropped.
+    bool paste(std::string_view text);
+    // Tells the host the window gained or lost the focus, when it asked to hear.
+    void report_focus(bool focused);
 
     // Queues the report of `event` (its row a line number) when the host
     // asked for mouse reports of this kind; false leaves it to the window.

@@ -11,7 +11,7 @@
 #include <string>
 
 struct terminal_settings {
-    std::string console_type = "xterm"; // "xterm", "vt100" or "linux"
+    std::string console_type = "xterm-256color"; // "xterm-256color", "xterm", "vt100" or "linux"
     std::string color_scheme = "Tango";
     std::string font_name;     // empty: the system's fixed-pitch font
     int font_size = 10;        // points
@@ -20,7 +20,9 @@ struct terminal_settings {
     int cursor_interval = 500; // ms
     int scrollback = 1000;     // lines
     key_mode keys = key_mode::xterm;
-    bool alt_sends_escape = true; // false leaves Alt combinations to the menus
+    bool alt_sends_escape = true;  // false leaves Alt combinations to the menus
+    bool keep_host_title = false;  // the tab shows the host's name even when the host sets a title
+    bool clipboard_writes = false; // the host may write the clipboard (OSC 52)
     highlight_settings highlights;
 
     // Resolved from the colour scheme.

@@ -2,7 +2,8 @@
 // Interprets the received byte stream: printable runs are decoded in the
 // session's code page and written with put_text; C0 controls, escape, VT52,
 // OSC and CSI sequences act on the screen or queue replies; DCS, SOS, PM and
-// APC strings are consumed whole, and DCS requests answered. A sequence (or a
+// APC strings are consumed whole, DCS requests answered, and OSC strings
+// set the title, colours, links and the like (host_state). A sequence (or a
 // multibyte character) cut by the end of a chunk is carried to the next one;
 // a control string goes on in the next chunk where it left off.
 
@@ -23,8 +24,10 @@ struct csi_params;
 class vt_parser {
   public:
     static constexpr std::size_t carry_size = 128;
-    // A control string longer than this is consumed but not acted on.
+    // A control string longer than this is consumed but not acted on; an
+    // OSC string may be longer, as clipboard writes carry whole texts.
     static constexpr std::size_t string_limit = 4096;
+    static constexpr std::size_t osc_limit = 131072;
 
     vt_parser(terminal_screen& screen, send_queue& replies, unsigned code_page);
 
@@ -56,16 +59,20 @@ class vt_parser {
     std::size_t parse_vt52(const char* p, const char* end);
     std::size_t parse_ansi(const char* p, const char* end);
     std::size_t parse_escape(const char* p, const char* end);
-    std::size_t parse_osc(const char* p, const char* end);
     std::size_t parse_csi(const char* start, std::size_t offset, const char* end);
     void run_embedded_controls(const char* p, const char* end);
     void dispatch_csi(const csi_params& s);
 
-    enum class string_kind : std::uint8_t { none, device_control, ignored };
+    enum class string_kind : std::uint8_t { none, device_control, os_command, ignored };
     std::size_t begin_string(string_kind kind);
     const char* continue_string(const char* p, const char* end);
-    void finish_string();
+    // `terminator` is how the string ended: BEL, ST, or empty when another
+    // sequence broke it off.
+    void finish_string(std::string_view terminator);
     void device_control(std::string_view data);
+    void os_command(std::string_view data, std::string_view terminator);
+    void window_operation(const csi_params& s);
+    void select_graphic_rendition(const csi_params& s);
     void full_reset();
 
     void designate(int slot, char final_byte);

@@ -13,6 +13,7 @@
 #include "support/screen_rows.h"
 #include "support/wait.h"
 #include "terminal/terminal_session.h"
+#include "terminal/terminal_settings.h"
 
 #include <arpa/inet.h>
 #include <array>
@@ -88,10 +89,10 @@ class Ssh2Session : public sshd_suite<> {
         return sshd_->login(std::move(user), std::move(password));
     }
     // The transport alone, driven by the test.
-    std::unique_ptr<ssh2> make(std::string user, std::string password,
-                               int view = view_terminal) const {
-        auto transport =
-            std::make_unique<ssh2>(protocol_setup{view, "host-uuid", "xterm", &prompts_});
+    std::unique_ptr<ssh2> make(std::string user, std::string password, int view = view_terminal,
+                               std::string terminal_type = "xterm") const {
+        auto transport = std::make_unique<ssh2>(
+            protocol_setup{view, "host-uuid", std::move(terminal_type), &prompts_});
         transport->set_param(block_for(std::move(user), std::move(password)));
         return transport;
     }
@@ -314,6 +315,25 @@ TEST_F(Ssh2Session, BulkOutputArrivesCompleteThenTheServerEndsTheSession) {
     for (int n = 1; n <= 200000; ++n)
         expected += std::to_string(n) + "\n";
     EXPECT_NE(received.find(expected), std::string::npos) << received.size() << " bytes";
+    transport->close();
+}
+
+// The shell learns the terminal type and the program's locale, as
+// OpenSSH's client with "SendEnv LANG LC_*" would tell it.
+TEST_F(Ssh2Session, TheShellGetsTheTerminalTypeAndTheLocale) {
+    const char* const old_lang = std::getenv("LANG");
+    const std::string kept = old_lang ? old_lang : "";
+    ::setenv("LANG", "C.UTF-8", 1);
+    ::setenv("LC_TIME", "POSIX", 1);
+    const auto transport =
+        make(user(), password(), view_terminal, terminal_settings{}.console_type);
+    const int opened = transport->open();
+    old_lang ? ::setenv("LANG", kept.c_str(), 1) : ::unsetenv("LANG");
+    ::unsetenv("LC_TIME");
+    ASSERT_EQ(opened, 0);
+    ASSERT_TRUE(send_text(*transport, "echo \"T=$TERM L=$LANG $LC_TIME.\"\n"));
+    const std::string received = read_until(*transport, "T=xterm-256color L=C.UTF-8 POSIX.");
+    EXPECT_NE(received.find("T=xterm-256color L=C.UTF-8 POSIX."), std::string::npos) << received;
     transport->close();
 }
 

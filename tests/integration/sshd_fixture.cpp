@@ -114,6 +114,7 @@ std::string sshd_fixture::start() {
         << "PubkeyAuthentication yes\nPubkeyAcceptedAlgorithms +ssh-rsa\nUsePAM yes\n"
         << "PermitRootLogin no\nAllowUsers " << user_
         << "\nStrictModes no\nLogLevel DEBUG1\nSubsystem sftp internal-sftp\n"
+        << "AcceptEnv LANG LC_*\n"
         << options_.extra_config << (options_.extra_config.empty() ? "" : "\n")
         << "Match LocalPort " << strict_port_ << "\n  AuthenticationMethods publickey\n"
         << "  PubkeyAcceptedAlgorithms rsa-sha2-512,rsa-sha2-256,ssh-ed25519,ecdsa-sha2-nistp256\n"

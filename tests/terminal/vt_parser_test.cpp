@@ -126,7 +126,7 @@ TEST(vt_parser, osc_strings) {
         {"ST split across chunks", {"\033]0;title\033", "\\abc"}, "abc", {0, 3}},
         {"another ESC breaks it off and acts", {"\033]0;title\033[2Cabc"}, "  abc", {0, 5}},
         {"split across chunks", {"\033]0;ti", "tle\aok"}, "ok", {0, 2}},
-        {"too long to carry: its rest is text", {long_osc, "tail\a after"}, "tail after", {0, 10}},
+        {"longer than a carry: still one string", {long_osc, "tail\a after"}, " after", {0, 6}},
     });
 }
 

@@ -39,7 +39,7 @@ struct walk_name {
 };
 
 constexpr walk_name names_and_numbers[] = {
-    {"xterm|vt100|linux", "terminal types, sent to the host as they stand"},
+    {"xterm|xterm-256color|vt100|linux", "terminal types, sent to the host as they stand"},
     {R"((0x)?[0-9A-Fa-f]*\d[0-9A-Fa-f]*)", "addresses, values and serial numbers in hexadecimal"},
     {R"(COM\d+( .*)?)", "serial ports, as the system names and describes them"},
     {R"(lo|eth\d+|en\w+|wl\w+|\d+\.\d+\.\d+\.\d+.*)", "network interfaces and addresses"},

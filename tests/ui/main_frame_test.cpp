@@ -157,6 +157,7 @@ class main_frame_test : public QObject {
     void opened_files_become_recent_files();
     void windows_dialog_closes_the_chosen_windows();
     void closing_a_tab_while_its_worker_waits_does_not_hang();
+    void tabs_show_host_titles_and_can_be_told_apart();
 };
 
 void main_frame_test::close_handler_data() {
@@ -293,6 +294,7 @@ void main_frame_test::session_menu_on_tabs_and_captions() {
                                    "",
                                    "Clone Terminal",
                                    "Clone Explorer",
+                                   "Open &Current Folder",
                                    "",
                                    "Run Script...",
                                    "Stop Script",
@@ -331,7 +333,7 @@ void main_frame_test::session_menu_on_tabs_and_captions() {
 void main_frame_test::status_panes_follow_the_active_terminal() {
     frame_fixture f;
     f.open({"a"});
-    QTRY_COMPARE(f.frame->status().type_text(), QStringLiteral("xterm"));
+    QTRY_COMPARE(f.frame->status().type_text(), QStringLiteral("xterm-256color"));
     // The view sizes its screen to the window.
     auto* view = qobject_cast<CTerminalView*>(f.children().value(0)->widget());
     QVERIFY(view);
@@ -731,7 +733,8 @@ void main_frame_test::opened_files_become_recent_files() {
 
     f.command(ID_FILE_MRU_FILE1 + 1).trigger();
     QCOMPARE(f.children().size(), 3);
-    QCOMPARE(f.children().last()->windowTitle(), QStringLiteral("replay_small.cap"));
+    // The first tab of that file is still open: this one is told apart.
+    QCOMPARE(f.children().last()->windowTitle(), QStringLiteral("replay_small.cap (2)"));
     QVERIFY(f.command(ID_FILE_MRU_FILE1).text().endsWith(QStringLiteral("replay_small.cap")));
 }
 
@@ -766,3 +769,41 @@ void main_frame_test::closing_a_tab_while_its_worker_waits_does_not_hang() {
 
 QTEST_MAIN(main_frame_test)
 #include "main_frame_test.moc"
+
+// A title the host sets names its tab and, while the tab is active, the
+// frame; two tabs that would show the same text are numbered in the order
+// they were opened; a session may keep its host's name instead.
+void main_frame_test::tabs_show_host_titles_and_can_be_told_apart() {
+    frame_fixture f;
+    f.open({"a", "a", "b"});
+    const auto titles = [&f] {
+        QStringList texts;
+        for (QMdiSubWindow* child : f.frame->mdi().subWindowList(QMdiArea::CreationOrder))
+            texts << child->windowTitle();
+        return texts;
+    };
+    const auto view = [&f](int index) {
+        return qobject_cast<CTerminalView*>(
+            f.frame->mdi().subWindowList(QMdiArea::CreationOrder).at(index)->widget());
+    };
+    QCOMPARE(titles(), (QStringList{"a", "a (2)", "b"}));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("b - Vantrel"));
+
+    test_support::receive(*view(2), "\033]2;vim\a");
+    QCOMPARE(titles(), (QStringList{"a", "a (2)", "vim"}));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("vim - Vantrel"));
+    test_support::receive(*view(1), "\033]0;vim\033\\");
+    QCOMPARE(titles(), (QStringList{"a", "vim", "vim (2)"}));
+    QCOMPARE(f.frame->windowTitle(), QStringLiteral("vim (2) - Vantrel"));
+
+    // The stack brings back the title before.
+    test_support::receive(*view(2), "\033[22t\033]2;less\a");
+    QCOMPARE(titles(), (QStringList{"a", "vim", "less"}));
+    test_support::receive(*view(2), "\033[23t");
+    QCOMPARE(titles(), (QStringList{"a", "vim", "vim (2)"}));
+
+    CTerminalView& kept = *view(1);
+    kept.document().host().terminal.keep_host_title = true;
+    kept.set_options({});
+    QCOMPARE(titles(), (QStringList{"a", "a (2)", "vim"}));
+}

@@ -109,10 +109,17 @@ void session_options_test::key_settings_come_from_the_terminal_page() {
     QVERIFY(page.alt_sends_escape().isChecked());
     page.key_mode_box().setCurrentIndex(int(key_mode::compatible));
     page.alt_sends_escape().setChecked(false);
+    // What the host may change is off until the user allows it.
+    QVERIFY(!page.keep_host_title().isChecked());
+    QVERIFY(!page.clipboard_writes().isChecked());
+    page.keep_host_title().setChecked(true);
+    page.clipboard_writes().setChecked(true);
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.host().terminal.keys, key_mode::compatible);
     QVERIFY(!dialog.host().terminal.alt_sends_escape);
+    QVERIFY(dialog.host().terminal.keep_host_title);
+    QVERIFY(dialog.host().terminal.clipboard_writes);
 }
 
 void session_options_test::echo_session_keeps_its_kind() {

@@ -48,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -556,6 +557,92 @@ class terminal_view_test : public QObject {
         QGuiApplication::clipboard()->setText(QStringLiteral("late"));
         f.view.paste();
         QCOMPARE(drain(f.view), std::string());
+    }
+
+    // With bracketed paste set the host gets the text between the brackets,
+    // without the ESC that could end them early; the echo brings back
+    // exactly what was sent, which the raw capture records.
+    void bracketed_paste_round_trip() {
+        QTemporaryDir dir;
+        const std::string raw = dir.filePath(QStringLiteral("raw.dat")).toStdString();
+        {
+            view_fixture f({"\033[?2004h"});
+            QVERIFY(f.view.start());
+            QVERIFY(f.played());
+            QVERIFY(f.view.session().start_capture(f.logger, raw));
+            QGuiApplication::clipboard()->setText(QStringLiteral("x\033[201~y"));
+            f.view.paste();
+            QVERIFY(QTest::qWaitFor([&] { return row_text(f.view, 0) == "x[201~y"; }));
+        }
+        QFile file(QString::fromStdString(raw));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        bytes.replace(QByteArray(terminal_session::capture_marker.data(),
+                                 qsizetype(terminal_session::capture_marker.size())),
+                      QByteArray());
+        QCOMPARE(bytes, QByteArray("\033[200~x[201~y\033[201~"));
+    }
+
+    // Ctrl+click opens a link of a scheme that may open; any other is
+    // refused with a word in the status bar. The link under the pointer is
+    // underlined.
+    void links_open_on_ctrl_click_only() {
+        view_fixture f({"\033]8;;https://example.org/\agood\033]8;;\a "
+                        "\033]8;;javascript:alert(1)\abad\033]8;;\a"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        QList<QUrl> opened;
+        f.view.set_link_opener([&](const QUrl& url) { opened << url; });
+        QSignalSpy refused(&f.view, &CTerminalView::status_message);
+        QCOMPARE(f.view.link_at(f.cell(0, 1)), QStringLiteral("https://example.org/"));
+        QCOMPARE(f.view.link_at(f.cell(0, 4)), QString());
+
+        f.mouse(QEvent::MouseButtonPress, f.cell(0, 1), Qt::LeftButton);
+        f.mouse(QEvent::MouseButtonRelease, f.cell(0, 1), Qt::NoButton);
+        QVERIFY(opened.isEmpty()); // a plain click selects, as ever
+        f.mouse(QEvent::MouseButtonPress, f.cell(0, 1), Qt::LeftButton, Qt::ControlModifier);
+        f.mouse(QEvent::MouseButtonRelease, f.cell(0, 1), Qt::NoButton, Qt::ControlModifier);
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});
+        f.mouse(QEvent::MouseButtonPress, f.cell(0, 6), Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(refused.first().first().toString().contains(QStringLiteral("javascript:")));
+
+        f.mouse(QEvent::MouseMove, f.cell(0, 2), Qt::NoButton);
+        const painted_row& row = f.view.painted_rows().at(0);
+        QVERIFY(row.at(0).flags & flag_underline);    // "good"
+        QVERIFY(!(row.at(2).flags & flag_underline)); // "bad"
+    }
+
+    // A synchronized update is shown once complete; until then the last
+    // complete picture stays.
+    void synchronized_output_paints_when_complete() {
+        view_fixture f({"before"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        f.view.refresh_now();
+        QCOMPARE(text_of(f.view.painted_rows().at(0)), std::u16string(u"before"));
+        receive(f.view, "\033[?2026h\r\033[Kafter");
+        f.view.refresh_now();
+        QCOMPARE(text_of(f.view.painted_rows().at(0)), std::u16string(u"before"));
+        receive(f.view, "\033[?2026l");
+        f.view.refresh_now();
+        QCOMPARE(text_of(f.view.painted_rows().at(0)), std::u16string(u"after"));
+    }
+
+    // Colours the host changes show in this tab only.
+    void host_colors_paint_this_tab() {
+        view_fixture f({"x"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        receive(f.view, "\033]11;#102030\a\033]4;1;#405060;196;#010203\a");
+        QCOMPARE(f.view.colors().background, QColor(0x10, 0x20, 0x30));
+        QCOMPARE(f.view.colors().palette[1], colorref{0x605040});
+        QCOMPARE(f.view.colors().indexed_changes[196], std::optional<colorref>(0x030201));
+        receive(f.view, "\033]111\a\033]104\a");
+        QCOMPARE(f.view.colors().background, QColor(Qt::black));
+        QCOMPARE(f.view.colors().palette[1], red);
+        QVERIFY(!f.view.colors().indexed_changes[196]);
     }
 
     // A reversed bold red run paints its cells red; reverse video turns

@@ -70,10 +70,10 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
                                 ID_WINDOW_BROADCAST_TO, separator, ID_WINDOW_MANAGER}),
         help,
     };
-    session_popup_ =
-        make(0, {ID_SESSION_RECONNECT, ID_SESSION_DISCONNECT, ID_FILE_CLOSE, separator,
-                 ID_SESSION_CLONE_TERMINAL, ID_SESSION_CLONE_EXPLORER, separator, ID_RUN_SCRIPT,
-                 ID_STOP_SCRIPT, separator, transfer_menu, separator, ID_SESSION_OPTIONS});
+    session_popup_ = make(0, {ID_SESSION_RECONNECT, ID_SESSION_DISCONNECT, ID_FILE_CLOSE, separator,
+                              ID_SESSION_CLONE_TERMINAL, ID_SESSION_CLONE_EXPLORER,
+                              ID_SESSION_OPEN_FOLDER, separator, ID_RUN_SCRIPT, ID_STOP_SCRIPT,
+                              separator, transfer_menu, separator, ID_SESSION_OPTIONS});
     retranslate();
     show_form(false);
 }

@@ -10,6 +10,7 @@
 #include "output/log_ctrl.h"
 #include "platform/messages.h"
 #include "platform/time_text.h"
+#include "session/tab_titles.h"
 #include "session/ui/ssh2_prompts.h"
 #include "terminal/apply_scheme.h"
 #include "terminal/ui/terminal_view.h"
@@ -94,6 +95,8 @@ bool CMainFrame::open_session(const host_record& host) {
     // Neither the opening nor the closing of a window is announced while
     // the frame is hidden or inactive, as it is during the start-up.
     connect(child, &QObject::destroyed, this, &CMainFrame::sessions_changed, Qt::QueuedConnection);
+    if (auto* base = qobject_cast<CBaseView*>(&view->widget()))
+        connect(base, &CBaseView::tab_text_changed, this, &CMainFrame::titles_changed);
     sessions_changed();
     view->start();
     view->messages().post(WM_FOCUS_VIEW, 0, 0);
@@ -189,14 +192,37 @@ QMdiSubWindow* CMainFrame::current_child() const {
 void CMainFrame::sessions_changed() {
     QMdiSubWindow* child = current_child();
     menus_.show_form(child != nullptr);
-    const QString program = tr_id(ids::program_name);
-    setWindowTitle(child && child->widget()
-                       ? child->widget()->windowTitle() + QStringLiteral(" - ") + program
-                       : program);
+    titles_changed();
     status_.child_activated();
     tab_list_.sessions_changed();
     mark_receiving_tabs();
     if (!app_closing_) journal_.record(open_sessions(true));
+}
+
+void CMainFrame::titles_changed() {
+    retitle_tabs();
+    QMdiSubWindow* child = current_child();
+    const QString program = tr_id(ids::program_name);
+    // The view's own title: a tiled caption may carry the input mark.
+    setWindowTitle(child && child->widget()
+                       ? child->widget()->windowTitle() + QStringLiteral(" - ") + program
+                       : program);
+}
+
+// Tabs are numbered in the order they were opened, so an older tab keeps
+// its text when a newer one takes the same.
+void CMainFrame::retitle_tabs() {
+    std::vector<CBaseView*> views;
+    std::vector<std::string> texts;
+    for (QMdiSubWindow* child : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (auto* view = qobject_cast<CBaseView*>(child->widget())) {
+            views.push_back(view);
+            texts.push_back(view->tab_text().toStdString());
+        }
+    }
+    const std::vector<std::string> titles = distinct_tab_titles(texts);
+    for (std::size_t i = 0; i < views.size(); ++i)
+        views[i]->setWindowTitle(QString::fromStdString(titles[i]));
 }
 
 // The tab bar exists only while the windows show as tabs, and is made anew

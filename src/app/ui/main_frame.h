@@ -53,6 +53,7 @@ class CMainFrame : public QMainWindow, public session_frame {
     void report_size(int rows, int cols) { status_.report_size(rows, cols); }
     // Why a session failed or ended: in the status bar, and with the time in the tracer.
     void report_notice(const QString& source, const QString& text);
+    void show_status(const QString& text) { status_.show_message(text); }
     bool app_closing() const override { return app_closing_; }
     int window_mode() const { return arranger_.mode(); }
 
@@ -133,6 +134,10 @@ class CMainFrame : public QMainWindow, public session_frame {
     void mark_receiving_tabs();
     // A session window was opened, activated or closed.
     void sessions_changed();
+    // A tab's text changed: every tab is titled again, and the frame after
+    // the active one.
+    void titles_changed();
+    void retitle_tabs();
     void watch_tab_bar();
     QMdiSubWindow* session_under(QObject& watched, const QPoint& at) const;
     void show_session_popup(QMdiSubWindow& child, const QPoint& at);

@@ -82,6 +82,8 @@ void CVantrelApp::init_instance(const launch_options& options) {
         auto* view = new CTerminalView(host, *logger_, view_options(param_store::instance()));
         QObject::connect(view, &CTerminalView::size_changed, frame_.get(),
                          &CMainFrame::report_size);
+        QObject::connect(view, &CTerminalView::status_message, frame_.get(),
+                         &CMainFrame::show_status);
         attach(*view);
         return view;
     });

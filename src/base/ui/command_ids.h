@@ -47,6 +47,7 @@ enum command_id : int {
     ID_TRANSFER_SEND_ZMODEM = 32905,
     ID_TRANSFER_RECEIVE_ZMODEM = 32906,
     ID_EDIT_TIME_STAMPS = 32907,
+    ID_SESSION_OPEN_FOLDER = 32910,
     // The terminal tab's font size and the frame's full-screen mode.
     ID_VIEW_ZOOM_IN = 32920,
     ID_VIEW_ZOOM_OUT = 32921,

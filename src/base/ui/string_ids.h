@@ -651,6 +651,11 @@ enum : int {
     common_zmodem_autostart,
     common_transfer_folder,
 
+    // What a host may do through the strings it sends: titles, links, the
+    // clipboard and the current folder.
+    keep_host_title = 77000,
+    clipboard_writes,
+    link_refused,
     // The keys the terminal view keeps, and keyword highlighting.
     keys_group = 77200,
     keys_copy_paste,

@@ -190,8 +190,9 @@ std::intptr_t CExplorerView::on_view_message(unsigned msg, std::uintptr_t, std::
 
 // A server whose "pwd" said nothing starts at the root.
 void CExplorerView::sftp_ready(const char* folder) {
-    const std::string start = folder && *folder ? folder : "/";
-    path_bar_->set_home(start);
+    const std::string home = folder && *folder ? folder : "/";
+    const std::string start = host().start_folder.empty() ? home : host().start_folder;
+    path_bar_->set_home(home);
     current_path_ = start;
     path_bar_->show_path(start);
     refresh();

@@ -34,6 +34,11 @@ class CBaseView : public QWidget, public session_view {
     void apply_connection();
 
     CBaseDoc& document() { return *document_; }
+    // What the tab shows before the frame numbers tabs that would look
+    // alike: the host's name here.
+    virtual QString tab_text() const { return QString::fromStdString(document_->title()); }
+    // The folder the shell last reported being in; empty when none did.
+    virtual QString current_folder() { return {}; }
     // The session core of a terminal tab; null for other tabs.
     terminal_session* terminal_core() { return terminal(); }
     protocol* transport() const { return transport_.get(); }
@@ -59,6 +64,8 @@ class CBaseView : public QWidget, public session_view {
     // (`we_send`) or to receive; the line is held until a transfer begins
     // or is declined.
     void zmodem_detected(bool we_send);
+    // tab_text() changed (the host set a title).
+    void tab_text_changed();
 
   protected:
     explicit CBaseView(std::unique_ptr<CBaseDoc> document, QWidget* parent = nullptr);

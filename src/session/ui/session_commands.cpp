@@ -42,6 +42,8 @@ void refresh_session_commands(session_frame& frame) {
     commands[ID_SESSION_DISCONNECT].setEnabled(view && view->state() != state_closed);
     commands[ID_SESSION_CLONE_EXPLORER].setEnabled(view &&
                                                    view->host().connection.kind == kind_ssh2);
+    commands[ID_SESSION_OPEN_FOLDER].setEnabled(view && view->host().connection.kind == kind_ssh2 &&
+                                                !view->current_folder().isEmpty());
 }
 
 void bind_session_commands(session_frame& frame, param_store& store, ask_function ask) {
@@ -68,6 +70,15 @@ void bind_session_commands(session_frame& frame, param_store& store, ask_functio
         // Only SSH2 carries SFTP.
         if (view.transport() && view.transport()->kind() == kind_ssh2)
             clone(frame, view, view_explorer);
+    });
+    // An explorer on the same host, at the folder the shell reported (OSC 7).
+    bind_view(frame, ID_SESSION_OPEN_FOLDER, [&frame](CBaseView& view) {
+        const QString folder = view.current_folder();
+        if (view.host().connection.kind != kind_ssh2 || folder.isEmpty()) return;
+        host_record copy = view.host();
+        copy.view_kind = view_explorer;
+        copy.start_folder = folder.toStdString();
+        frame.open_session(copy);
     });
     // The commands follow the active tab and its connection; a short timer
     // is cheaper than wiring every change of each.

@@ -38,6 +38,12 @@ struct run_colors {
     QColor bg;
 };
 
+std::optional<colorref> color_of(color_spec spec, const terminal_palette& colors) {
+    if (spec.kind == color_indexed && colors.indexed_changes[spec.value[0]])
+        return colors.indexed_changes[spec.value[0]];
+    return resolve_color(spec, colors.palette);
+}
+
 run_colors colors_of(const text_run& run, const terminal_palette& colors) {
     run_colors out{colors.foreground, colors.background};
     if (!colors.override_colors && colors.ansi_colors) {
@@ -45,8 +51,8 @@ run_colors colors_of(const text_run& run, const terminal_palette& colors) {
         const bool normal = fg.kind >= color_palette && fg.kind < color_palette + 8;
         if ((run.flags & flag_bold) && colors.bold_as_bright && normal)
             fg = color_spec::palette(fg.kind - color_palette + 8);
-        if (auto c = resolve_color(fg, colors.palette)) out.fg = qcolor_of(*c);
-        if (auto c = resolve_color(run.bg, colors.palette)) out.bg = qcolor_of(*c);
+        if (auto c = color_of(fg, colors)) out.fg = qcolor_of(*c);
+        if (auto c = color_of(run.bg, colors)) out.bg = qcolor_of(*c);
     }
     if (run.flags & flag_reverse) std::swap(out.fg, out.bg);
     if (run.flags & flag_faint) {

@@ -8,6 +8,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <array>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -19,6 +21,8 @@ struct terminal_palette {
     bool ansi_colors = true;
     bool bold_as_bright = true; // bold text in colours 0-7 takes their bright forms 8-15
     ansi_palette palette{};
+    // Colours 16-255 the host changed for this tab (OSC 4); 0-15 are in `palette`.
+    std::array<std::optional<colorref>, 256> indexed_changes{};
 };
 
 // The cell grid: cell (col, row) starts at margin + col * char_width,

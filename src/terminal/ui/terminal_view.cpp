@@ -1,16 +1,19 @@
 #include "terminal_view.h"
 
+#include "base/ui/string_table.h"
 #include "paste_confirm_dlg.h"
 #include "platform/messages.h"
 #include "primary_selection.h"
 #include "session_logging.h"
 #include "terminal/cursor_shape.h"
 #include "terminal/key_encoder.h"
+#include "terminal/link_table.h"
 #include "terminal/mouse_encoder.h"
 #include "terminal_font.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -19,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -30,7 +34,7 @@ constexpr int selection_delay_ms = 100;
 
 bool same_run(const text_run& a, const text_run& b) {
     return a.blank == b.blank && a.flags == b.flags && a.fg == b.fg && a.bg == b.bg &&
-           a.length == b.length && a.text == b.text && a.columns == b.columns;
+           a.link == b.link && a.length == b.length && a.text == b.text && a.columns == b.columns;
 }
 
 bool same_row(const painted_row& a, const painted_row& b) {
@@ -123,6 +127,8 @@ CTerminalView::CTerminalView(const host_record& host, file_logger& logger,
     refresh_.setSingleShot(true);
     refresh_.setInterval(refresh_interval_ms);
     connect(&refresh_, &QTimer::timeout, this, &CTerminalView::take_snapshot);
+    hold_timer_.setSingleShot(true);
+    connect(&hold_timer_, &QTimer::timeout, this, &CTerminalView::take_snapshot);
     blink_.setInterval(blink_interval_ms);
     connect(&blink_, &QTimer::timeout, this, &CTerminalView::blink_tick);
     connect(&caret_blink_, &QTimer::timeout, this, [this] {
@@ -143,6 +149,7 @@ CTerminalView::CTerminalView(const host_record& host, file_logger& logger,
         CPasteConfirmDlg dialog(text, this);
         return dialog.exec() == QDialog::Accepted;
     };
+    open_link_ = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
     session_.set_scrollback(host.terminal.scrollback);
     apply_appearance();
@@ -201,6 +208,13 @@ std::intptr_t CTerminalView::on_view_message(unsigned msg, std::uintptr_t, std::
 
 void CTerminalView::on_terminal_update(const terminal_update& update) {
     if (update.reverse_changed) apply_appearance();
+    if (update.colors_changed && !update.reverse_changed) apply_host_colors();
+    if (update.title_changed) {
+        host_title_ = session_.title();
+        emit tab_text_changed();
+    }
+    if (update.clipboard && host().terminal.clipboard_writes)
+        QGuiApplication::clipboard()->setText(QString::fromStdString(*update.clipboard));
     if (update.total != -1 || update.scroll_to_bottom)
         set_scroll_range(update.total != -1 ? update.total : total_lines_, update.scroll_to_bottom);
     if (!refresh_.isActive()) refresh_.start();
@@ -227,7 +241,9 @@ void CTerminalView::apply_appearance() {
     metrics_.line_height = metrics_.char_height + qRound(options_.line_spacing * dpi / 96.0);
 
     reverse_video_ = session_.modes().reverse_video;
-    palette_ = make_palette(settings, reverse_video_);
+    session_.set_scheme_colors(settings.foreground, settings.background, settings.palette);
+    session_.set_clipboard_writes(settings.clipboard_writes);
+    palette_ = current_palette();
     session_.set_scrollback(settings.scrollback);
     // Session Options may change these on an open tab.
     session_.set_code_page(static_cast<unsigned>(settings.code_page));
@@ -235,6 +251,7 @@ void CTerminalView::apply_appearance() {
     caret_blink_.setInterval(std::max(100, settings.cursor_interval));
     highlights_.set_rules(settings.highlights);
     relayout();
+    emit tab_text_changed(); // the session may keep the host's name now, or no longer
 }
 
 int CTerminalView::font_points() const {
@@ -280,13 +297,43 @@ void CTerminalView::set_scroll_range(int total, bool to_bottom) {
     if (to_bottom) scroll_->setValue(maximum);
 }
 
+// The scheme's colours with those the host changed for this tab.
+terminal_palette CTerminalView::current_palette() {
+    terminal_settings shown = host().terminal;
+    const color_table colors = session_.colors();
+    shown.foreground = colors.special_color(color_table::foreground);
+    shown.background = colors.special_color(color_table::background);
+    shown.palette = colors.ansi();
+    terminal_palette palette = make_palette(shown, reverse_video_);
+    for (int i = 16; i < 256; ++i)
+        palette.indexed_changes[i] = colors.palette_change(i);
+    return palette;
+}
+
+void CTerminalView::apply_host_colors() {
+    palette_ = current_palette();
+    update();
+}
+
 void CTerminalView::take_snapshot() {
     refresh_.stop();
+    // While the host builds a synchronized update the last picture stays.
+    const auto wait = hold_.wait(session_.modes().synchronized_output, paint_hold::clock::now());
+    if (wait.count() > 0) {
+        if (!hold_timer_.isActive()) hold_timer_.start(wait);
+        return;
+    }
+    hold_timer_.stop();
     session_.snapshot(scroll_->value(), view_rows_, next_);
     highlights_.apply(next_.rows);
+    if (hovered_link_ != 0) {
+        for (painted_row& row : next_.rows)
+            for (text_run& run : row)
+                if (run.link == hovered_link_) run.flags |= flag_underline;
+    }
     if (next_.modes.reverse_video != reverse_video_) {
         reverse_video_ = next_.modes.reverse_video;
-        palette_ = make_palette(host().terminal, reverse_video_);
+        palette_ = current_palette();
         update();
     }
 
@@ -512,6 +559,7 @@ void CTerminalView::send_text(const QString& text) {
 }
 
 void CTerminalView::focusInEvent(QFocusEvent* event) {
+    if (connected()) session_.report_focus(true);
     caret_on_ = true;
     update_caret_timer();
     update(caret_rect());
@@ -519,6 +567,7 @@ void CTerminalView::focusInEvent(QFocusEvent* event) {
 }
 
 void CTerminalView::focusOutEvent(QFocusEvent* event) {
+    if (connected()) session_.report_focus(false);
     alt_alone_ = false; // Alt+Tab to another window is not a menu request
     caret_blink_.stop();
     update(caret_rect());
@@ -590,6 +639,7 @@ void CTerminalView::mousePressEvent(QMouseEvent* event) {
     const int flags = mouse_press | mouse_flags(event->modifiers());
     switch (event->button()) {
     case Qt::LeftButton:
+        if ((event->modifiers() & Qt::ControlModifier) && open_link_at(pos)) break;
         if (report_mouse(mouse_left, flags, pos)) break;
         anchor_pos_ = pos;
         anchor_line_ = -1;
@@ -619,6 +669,7 @@ void CTerminalView::mouseMoveEvent(QMouseEvent* event) {
     if (!selecting_) {
         const int modifiers = mouse_flags(event->modifiers());
         if (!held) {
+            hover_link(pos);
             report_mouse(mouse_left, mouse_motion | modifiers, pos);
             return;
         }
@@ -731,8 +782,7 @@ void CTerminalView::paste() {
 }
 
 void CTerminalView::paste_text(QString text) {
-    if (!connected()) return;
-    if (text.isEmpty()) return;
+    if (!connected() || text.isEmpty()) return;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (options_.prompt_multiline_paste) {
         const int lines = 1 + static_cast<int>(text.count(QLatin1Char('\n')));
@@ -741,7 +791,7 @@ void CTerminalView::paste_text(QString text) {
     }
     // One item: the worker sends it 64 bytes at a time between reads. A full
     // queue drops the paste.
-    session_.input().push(text.toUtf8().toStdString());
+    session_.paste(text.toUtf8().toStdString());
 }
 
 void CTerminalView::select_all() {
@@ -785,4 +835,59 @@ void CTerminalView::stop_log() {
     if (!log_) return;
     session_.set_log(nullptr);
     log_.reset(); // closes the file once its queue is written
+}
+
+// ---------------------------------------------------------------------------
+// What the host set: the title and links
+
+QString CTerminalView::tab_text() const {
+    const QString title = QString::fromStdString(host_title_);
+    return title.isEmpty() || host().terminal.keep_host_title ? CBaseView::tab_text() : title;
+}
+
+namespace {
+
+// The link id of the painted cell `col` of `row`.
+std::uint16_t link_of(const painted_row& row, int col) {
+    int first = 0;
+    for (const text_run& run : row) {
+        if (col < first + run.length) return run.link;
+        first += run.length;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString CTerminalView::link_at(QPoint pos) {
+    const cell_hit hit = cell_at(pos);
+    if (!hit.inside) return {};
+    return QString::fromStdString(session_.link_at(hit.line, hit.col));
+}
+
+// The link under the pointer is underlined and the pointer becomes a hand.
+void CTerminalView::hover_link(QPoint pos) {
+    const cell_hit hit = cell_at(pos);
+    const int row = hit.line - shown_.first_line;
+    std::uint16_t link = 0;
+    if (hit.inside && row >= 0 && row < static_cast<int>(shown_.rows.size()))
+        link = link_of(shown_.rows[static_cast<std::size_t>(row)], hit.col);
+    if (link == hovered_link_) return;
+    hovered_link_ = link;
+    if (!pointer_hidden_) setCursor(link ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    take_snapshot();
+}
+
+// Ctrl+click on a link opens it, when its scheme is one a click may open;
+// any other is refused with a word in the status bar. False when there is
+// no link under `pos`: the click is an ordinary one then.
+bool CTerminalView::open_link_at(QPoint pos) {
+    const QString uri = link_at(pos);
+    if (uri.isEmpty()) return false;
+    const QUrl url = QUrl::fromEncoded(uri.toUtf8(), QUrl::StrictMode);
+    if (!link_may_open(uri.toStdString()) || !url.isValid())
+        emit status_message(tr_format(ids::link_refused, uri.left(200).toUtf8().constData()));
+    else
+        open_link_(url);
+    return true;
 }

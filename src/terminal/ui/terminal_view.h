@@ -14,6 +14,7 @@
 #include "highlighter.h"
 #include "session/ui/base_view.h"
 #include "terminal/key_encoder.h"
+#include "terminal/paint_hold.h"
 #include "terminal/terminal_session.h"
 #include "terminal_accessible.h"
 #include "terminal_painter.h"
@@ -27,6 +28,7 @@
 #include <memory>
 
 class QScrollBar;
+class QUrl;
 class file_logger;
 class protocol;
 
@@ -50,6 +52,8 @@ class CTerminalView : public CBaseView {
   public:
     // Asks the user to confirm a paste of `text`; true sends it.
     using paste_question = std::function<bool(const QString& text)>;
+    // Opens a link the user Ctrl+clicked (QDesktopServices by default).
+    using link_opener = std::function<void(const QUrl& url)>;
     // A window with room for fewer cells than this is too small to read:
     // the screen keeps its size and the host is not told.
     static constexpr int min_rows = 5;
@@ -86,14 +90,25 @@ class CTerminalView : public CBaseView {
 
     void set_options(const terminal_view_options& options);
     void set_paste_question(paste_question ask) { ask_paste_ = std::move(ask); }
+    void set_link_opener(link_opener open) { open_link_ = std::move(open); }
+
+    // The tab's text: the title the host set, unless the session keeps the
+    // host's name or the host set none.
+    QString tab_text() const override;
+    // The shell's current folder as the host last reported it; empty for none.
+    QString current_folder() override { return QString::fromStdString(session_.folder()); }
+    // The link target under `pos`; empty for none.
+    QString link_at(QPoint pos);
 
     // The edit commands.
     bool can_copy();
     void copy();
     bool can_paste() const;
     void paste();
-    // The paste of `text` (the clipboard's, or the primary selection's for
-    // the middle button), with the confirmation the options ask for.
+    // Every paste goes through here, whatever its source (the clipboard, or
+    // the primary selection for the middle button): CR LF becomes LF, a
+    // multi-line text is confirmed first, and the host gets it bracketed
+    // when it asked for that.
     void paste_text(QString text);
     void select_all();
     void clear_scrollback();
@@ -123,6 +138,8 @@ class CTerminalView : public CBaseView {
   signals:
     // The row and column count changed (the frame shows them in its status bar).
     void size_changed(int rows, int cols);
+    // A text for the frame's status bar (a link that was refused).
+    void status_message(const QString& text);
 
   protected:
     bool event(QEvent* event) override;
@@ -159,6 +176,10 @@ class CTerminalView : public CBaseView {
     std::intptr_t on_view_message(unsigned msg, std::uintptr_t wparam,
                                   std::intptr_t lparam) override;
     void on_terminal_update(const terminal_update& update);
+    void apply_host_colors();
+    terminal_palette current_palette();
+    void hover_link(QPoint pos);
+    bool open_link_at(QPoint pos);
     void apply_appearance();
     void layout_cells();
     void relayout(); // lays out, then paints the rows at the new size
@@ -199,7 +220,12 @@ class CTerminalView : public CBaseView {
     screen_snapshot next_;
     int cursor_row_ = -1; // -1: the cursor line is not among the painted rows
     int cursor_col_ = 0;
-    QTimer refresh_; // folds a burst of updates into one snapshot
+    QTimer refresh_;  // folds a burst of updates into one snapshot
+    paint_hold hold_; // synchronized output
+    QTimer hold_timer_;
+    std::uint16_t hovered_link_ = 0; // the link under the pointer, underlined
+    std::string host_title_;         // the title the host set, empty for none
+    link_opener open_link_;
     QTimer blink_;
     int blink_phase_ = -1; // -1: no blinking text, the timer is off
     QTimer caret_blink_;

@@ -1,6 +1,7 @@
 #pragma once
-// The session's "Terminal" page: the console type, the scrollback size and
-// the conventions the keys follow.
+// The session's "Terminal" page: the console type, the scrollback size,
+// the conventions the keys follow, and what the host may change (the tab
+// title, the clipboard).
 
 #include "opt_page.h"
 #include "session/host_record.h"
@@ -24,6 +25,8 @@ class CSessionTerminalDlg : public COptDialog {
     QComboBox& console_type() { return *console_; }
     QComboBox& key_mode_box() { return *keys_; }
     QCheckBox& alt_sends_escape() { return *alt_escape_; }
+    QCheckBox& keep_host_title() { return *keep_title_; }
+    QCheckBox& clipboard_writes() { return *clipboard_; }
 
   private:
     host_record& host_;
@@ -31,4 +34,6 @@ class CSessionTerminalDlg : public COptDialog {
     QLineEdit* scrollback_;
     QComboBox* keys_;
     QCheckBox* alt_escape_;
+    QCheckBox* keep_title_;
+    QCheckBox* clipboard_;
 };

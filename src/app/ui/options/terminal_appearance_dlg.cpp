@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* console_types[] = {"vt100", "linux", "xterm"};
+constexpr const char* console_types[] = {"vt100", "linux", "xterm", "xterm-256color"};
 
 QLineEdit* number_edit(QWidget* parent) {
     auto* edit = new QLineEdit(parent);
