@@ -23,5 +23,12 @@ enum : unsigned {
     // Session worker -> terminal window (posted): the line transfer ended
     // and the terminal has the line back; wparam the transfer_state.
     WM_LINE_TRANSFER_END = 0x59F,
+    // Session worker -> terminal window (posted): the connection dropped and
+    // the worker waits to connect again (protocol::last_drop says why);
+    // wparam the seconds until the next try, 0 while it waits for a serial
+    // device to come back.
+    WM_SESSION_WAITING = 0x5A8,
+    // Session worker -> terminal window (posted): connected again after a drop.
+    WM_SESSION_BACK = 0x5A9,
     WM_TERMINAL_UPDATE = 0x5F4,
 };

@@ -34,6 +34,9 @@ class ssh2 final : public transport, public file_requests {
     int read(std::span<char> buffer) override;
     int write(std::span<const char> bytes) override;
     int set_size(std::uint16_t rows, std::uint16_t cols) override;
+    // A lost connection or a host that stopped answering; a shell that
+    // ended (the channel's end of file) is the user's own doing.
+    reconnect_mode reconnect_after(const session_end& end) const override;
     void interrupt() override { socket_.shut_down(); }
 
     // An explorer's request, carried out with the SFTP session (ssh2_execute.cpp).
