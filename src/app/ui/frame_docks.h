@@ -10,6 +10,7 @@
 class QDockWidget;
 class QMainWindow;
 class CButtonBar;
+class CChatPane;
 class CChatWindow;
 class CHostView;
 class CLogCtrl;
@@ -27,7 +28,8 @@ class frame_docks {
     QDockWidget& tracer_pane() { return *tracer_pane_; }
     QDockWidget& button_bar_pane() { return *button_bar_; }
 
-    CChatWindow& chat() { return *chat_; }
+    CChatWindow& chat();
+    CChatPane& chat_content() { return *chat_; }
     // Where the Tiny Servers write their log lines, from any thread.
     CLogCtrl& tracer() { return *tracer_; }
     CButtonBar& button_bar() { return *bar_; }
@@ -41,7 +43,7 @@ class frame_docks {
   private:
     QDockWidget* host_view_;
     CHostView* hosts_ = nullptr;
-    CChatWindow* chat_;
+    CChatPane* chat_;
     CLogCtrl* tracer_;
     CButtonBar* bar_;
     QDockWidget* chat_pane_;

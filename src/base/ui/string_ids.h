@@ -650,6 +650,29 @@ enum : int {
     transfer_busy,
     common_zmodem_autostart,
     common_transfer_folder,
+
+    // The serial bench: control lines, line options, reconnecting and bytes in hex.
+    menu_serial = 77800,
+    session_waiting_device,
+    session_reconnect_in,
+    session_back,
+    serial_flow_label,
+    serial_flow_none,
+    serial_flow_rts_cts,
+    serial_flow_xon_xoff,
+    serial_enter_label,
+    serial_enter_cr,
+    serial_enter_lf,
+    serial_enter_crlf,
+    serial_local_echo,
+    auto_reconnect,
+    serial_control_failed,
+    serial_settings_failed,
+    send_hex_label,
+    send_hex_button,
+    send_hex_invalid,
+    send_hex_no_tab,
+    hex_view_name,
 };
 
 } // namespace ids

@@ -66,6 +66,9 @@ void refresh_command_states(session_frame& frame, bool clipboard_text) {
     QAction& log = commands[ID_EDIT_LOG];
     log.setCheckable(true);
     log.setChecked(view && view->logging());
+    QAction& hex = commands[ID_VIEW_HEX];
+    hex.setEnabled(view != nullptr);
+    hex.setChecked(view && view->hex_view());
 }
 
 void bind_terminal_commands(session_frame& frame, ask_function ask) {
@@ -93,4 +96,5 @@ void bind_terminal_commands(session_frame& frame, ask_function ask) {
     });
     bind_view(frame, ID_EDIT_LOG,
               [&frame, ask](CTerminalView& view) { toggle_log(frame, view, ask); });
+    bind_view(frame, ID_VIEW_HEX, [](CTerminalView& view) { view.set_hex_view(!view.hex_view()); });
 }

@@ -1,5 +1,6 @@
 #include "terminal_view.h"
 
+#include "hex_view.h"
 #include "paste_confirm_dlg.h"
 #include "platform/messages.h"
 #include "session_logging.h"
@@ -262,6 +263,7 @@ void CTerminalView::set_scroll_range(int total, bool to_bottom) {
 
 void CTerminalView::take_snapshot() {
     refresh_.stop();
+    if (hex_view()) hex_->refresh();
     session_.snapshot(scroll_->value(), view_rows_, next_);
     if (next_.modes.reverse_video != reverse_video_) {
         reverse_video_ = next_.modes.reverse_video;
@@ -356,6 +358,22 @@ void CTerminalView::blink_tick() {
 
 void CTerminalView::resizeEvent(QResizeEvent*) {
     relayout();
+    if (hex_) hex_->setGeometry(rect());
+}
+
+void CTerminalView::set_hex_view(bool on) {
+    if (on && !hex_) hex_ = new CHexView(session_.received_bytes(), this);
+    if (!hex_) return;
+    hex_->setGeometry(rect());
+    hex_->setVisible(on);
+    if (on) {
+        hex_->refresh_now();
+        hex_->raise();
+    }
+}
+
+bool CTerminalView::hex_view() const {
+    return hex_ && !hex_->isHidden();
 }
 
 // A hidden view ignored its resizes; what it is shown at now is its size.
@@ -379,7 +397,10 @@ void CTerminalView::refresh_now() {
 
 key_setup CTerminalView::key_settings() const {
     const terminal_settings& t = host().terminal;
-    return {t.console_type, t.keys, t.alt_sends_escape};
+    key_setup setup{t.console_type, t.keys, t.alt_sends_escape};
+    const protocol_param& connection = host().connection;
+    if (connection.kind == kind_serial) setup.enter = connection.serial.enter_bytes();
+    return setup;
 }
 
 void CTerminalView::keyPressEvent(QKeyEvent* event) {
