@@ -3041,5 +3041,125 @@ or choose a port above 1023.</translation>
         <source>Show or hide the forwarded ports of the open sessions</source>
         <translation>Show or hide the forwarded ports of the open sessions</translation>
     </message>
+    <message>
+        <source>&amp;Serial</source>
+        <translation>&amp;Serial</translation>
+    </message>
+    <message>
+        <source>Waiting for %s to come back...</source>
+        <translation>Waiting for %s to come back...</translation>
+    </message>
+    <message>
+        <source>Connecting again in %d s...</source>
+        <translation>Connecting again in %d s...</translation>
+    </message>
+    <message>
+        <source>Connected again</source>
+        <translation>Connected again</translation>
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation>Flow control:</translation>
+    </message>
+    <message>
+        <source>RTS/CTS</source>
+        <translation>RTS/CTS</translation>
+    </message>
+    <message>
+        <source>XON/XOFF</source>
+        <translation>XON/XOFF</translation>
+    </message>
+    <message>
+        <source>Enter sends:</source>
+        <translation>Enter sends:</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>CR LF</source>
+        <translation>CR LF</translation>
+    </message>
+    <message>
+        <source>Show what is sent (local echo)</source>
+        <translation>Show what is sent (local echo)</translation>
+    </message>
+    <message>
+        <source>Reconnect when the connection drops</source>
+        <translation>Reconnect when the connection drops</translation>
+    </message>
+    <message>
+        <source>The serial port refused: %s</source>
+        <translation>The serial port refused: %s</translation>
+    </message>
+    <message>
+        <source>The serial port did not take the new settings: %s</source>
+        <translation>The serial port did not take the new settings: %s</translation>
+    </message>
+    <message>
+        <source>Send hex:</source>
+        <translation>Send hex:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a list of hexadecimal bytes such as 0A 1B FF.</source>
+        <translation>&quot;%s&quot; is not a list of hexadecimal bytes such as 0A 1B FF.</translation>
+    </message>
+    <message>
+        <source>No terminal session to send the bytes to.</source>
+        <translation>No terminal session to send the bytes to.</translation>
+    </message>
+    <message>
+        <source>Received bytes in hexadecimal</source>
+        <translation>Received bytes in hexadecimal</translation>
+    </message>
+    <message>
+        <source>&amp;DTR</source>
+        <translation>&amp;DTR</translation>
+    </message>
+    <message>
+        <source>&amp;RTS</source>
+        <translation>&amp;RTS</translation>
+    </message>
+    <message>
+        <source>&amp;Pulse DTR</source>
+        <translation>&amp;Pulse DTR</translation>
+    </message>
+    <message>
+        <source>Send &amp;Break</source>
+        <translation>Send &amp;Break</translation>
+    </message>
+    <message>
+        <source>He&amp;x View</source>
+        <translation>He&amp;x View</translation>
+    </message>
+    <message>
+        <source>Raise or lower the serial port&apos;s DTR line</source>
+        <translation>Raise or lower the serial port&apos;s DTR line</translation>
+    </message>
+    <message>
+        <source>Raise or lower the serial port&apos;s RTS line</source>
+        <translation>Raise or lower the serial port&apos;s RTS line</translation>
+    </message>
+    <message>
+        <source>Flip DTR for 100 ms, which resets many boards</source>
+        <translation>Flip DTR for 100 ms, which resets many boards</translation>
+    </message>
+    <message>
+        <source>Send a BREAK on the serial line</source>
+        <translation>Send a BREAK on the serial line</translation>
+    </message>
+    <message>
+        <source>Show the received bytes as hexadecimal and text</source>
+        <translation>Show the received bytes as hexadecimal and text</translation>
+    </message>
 </context>
 </TS>

@@ -3041,5 +3041,125 @@ or choose a port above 1023.</source>
         <source>Show or hide the forwarded ports of the open sessions</source>
         <translation>显示或隐藏已打开会话的转发端口</translation>
     </message>
+    <message>
+        <source>&amp;Serial</source>
+        <translation>串口(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Waiting for %s to come back...</source>
+        <translation>正在等待 %s 重新出现...</translation>
+    </message>
+    <message>
+        <source>Connecting again in %d s...</source>
+        <translation>%d 秒后重新连接...</translation>
+    </message>
+    <message>
+        <source>Connected again</source>
+        <translation>已重新连接</translation>
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation>流控:</translation>
+    </message>
+    <message>
+        <source>RTS/CTS</source>
+        <translation>RTS/CTS</translation>
+    </message>
+    <message>
+        <source>XON/XOFF</source>
+        <translation>XON/XOFF</translation>
+    </message>
+    <message>
+        <source>Enter sends:</source>
+        <translation>回车发送:</translation>
+    </message>
+    <message>
+        <source>CR</source>
+        <translation>CR</translation>
+    </message>
+    <message>
+        <source>LF</source>
+        <translation>LF</translation>
+    </message>
+    <message>
+        <source>CR LF</source>
+        <translation>CR LF</translation>
+    </message>
+    <message>
+        <source>Show what is sent (local echo)</source>
+        <translation>显示发送的内容(本地回显)</translation>
+    </message>
+    <message>
+        <source>Reconnect when the connection drops</source>
+        <translation>连接断开时自动重新连接</translation>
+    </message>
+    <message>
+        <source>The serial port refused: %s</source>
+        <translation>串口拒绝了操作: %s</translation>
+    </message>
+    <message>
+        <source>The serial port did not take the new settings: %s</source>
+        <translation>串口未接受新的设置: %s</translation>
+    </message>
+    <message>
+        <source>Send hex:</source>
+        <translation>发送十六进制:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; is not a list of hexadecimal bytes such as 0A 1B FF.</source>
+        <translation>&quot;%s&quot; 不是十六进制字节序列,例如 0A 1B FF。</translation>
+    </message>
+    <message>
+        <source>No terminal session to send the bytes to.</source>
+        <translation>没有可接收这些字节的终端会话。</translation>
+    </message>
+    <message>
+        <source>Received bytes in hexadecimal</source>
+        <translation>以十六进制显示的接收字节</translation>
+    </message>
+    <message>
+        <source>&amp;DTR</source>
+        <translation>&amp;DTR</translation>
+    </message>
+    <message>
+        <source>&amp;RTS</source>
+        <translation>&amp;RTS</translation>
+    </message>
+    <message>
+        <source>&amp;Pulse DTR</source>
+        <translation>DTR 脉冲(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Send &amp;Break</source>
+        <translation>发送 Break(&amp;B)</translation>
+    </message>
+    <message>
+        <source>He&amp;x View</source>
+        <translation>十六进制视图(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Raise or lower the serial port&apos;s DTR line</source>
+        <translation>拉高或拉低串口的 DTR 信号线</translation>
+    </message>
+    <message>
+        <source>Raise or lower the serial port&apos;s RTS line</source>
+        <translation>拉高或拉低串口的 RTS 信号线</translation>
+    </message>
+    <message>
+        <source>Flip DTR for 100 ms, which resets many boards</source>
+        <translation>将 DTR 翻转 100 毫秒,可复位许多开发板</translation>
+    </message>
+    <message>
+        <source>Send a BREAK on the serial line</source>
+        <translation>在串口线上发送 BREAK 信号</translation>
+    </message>
+    <message>
+        <source>Show the received bytes as hexadecimal and text</source>
+        <translation>以十六进制和文本显示接收的字节</translation>
+    </message>
 </context>
 </TS>

@@ -26,5 +26,12 @@ enum : unsigned {
     // SSH2 worker -> main frame (sent): the SSH2 host of the catalogue that
     // a jump host names; lparam points to a jump_host_query, 1 when found.
     WM_SSH2_JUMP_HOST = 0x5A4,
+    // Session worker -> terminal window (posted): the connection dropped and
+    // the worker waits to connect again (protocol::last_drop says why);
+    // wparam the seconds until the next try, 0 while it waits for a serial
+    // device to come back.
+    WM_SESSION_WAITING = 0x5A8,
+    // Session worker -> terminal window (posted): connected again after a drop.
+    WM_SESSION_BACK = 0x5A9,
     WM_TERMINAL_UPDATE = 0x5F4,
 };

@@ -57,17 +57,33 @@ std::optional<tcflag_t> stop_flags(std::uint16_t stopbits) {
     }
 }
 
+std::optional<tcflag_t> flow_flags(std::uint16_t flow) {
+    switch (flow) {
+    case flow_none:
+    case flow_xon_xoff: return 0; // XON/XOFF lives in the input and output flags
+    case flow_rts_cts: return CRTSCTS;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 std::optional<termios2> line_termios(const serial_line& line) {
     const std::optional<tcflag_t> size = size_flag(line.databits);
     const std::optional<tcflag_t> parity = parity_flags(line.parity);
     const std::optional<tcflag_t> stop = stop_flags(line.stopbits);
-    if (line.baudrate == 0 || !size || !parity || !stop) return std::nullopt;
-    // Received bytes with a parity error pass unchanged (no INPCK): a
-    // terminal shows what came rather than dropping or zeroing it.
+    const std::optional<tcflag_t> flow = flow_flags(line.flow);
+    if (line.baudrate == 0 || !size || !parity || !stop || !flow) return std::nullopt;
     termios2 t{};
-    t.c_cflag = CREAD | CLOCAL | speed_flag(line.baudrate) | *size | *parity | *stop;
+    t.c_cflag = CREAD | CLOCAL | speed_flag(line.baudrate) | *size | *parity | *stop | *flow;
+    // With a parity set, a byte that arrives with a parity error reads as a
+    // zero byte instead of passing as if it were good.
+    if (*parity != 0) t.c_iflag |= INPCK;
+    if (line.flow == flow_xon_xoff) {
+        t.c_iflag |= IXON | IXOFF;
+        t.c_cc[VSTART] = 0x11;
+        t.c_cc[VSTOP] = 0x13;
+    }
     t.c_ispeed = line.baudrate;
     t.c_ospeed = line.baudrate;
     t.c_cc[VMIN] = 0;

@@ -68,27 +68,60 @@ bool serial_port::open(const std::string& path, const serial_line& line) {
 }
 
 bool serial_port::configure(const serial_line& line) {
+    if (!set_line(line)) {
+        fd_.reset();
+        return false;
+    }
+    // DTR and RTS stay low: nothing here uses them for flow control. Lines
+    // without modem signals (a pty) refuse the call, which does no harm.
+    (void)set_modem_lines(false, false);
+    if (ioctl(fd_.get(), TCFLSH, TCOFLUSH) != 0) return fail("cannot flush output", errno);
+    return true;
+}
+
+bool serial_port::set_line(const serial_line& line) {
     const std::optional<termios2> wanted = line_termios(line);
-    if (!wanted) return fail("unsupported line settings", 0);
-    if (ioctl(fd_.get(), TCSETS2, &*wanted) != 0) return fail("cannot apply line settings", errno);
+    if (!wanted) return refuse("unsupported line settings", 0);
+    termios2 before{};
+    if (ioctl(fd_.get(), TCGETS2, &before) != 0) return refuse("cannot read line settings", errno);
+    if (ioctl(fd_.get(), TCSETS2, &*wanted) != 0)
+        return refuse("cannot apply line settings", errno);
     // Drivers adjust a speed they cannot make instead of refusing it. The
     // frame bits are not compared: a pty, having no wire, resets them to 8N1.
     termios2 applied{};
-    if (ioctl(fd_.get(), TCGETS2, &applied) != 0) return fail("cannot read line settings", errno);
-    if (!speed_close_enough(wanted->c_ospeed, applied.c_ospeed))
-        return fail("the driver does not take the speed " + std::to_string(line.baudrate), 0);
-    // DTR and RTS stay low: nothing here uses them for flow control. Lines
-    // without modem signals (a pty) refuse the call, which does no harm.
-    const int modem_lines = TIOCM_DTR | TIOCM_RTS;
-    (void)ioctl(fd_.get(), TIOCMBIC, &modem_lines);
-    if (ioctl(fd_.get(), TCFLSH, TCOFLUSH) != 0) return fail("cannot flush output", errno);
+    if (ioctl(fd_.get(), TCGETS2, &applied) != 0) return refuse("cannot read line settings", errno);
+    if (!speed_close_enough(wanted->c_ospeed, applied.c_ospeed)) {
+        (void)ioctl(fd_.get(), TCSETS2, &before);
+        return refuse("the driver does not take the speed " + std::to_string(line.baudrate), 0);
+    }
+    return true;
+}
+
+bool serial_port::set_modem_lines(bool dtr, bool rts) {
+    const int raised = (dtr ? TIOCM_DTR : 0) | (rts ? TIOCM_RTS : 0);
+    const int lowered = (dtr ? 0 : TIOCM_DTR) | (rts ? 0 : TIOCM_RTS);
+    if (raised && ioctl(fd_.get(), TIOCMBIS, &raised) != 0)
+        return refuse("cannot set the modem lines", errno);
+    if (lowered && ioctl(fd_.get(), TIOCMBIC, &lowered) != 0)
+        return refuse("cannot set the modem lines", errno);
+    return true;
+}
+
+bool serial_port::set_break(bool on) {
+    if (ioctl(fd_.get(), on ? TIOCSBRK : TIOCCBRK) != 0)
+        return refuse("cannot send a break", errno);
     return true;
 }
 
 // `error` is the errno of the failed call, 0 when none failed.
 bool serial_port::fail(const std::string& what, int error) {
-    error_ = error ? what + ": " + std::strerror(error) : what;
+    refuse(what, error);
     fd_.reset();
+    return false;
+}
+
+bool serial_port::refuse(const std::string& what, int error) {
+    error_ = error ? what + ": " + std::strerror(error) : what;
     return false;
 }
 

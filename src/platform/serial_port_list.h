@@ -11,8 +11,11 @@ namespace platform {
 struct serial_port_info {
     unsigned number = 0;     // the COM number
     std::string path;        // what serial_device(number) opens
-    std::string description; // product or driver name, or what a link points to
-    bool usb = false;        // behind a USB adapter (collected, not shown)
+    std::string name;        // the device's own name: "ttyUSB0", "ttyACM1", "ttyS0"
+    std::string by_id;       // its /dev/serial/by-id link, where udev made one
+    std::string description; // "maker product (serial number)" of a USB adapter,
+                             // else the driver's name, or what a link points to
+    bool usb = false;        // behind a USB adapter
 };
 
 // Every present port in COM number order: the links in comports/ of the
@@ -21,8 +24,14 @@ struct serial_port_info {
 // the same number. Legacy ttyS placeholders without hardware are left out.
 std::vector<serial_port_info> list_serial_ports();
 
-// The selector's item: "COM%u %s" with number and description.
+// The selector's item: "COM%u", the device's name and the description
+// ("COM33 ttyUSB0 FTDI FT232R USB UART (A50285BI)").
 std::string com_port_text(const serial_port_info& port);
+
+// The /dev/serial/by-id link that leads to the same device as `path`, which
+// stays the same when the device comes back under another number; `path`
+// itself when there is none.
+std::string stable_device_name(const std::string& path);
 
 // The number at the start of "COM%u..." text, 0 when the text does not
 // start with "COM" and a number.

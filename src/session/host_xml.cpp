@@ -36,6 +36,21 @@ struct sealed {
     }
 };
 
+// Kept only when set away from its default, so the records of hosts that
+// never changed it read and write as before.
+template <class Value, class Codec> struct unless_default {
+    Value fallback;
+    Codec codec;
+
+    void save(pugi::xml_node parent, const char* name, const Value& value) const {
+        if (value != fallback) parent.append_child(name).text().set(codec.write(value).c_str());
+    }
+    void load(pugi::xml_node parent, const char* name, Value& value) const {
+        if (const pugi::xml_node stored = parent.child(name))
+            codec.read(stored.text().get(), value);
+    }
+};
+
 // The attributes before "Protocol", which names the block that follows.
 constexpr field_list host_fields{
     attribute("Uuid", &host_record::uuid),
@@ -75,33 +90,28 @@ auto ssh2_fields(const platform::secret_box& box) {
         field("PrivateKey", &ssh2_param::private_key, text_when_set{}),
         field("JumpHost", &ssh2_param::jump_host, text_when_set{}),
         field("Tunnels", &ssh2_param::forwards, forward_list{}),
+        field("AutoReconnect", &ssh2_param::auto_reconnect,
+              unless_default<bool, boolean>{false, {}}),
     };
 }
 
 constexpr field_list telnet_fields{
     field("Hostname", &telnet_param::hostname),
     field("Port", &telnet_param::port),
+    field("AutoReconnect", &telnet_param::auto_reconnect, unless_default<bool, boolean>{false, {}}),
 };
 
 constexpr field_list serial_fields{
-    field("ComPort", &serial_param::com_port),  field("Baudrate", &serial_param::baudrate),
-    field("Databits", &serial_param::databits), field("Stopbits", &serial_param::stopbits),
+    field("ComPort", &serial_param::com_port),
+    field("Baudrate", &serial_param::baudrate),
+    field("Databits", &serial_param::databits),
+    field("Stopbits", &serial_param::stopbits),
     field("Parity", &serial_param::parity),
-};
-
-// Kept only when set away from its default, so the records of hosts that
-// never changed it read and write as before.
-template <class Value, class Codec> struct unless_default {
-    Value fallback;
-    Codec codec;
-
-    void save(pugi::xml_node parent, const char* name, const Value& value) const {
-        if (value != fallback) parent.append_child(name).text().set(codec.write(value).c_str());
-    }
-    void load(pugi::xml_node parent, const char* name, Value& value) const {
-        if (const pugi::xml_node stored = parent.child(name))
-            codec.read(stored.text().get(), value);
-    }
+    field("Device", &serial_param::device, text_when_set{}),
+    field("FlowControl", &serial_param::flow, unless_default<std::uint16_t, number>{0, {}}),
+    field("LineEnding", &serial_param::line_ending,
+          unless_default<std::uint16_t, number>{serial_param::enter_cr, {}}),
+    field("LocalEcho", &serial_param::local_echo, unless_default<bool, boolean>{false, {}}),
 };
 
 // "xterm" or "compatible"; any other text reads as xterm.

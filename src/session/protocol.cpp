@@ -90,6 +90,11 @@ session_end protocol::end_reason() const {
     return end_;
 }
 
+session_end protocol::last_drop() const {
+    std::lock_guard lock(end_lock_);
+    return drop_;
+}
+
 int protocol::submit_request(int code, std::unique_ptr<request_argument> argument) {
     if (!argument) return 0;
     std::lock_guard lock(request_.lock);

@@ -18,6 +18,7 @@
 #include "transport.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -80,6 +81,9 @@ class protocol final {
     // Why the last run failed or ended by itself; empty while a worker
     // runs and when the user stopped it. Read it after WM_PROTOCOL_STATE 0.
     session_end end_reason() const;
+    // Why the connection dropped the last time the worker went on to
+    // connect again by itself; read it after WM_SESSION_WAITING.
+    session_end last_drop() const;
 
     int kind() const { return transport_->kind(); }
     int view_kind() const { return view_kind_; }
@@ -122,6 +126,12 @@ class protocol final {
 
     void run_worker(terminal_session* session);
     void terminal_worker(terminal_session& session);
+    // After a drop the transport wishes to recover from: closes it and opens
+    // it again as its reconnect_mode says, until that works (true) or the
+    // user stops the session or a try fails for good (false).
+    bool connect_again();
+    // Sleeps `wait` unless a stop comes first; false when it came.
+    bool pause(std::chrono::milliseconds wait);
     void exchange(terminal_session& session);
     // One pass while a transfer has the line; false when the line failed.
     bool transfer_pass(terminal_session& session, std::span<char> buffer);
@@ -152,7 +162,10 @@ class protocol final {
     std::thread worker_;
     std::atomic<bool> active_{false}; // a worker was begun and has not ended yet
     mutable std::mutex end_lock_;
-    session_end end_; // guarded by end_lock_
+    session_end end_;  // guarded by end_lock_
+    session_end drop_; // guarded by end_lock_
+    std::mutex pause_lock_;
+    std::condition_variable_any pause_wake_; // woken by nothing but a stop
     request_slot request_;
     line_transfer transfer_;
 };

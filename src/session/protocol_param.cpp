@@ -17,11 +17,13 @@ std::string telnet_param::get_description() const {
 }
 
 std::string serial_param::get_title() const {
-    return "Serial COM" + std::to_string(com_port);
+    return "Serial " + (device.empty() ? "COM" + std::to_string(com_port) : device);
 }
 
 std::string serial_param::get_description() const {
-    return "COM: " + std::to_string(com_port) + "\r\nBaudrate: " + std::to_string(baudrate);
+    const std::string port =
+        device.empty() ? "COM: " + std::to_string(com_port) : "Device: " + device;
+    return port + "\r\nBaudrate: " + std::to_string(baudrate);
 }
 
 const param_interface* protocol_param::selected() const {

@@ -46,6 +46,9 @@ struct ssh2_param final : param_interface {
     std::string jump_host;
     // Ports forwarded while a terminal session is connected, in order.
     std::vector<forward_rule> forwards;
+    // Connects again, waiting longer after every failed try, when the
+    // connection drops; never after a Disconnect or a refused login.
+    bool auto_reconnect = false;
 
     std::string get_title() const override;
     std::string get_description() const override;
@@ -55,6 +58,7 @@ struct ssh2_param final : param_interface {
 struct telnet_param final : param_interface {
     std::string hostname;
     std::uint16_t port = 23;
+    bool auto_reconnect = false; // as ssh2_param's
 
     std::string get_title() const override;
     std::string get_description() const override;
@@ -67,8 +71,16 @@ struct serial_param final : param_interface {
     std::uint16_t parity = 0; // 0 none, 1 odd, 2 even, 3 mark, 4 space
     std::uint16_t databits = 8;
     std::uint16_t stopbits = 0; // 0 one, 1 one and a half, 2 two
-    // A device path that takes the place of the COM number, for a line given
-    // by its path (a headless run's --serial /dev/pts/3); never stored.
+    std::uint16_t flow = 0;     // 0 none, 1 RTS/CTS, 2 XON/XOFF
+    // What the Enter key sends.
+    enum : std::uint16_t { enter_cr = 0, enter_lf = 1, enter_crlf = 2 };
+    std::uint16_t line_ending = enter_cr;
+    std::string_view enter_bytes() const {
+        return line_ending == enter_lf ? "\n" : line_ending == enter_crlf ? "\r\n" : "\r";
+    }
+    bool local_echo = false; // what is sent shows in the terminal too
+    // A device path that takes the place of the COM number (/dev/ttyUSB0,
+    // a /dev/serial/by-id name, a headless run's --serial /dev/pts/3).
     std::string device;
 
     std::string get_title() const override;

@@ -27,11 +27,56 @@ void protocol::run_worker(terminal_session* session) {
     active_ = false; // the last touch of this object
 }
 
+// Only a connection that was up and then dropped is made again by itself:
+// a first open that fails ends the run as always.
 void protocol::terminal_worker(terminal_session& session) {
     set_state(state_connecting);
     if (transport_->open() < 0) return;
     set_state(state_connected);
-    exchange(session);
+    do
+        exchange(session);
+    while (!stop_requested() && connect_again());
+}
+
+// A serial device is looked for every device_poll, so the first lines a
+// board prints after its reset are read; a host gets a growing pause
+// between tries, told to the window before each, so a server that is down
+// is not hammered. While it waits, the session counts as connecting.
+bool protocol::connect_again() {
+    const session_end drop = transport_->failure();
+    const reconnect_mode mode = transport_->reconnect_after(drop);
+    if (mode == reconnect_mode::never) return false;
+    {
+        std::lock_guard lock(end_lock_);
+        drop_ = drop;
+    }
+    transport_->close();
+    set_state(state_connecting);
+    for (unsigned attempt = 0;; ++attempt) {
+        std::chrono::milliseconds wait = device_poll;
+        if (mode == reconnect_mode::back_off) {
+            const std::chrono::seconds delay = reconnect_delay(attempt);
+            notify(WM_SESSION_WAITING, static_cast<std::uintptr_t>(delay.count()));
+            wait = delay;
+        } else if (attempt == 0) {
+            notify(WM_SESSION_WAITING, 0);
+        }
+        if (!pause(wait)) return false;
+        if (transport_->open() >= 0) {
+            set_state(state_connected);
+            notify(WM_SESSION_BACK, 0);
+            return true;
+        }
+        if (!worth_retrying(transport_->failure().what) || stop_requested()) return false;
+        transport_->close();
+    }
+}
+
+bool protocol::pause(std::chrono::milliseconds wait) {
+    std::unique_lock lock(pause_lock_);
+    const std::stop_token stop = stop_.get_token();
+    pause_wake_.wait_for(lock, stop, wait, [] { return false; });
+    return !stop.stop_requested();
 }
 
 // Neither side waits long: reads return at once, and the terminal waits up
@@ -65,7 +110,10 @@ void protocol::exchange(terminal_session& session) {
         if (wait > std::chrono::milliseconds(0) && transport_->wait_for_traffic(side_wait))
             wait = std::chrono::milliseconds(0);
         const std::size_t typed = session.GetSendData(outgoing, wait);
-        if (typed > 0 && transport_->write({outgoing.data(), typed}) < 1) break;
+        if (typed > 0) {
+            if (transport_->write({outgoing.data(), typed}) < 1) break;
+            session.echo_sent({outgoing.data(), typed});
+        }
         const int count = transport_->read({received, read_size});
         if (count < 0) break;
         receiving = count > 0;

@@ -310,3 +310,9 @@ void ssh2::close() {
     last_rows_ = -1;
     last_cols_ = -1;
 }
+
+reconnect_mode ssh2::reconnect_after(const session_end& end) const {
+    using enum session_end::cause;
+    const bool dropped = end.what == connection_lost || end.what == no_reply;
+    return param_.auto_reconnect && dropped ? reconnect_mode::back_off : reconnect_mode::never;
+}

@@ -44,6 +44,9 @@ class ssh2 final : public transport, public file_requests, public ssh2_account {
     int read(std::span<char> buffer) override;
     int write(std::span<const char> bytes) override;
     int set_size(std::uint16_t rows, std::uint16_t cols) override;
+    // A lost connection or a host that stopped answering; a shell that
+    // ended (the channel's end of file) is the user's own doing.
+    reconnect_mode reconnect_after(const session_end& end) const override;
     void interrupt() override { socket_.shut_down(); }
     bool pump_side_traffic() override { return forwards_.pump(); }
     bool wait_for_traffic(std::chrono::milliseconds limit) override;

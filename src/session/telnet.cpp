@@ -228,3 +228,10 @@ void telnet::send_all(const char* bytes, std::size_t count) {
         count -= static_cast<std::size_t>(sent);
     }
 }
+
+reconnect_mode telnet::reconnect_after(const session_end& end) const {
+    using enum session_end::cause;
+    const bool dropped =
+        end.what == connection_lost || end.what == no_reply || end.what == closed_by_peer;
+    return param_.auto_reconnect && dropped ? reconnect_mode::back_off : reconnect_mode::never;
+}

@@ -27,6 +27,9 @@ class telnet final : public transport {
     int write(std::span<const char> bytes) override;
     // Sends the new size when NAWS is agreed and the size changed.
     int set_size(std::uint16_t rows, std::uint16_t cols) override;
+    // Telnet cannot tell a logout from a server that went away: both close
+    // the connection, so either counts as a drop.
+    reconnect_mode reconnect_after(const session_end& end) const override;
     // Abandons a name lookup and shuts the socket down, so a blocking
     // connect or send returns.
     void interrupt() override;

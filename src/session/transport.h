@@ -11,6 +11,7 @@
 // Operations that cannot fail return nothing.
 
 #include "protocol_param.h"
+#include "reconnect_plan.h"
 #include "session_end.h"
 
 #include <chrono>
@@ -69,6 +70,11 @@ class transport {
     // worker would leave locks and handles behind. Nothing to do for a
     // transport that never blocks long.
     virtual void interrupt() {}
+    // Whether, and how, a session whose connection ended for `end` connects
+    // again by itself; a transport that keeps no such wish never does.
+    virtual reconnect_mode reconnect_after(const session_end&) const {
+        return reconnect_mode::never;
+    }
 
     // Traffic the connection carries beside the terminal's (SSH2's
     // forwarded ports), given one turn on every pass of the worker; true

@@ -274,7 +274,8 @@ key_action encode_key(const key_event& event, const terminal_modes& modes, const
     // Keys typed while disconnected would reach the host after a reconnect,
     // long after they meant anything, so they are dropped; Enter reconnects.
     if (!connected) return {is_enter(event) ? key_outcome::restart : key_outcome::dropped, {}};
-    if (is_enter(event) && modes.newline_mode && bytes->back() == '\r') *bytes += '\n';
+    if (is_enter(event) && *bytes == "\r")
+        *bytes = modes.newline_mode ? std::string("\r\n") : std::string(setup.enter);
     return {key_outcome::send, std::move(*bytes)};
 }
 

@@ -59,6 +59,9 @@ struct key_setup {
     // Alt+key sends ESC and the key; when false, Alt combinations are left
     // to the menus.
     bool alt_sends_escape = true;
+    // What a plain Enter sends ("\r", "\n" or "\r\n"), unless the host
+    // set newline mode, which asks for CR LF.
+    std::string_view enter = "\r";
 };
 
 enum class key_outcome {

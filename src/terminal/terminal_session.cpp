@@ -91,7 +91,17 @@ screen_size terminal_session::size() {
 }
 
 void terminal_session::OnReceiveData(char* data, std::size_t count, std::size_t headroom) {
+    received_.append({data, count});
     if (!receive_queue_.hold(data, count)) ProcessData(data, count, headroom);
+}
+
+void terminal_session::echo_sent(std::span<const char> bytes) {
+    if (!local_echo_ || bytes.empty()) return;
+    std::vector<char> echoed(receive_queue::headroom + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), echoed.begin() + receive_queue::headroom);
+    char* const data = echoed.data() + receive_queue::headroom;
+    if (!receive_queue_.hold(data, bytes.size()))
+        ProcessData(data, bytes.size(), receive_queue::headroom);
 }
 
 void terminal_session::set_time_stamps(bool on) {

@@ -11,6 +11,7 @@
 // received bytes under it, and the window copies what it paints
 // (snapshot), selects, searches and resizes under it, never holding it.
 
+#include "byte_history.h"
 #include "file_logger.h"
 #include "line_stamper.h"
 #include "mouse_encoder.h"
@@ -20,6 +21,7 @@
 #include "terminal_screen.h"
 #include "vt_parser.h"
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -91,6 +93,9 @@ class terminal_session {
     }
     // `data` has `headroom` writable bytes in front (the worker reserves them).
     void OnReceiveData(char* data, std::size_t count, std::size_t headroom);
+    // Bytes that went out to the host; with local echo on they show on the
+    // screen as if the host had sent them back.
+    void echo_sent(std::span<const char> bytes);
 
     // --- the window's side ---------------------------------------------------
     void pause_output() { receive_queue_.pause_output(); }
@@ -148,6 +153,10 @@ class terminal_session {
     // (line_stamper.h); off shows them as they come.
     void set_time_stamps(bool on);
     bool time_stamps();
+    // Shows what is sent as well as what is received (echo_sent).
+    void set_local_echo(bool on) { local_echo_ = on; }
+    // The most recent received bytes as they came, for the hex view.
+    const byte_history& received_bytes() const { return received_; }
 
   private:
     // Under the lock, after the screen changed: records what the window
@@ -167,4 +176,6 @@ class terminal_session {
     std::vector<char> stamped_; // the last chunk with its stamps, headroom first
     terminal_update pending_;
     bool update_posted_ = false;
+    std::atomic<bool> local_echo_{false};
+    byte_history received_;
 };

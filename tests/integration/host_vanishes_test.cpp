@@ -80,3 +80,40 @@ TEST(HostVanishes, MidOutputTheSessionEndsClosedAndAReconnectWorks) {
         ASSERT_TRUE(host) << "the host did not come back";
     }
 }
+
+// With the host's reconnect option on, the session waits a second, tells the
+// window so, and reaches the host again once it is back, without the user.
+TEST(HostVanishes, ATelnetSessionThatAsksForItReconnectsByItself) {
+    const std::uint16_t port = test_support::free_local_port();
+    std::unique_ptr<child_process> host = start_host(port);
+    if (!host) GTEST_SKIP() << "socat is not installed or did not listen";
+    message_recorder window;
+    terminal_session terminal(&window, 65001);
+    protocol_param block;
+    block.kind = kind_telnet;
+    block.telnet.hostname = "127.0.0.1";
+    block.telnet.port = port;
+    block.telnet.auto_reconnect = true;
+    const std::unique_ptr<protocol> session = create_protocol(block, view_terminal, "", "xterm");
+    session->set_owner(&window, &terminal);
+    ASSERT_EQ(session->start(), 1);
+    ASSERT_TRUE(wait_until([&] { return session->state() == state_connected; }));
+
+    host.reset();
+    ASSERT_TRUE(wait_until([&] { return window.count(WM_SESSION_WAITING) == 1; }));
+    const session_end drop = session->last_drop();
+    EXPECT_TRUE(drop.what == session_end::cause::closed_by_peer ||
+                drop.what == session_end::cause::connection_lost)
+        << static_cast<int>(drop.what);
+    host = start_host(port);
+    ASSERT_TRUE(host) << "the host did not come back";
+    EXPECT_TRUE(wait_until([&] { return window.count(WM_SESSION_BACK) == 1; }));
+    EXPECT_EQ(session->state(), state_connected);
+    for (const message_recorder::message& m : window.posted())
+        if (m.msg == WM_SESSION_WAITING) EXPECT_EQ(m.wparam, 1u) << "the first pause is 1 s";
+
+    EXPECT_EQ(session->stop(), 1);
+    EXPECT_FALSE(session->end_reason()) << "the user ended it";
+    EXPECT_EQ(window.states(), (std::vector<int>{state_connecting, state_connected,
+                                                 state_connecting, state_connected, state_closed}));
+}

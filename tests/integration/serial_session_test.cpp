@@ -1,6 +1,6 @@
 // Serial sessions over a socat pty pair mapped to a COM number through the
-// config folder's comports/ link: bytes both ways, a vanishing port and a
-// busy one.
+// config folder's comports/ link: bytes both ways, a port that vanishes and
+// comes back, and a busy one.
 
 #include "platform/message_target.h"
 #include "platform/messages.h"
@@ -30,17 +30,30 @@ constexpr unsigned com_port = 7;
 class SerialSession : public testing::Test {
   protected:
     void SetUp() override {
-        const fs::path a = appdata_.folder() / "a";
         peer_path_ = appdata_.folder() / "b";
-        socat_ = std::make_unique<test_support::child_process>(
-            std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + a.string(),
-                                     "pty,raw,echo=0,link=" + peer_path_.string()});
-        if (!socat_->started()) GTEST_SKIP() << "socat is not installed";
-        ASSERT_TRUE(wait_until([&] { return fs::exists(a) && fs::exists(peer_path_); }))
-            << "socat made no pty pair";
+        if (!start_socat()) GTEST_SKIP() << "socat is not installed";
+        ASSERT_TRUE(pair_made()) << "socat made no pty pair";
         fs::create_directory(appdata_.folder() / "comports");
-        fs::create_symlink(a, appdata_.folder() / "comports" / ("COM" + std::to_string(com_port)));
+        fs::create_symlink(device_path(),
+                           appdata_.folder() / "comports" / ("COM" + std::to_string(com_port)));
     }
+
+    fs::path device_path() const { return appdata_.folder() / "a"; }
+
+    // The pair, under the same two names every time it is made.
+    bool start_socat() {
+        socat_.reset();
+        fs::remove(device_path());
+        fs::remove(peer_path_);
+        socat_ = std::make_unique<test_support::child_process>(
+            std::vector<std::string>{"socat", "pty,raw,echo=0,link=" + device_path().string(),
+                                     "pty,raw,echo=0,link=" + peer_path_.string()});
+        return socat_->started();
+    }
+    bool pair_made() const {
+        return wait_until([&] { return fs::exists(device_path()) && fs::exists(peer_path_); });
+    }
+    bool make_pair() { return start_socat() && pair_made(); }
 
     static protocol_param serial_block() {
         protocol_param block;
@@ -121,7 +134,9 @@ TEST_F(SerialSession, ExchangesEveryByteValueBothWaysAt115200_8E1) {
     line->close();
 }
 
-TEST_F(SerialSession, EndsInTheClosedStateWhenThePortVanishes) {
+// Unplugged, or a board that resets its USB: the session says so, opens the
+// device again as soon as it is back, and shows what it sends from then on.
+TEST_F(SerialSession, WaitsForAVanishedPortAndReadsItAgainWhenItIsBack) {
     const std::unique_ptr<protocol> line = make_serial();
     message_recorder window;
     terminal_session terminal(&window, 65001);
@@ -131,13 +146,32 @@ TEST_F(SerialSession, EndsInTheClosedStateWhenThePortVanishes) {
 
     const std::string device = platform::serial_device(com_port);
     socat_->stop();
-    EXPECT_TRUE(wait_until([&] { return line->state() == state_closed; }));
-    const session_end end = line->end_reason();
-    EXPECT_EQ(end.what, session_end::cause::device_removed);
-    EXPECT_EQ(end.subject, device);
-    line->stop();
-    EXPECT_EQ(window.states(), (std::vector<int>{state_connecting, state_connected, state_closed}));
-    EXPECT_EQ(line->end_reason().what, session_end::cause::device_removed) << "kept after the end";
+    ASSERT_TRUE(wait_until([&] { return window.count(WM_SESSION_WAITING) == 1; }));
+    EXPECT_EQ(line->state(), state_connecting);
+    const session_end drop = line->last_drop();
+    EXPECT_EQ(drop.what, session_end::cause::device_removed);
+    EXPECT_EQ(drop.subject, device);
+
+    ASSERT_TRUE(make_pair());
+    ASSERT_TRUE(wait_until([&] { return window.count(WM_SESSION_BACK) == 1; }));
+    EXPECT_EQ(line->state(), state_connected);
+    const int peer = open_peer();
+    ASSERT_GE(peer, 0);
+    ASSERT_EQ(::write(peer, "booted\r\n", 8), 8);
+    EXPECT_TRUE(wait_until([&] { return terminal.received_bytes().total() >= 8; }));
+    const std::vector<std::string> lines = terminal.received_bytes().lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("|booted..|"), std::string::npos) << lines.back();
+    ::close(peer);
+
+    // Gone again: a stop ends the waiting at once, and nothing is left to tell.
+    socat_->stop();
+    ASSERT_TRUE(wait_until([&] { return window.count(WM_SESSION_WAITING) == 2; }));
+    EXPECT_EQ(line->stop(), 1);
+    EXPECT_FALSE(line->end_reason());
+    EXPECT_EQ(window.states(),
+              (std::vector<int>{state_connecting, state_connected, state_connecting,
+                                state_connected, state_connecting, state_closed}));
 }
 
 TEST_F(SerialSession, ABusyPortDoesNotOpen) {

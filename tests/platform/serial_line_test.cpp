@@ -51,9 +51,35 @@ TEST(SerialLine, IsRawWithoutFlowControl) {
     EXPECT_EQ(t->c_cc[VTIME], 0);
 }
 
+// Parity is checked on input whenever there is one; flow control is
+// hardware (CRTSCTS) or software (IXON/IXOFF), never both.
+TEST(SerialLine, ChecksParityAndFlowsAsAsked) {
+    struct flag_case {
+        int source_line;
+        serial_line line;
+        tcflag_t iflag;
+        tcflag_t cflag; // CRTSCTS only
+    };
+    const flag_case cases[] = {
+        {__LINE__, {9600, 8, 0, 0, platform::flow_none}, 0, 0},
+        {__LINE__, {9600, 7, 2, 0, platform::flow_none}, INPCK, 0},
+        {__LINE__, {9600, 8, 3, 0, platform::flow_none}, INPCK, 0},
+        {__LINE__, {9600, 8, 0, 0, platform::flow_rts_cts}, 0, CRTSCTS},
+        {__LINE__, {9600, 8, 1, 0, platform::flow_xon_xoff}, INPCK | IXON | IXOFF, 0},
+    };
+    for (const flag_case& c : cases) {
+        SCOPED_TRACE(c.source_line);
+        const std::optional<termios2> t = line_termios(c.line);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->c_iflag, c.iflag);
+        EXPECT_EQ(t->c_cflag & CRTSCTS, c.cflag);
+    }
+}
+
 TEST(SerialLine, RefusesSettingsOutOfRange) {
     const serial_line refused[] = {
-        {0, 8, 0, 0}, {9600, 4, 0, 0}, {9600, 9, 0, 0}, {9600, 8, 5, 0}, {9600, 8, 0, 3},
+        {0, 8, 0, 0},    {9600, 4, 0, 0}, {9600, 9, 0, 0},
+        {9600, 8, 5, 0}, {9600, 8, 0, 3}, {9600, 8, 0, 0, 3},
     };
     for (const serial_line& line : refused)
         EXPECT_FALSE(line_termios(line))

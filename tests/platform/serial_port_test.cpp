@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -72,7 +73,39 @@ TEST_F(SerialPort, ReadsTheNumberBackFromSelectorText) {
     EXPECT_EQ(platform::com_port_from_text("COM"), 0u);
     EXPECT_EQ(platform::com_port_from_text("com7"), 0u);
     EXPECT_EQ(platform::com_port_from_text(""), 0u);
-    EXPECT_EQ(platform::com_port_text({7, "/dev/x", "D", false}), "COM7 D");
+}
+
+// What a user knows a port by: its number, the device's name and what the
+// adapter says it is, each once.
+TEST_F(SerialPort, NamesAPortByNumberDeviceAndDescription) {
+    const auto port = [](unsigned number, const char* name, const char* description) {
+        platform::serial_port_info info;
+        info.number = number;
+        info.name = name;
+        info.description = description;
+        return info;
+    };
+    const struct {
+        platform::serial_port_info port;
+        const char* text;
+    } cases[] = {
+        {port(33, "ttyUSB0", "FTDI FT232R USB UART (A50285BI)"),
+         "COM33 ttyUSB0 FTDI FT232R USB UART (A50285BI)"},
+        {port(1, "ttyS0", "serial8250"), "COM1 ttyS0 serial8250"},
+        {port(65, "ttyACM0", "ttyACM0"), "COM65 ttyACM0"},
+        {port(7, "", "D"), "COM7 D"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::com_port_text(c.port), c.text);
+}
+
+// A device without a by-id link keeps its own path; a missing one too.
+TEST_F(SerialPort, KeepsThePathOfADeviceWithoutAStableName) {
+    pty line;
+    ASSERT_FALSE(line.slave.empty());
+    EXPECT_EQ(platform::stable_device_name(line.slave), line.slave);
+    EXPECT_EQ(platform::stable_device_name("/dev/vantrel-no-such-device"),
+              "/dev/vantrel-no-such-device");
 }
 
 TEST_F(SerialPort, ListsLinkedPortsWhoseDeviceExists) {
@@ -107,6 +140,24 @@ TEST_F(SerialPort, OpensOnceAndFailsForMissingBusyOrNonTerminalDevices) {
     EXPECT_FALSE(other.open("/dev/vantrel-no-such-device", {}));
     EXPECT_FALSE(other.open("/dev/null", {}));          // no terminal line
     EXPECT_FALSE(other.open(line.slave, {0, 8, 0, 0})); // speed 0 would hang up
+}
+
+// The master of a pty reads the settings of its slave.
+TEST_F(SerialPort, ChangesTheSpeedOfAnOpenPortAndKeepsItWhenRefused) {
+    pty line;
+    ASSERT_FALSE(line.slave.empty());
+    platform::serial_port port;
+    ASSERT_TRUE(port.open(line.slave, {115200, 8, 0, 0})) << port.error();
+    const auto speed = [&] {
+        termios2 t{};
+        return ioctl(line.master, TCGETS2, &t) == 0 ? t.c_ospeed : 0u;
+    };
+    EXPECT_EQ(speed(), 115200u);
+    ASSERT_TRUE(port.set_line({9600, 8, 2, 0})) << port.error();
+    EXPECT_EQ(speed(), 9600u);
+    EXPECT_FALSE(port.set_line({9600, 9, 0, 0}));
+    EXPECT_TRUE(port.is_open()) << "a refused change leaves the port open";
+    EXPECT_EQ(speed(), 9600u);
 }
 
 TEST_F(SerialPort, ReadsNothingAtOnceAndEndsWhenTheOtherSideCloses) {

@@ -83,4 +83,80 @@ TEST(EchoSession, TimeStampsStartEveryLineFromTheNextOn) {
     EXPECT_EQ(transport->stop(), 1);
 }
 
+// The hex view shows the bytes as the host sent them, escape sequences and
+// all, 16 to a line whatever the chunks were.
+TEST(EchoSession, KeepsTheReceivedBytesForTheHexView) {
+    const std::string m(capture_marker);
+    const struct {
+        int source_line;
+        std::string capture;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {__LINE__,
+         m + "Hello\r\n",
+         {"00000000  48 65 6c 6c 6f 0d 0a                              |Hello..|"}},
+        {__LINE__,
+         m + "0123456789abcdef",
+         {"00000000  30 31 32 33 34 35 36 37  38 39 61 62 63 64 65 66  |0123456789abcdef|"}},
+        {__LINE__,
+         m + "\x1b[1mBold\x1b[0m\x7f\x80\xfe" + m + "~ end",
+         {"00000000  1b 5b 31 6d 42 6f 6c 64  1b 5b 30 6d 7f 80 fe 7e  |.[1mBold.[0m...~|",
+          "00000010  20 65 6e 64                                       | end|"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source_line);
+        const capture_file file(c.capture);
+        message_recorder window;
+        terminal_session session(&window, platform::cp_utf8);
+        protocol_param block;
+        block.kind = kind_echo;
+        block.echo.file = file.path();
+        const std::unique_ptr<protocol> transport =
+            create_protocol(block, view_terminal, "", "xterm");
+        const auto* replay = dynamic_cast<const echo*>(&transport->get_transport());
+        transport->set_owner(&window, &session);
+        ASSERT_EQ(transport->start(), 1);
+        ASSERT_TRUE(wait_until([&] { return transport->state() == state_connected; }));
+        ASSERT_TRUE(wait_until([&] { return !replay->replaying(); }));
+        EXPECT_EQ(session.received_bytes().lines(), c.lines);
+        EXPECT_EQ(transport->stop(), 1);
+    }
+}
+
+// A long session keeps only its latest bytes, in whole lines, and their
+// offsets stay those of the whole session.
+TEST(EchoSession, TheHexHistoryIsBoundedAndCountsFromTheFirstByte) {
+    byte_history history(32);
+    history.append(std::string(40, 'a'));
+    history.append(std::string(10, 'b'));
+    EXPECT_EQ(history.total(), 50u);
+    const std::vector<std::string> lines = history.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("00000010  61 ")) << lines[0];
+    EXPECT_TRUE(lines[2].starts_with("00000030  62 62  ")) << lines[2];
+}
+
+// With local echo on, what is sent shows as well as what comes back: the
+// echo host returns typed text, so it appears twice.
+TEST(EchoSession, LocalEchoShowsWhatIsSent) {
+    const std::string m(capture_marker);
+    const capture_file file(m + "ready\r\n");
+    message_recorder window;
+    terminal_session session(&window, platform::cp_utf8);
+    session.set_local_echo(true);
+    protocol_param block;
+    block.kind = kind_echo;
+    block.echo.file = file.path();
+    const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "xterm");
+    const auto* replay = dynamic_cast<const echo*>(&transport->get_transport());
+    transport->set_owner(&window, &session);
+    ASSERT_EQ(transport->start(), 1);
+    ASSERT_TRUE(wait_until([&] { return transport->state() == state_connected; }));
+    ASSERT_TRUE(wait_until([&] { return !replay->replaying(); }));
+    ASSERT_TRUE(session.input().push("ab"));
+    EXPECT_TRUE(wait_until([&] { return row_text(session, 1) == "abab"; })) << row_text(session, 1);
+    EXPECT_EQ(session.received_bytes().total(), 9u) << "the echo is not among the received bytes";
+    EXPECT_EQ(transport->stop(), 1);
+}
+
 } // namespace

@@ -72,6 +72,7 @@ host_group sample_catalogue() {
         {forward_kind::remote, "*", 9000, "::1", 22},
         {forward_kind::dynamic, "::1", 1080, "", 0},
     };
+    ssh.connection.ssh2.auto_reconnect = true;
     ssh.terminal.console_type = "linux";
     ssh.terminal.color_scheme = "Solarized";
     ssh.terminal.font_name = "DejaVu Sans Mono";
@@ -88,11 +89,16 @@ host_group sample_catalogue() {
     serial.connection.serial.parity = 2;
     serial.connection.serial.databits = 7;
     serial.connection.serial.stopbits = 2;
+    serial.connection.serial.flow = 2;
+    serial.connection.serial.line_ending = serial_param::enter_crlf;
+    serial.connection.serial.local_echo = true;
+    serial.connection.serial.device = "/dev/serial/by-id/usb-FTDI_FT232R_A50285BI-if00-port0";
     serial.terminal.console_type = "vt100";
 
     host_record telnet = host("router", kind_telnet);
     telnet.connection.telnet.hostname = "10.0.0.1";
     telnet.connection.telnet.port = 2323;
+    telnet.connection.telnet.auto_reconnect = true;
     telnet.view_kind = 5; // saved as "undef", read back as a terminal
 
     host_record echo = host("replay", kind_echo);
@@ -126,15 +132,21 @@ void expect_same_host(const host_record& read, const host_record& written) {
     EXPECT_EQ(r.ssh2.private_key, ssh.private_key);
     EXPECT_EQ(r.ssh2.jump_host, ssh.jump_host);
     EXPECT_EQ(r.ssh2.forwards, ssh.forwards);
+    EXPECT_EQ(r.ssh2.auto_reconnect, ssh.auto_reconnect);
     const telnet_param& telnet = w.kind == kind_telnet ? w.telnet : defaults.telnet;
     EXPECT_EQ(r.telnet.hostname, telnet.hostname);
     EXPECT_EQ(r.telnet.port, telnet.port);
+    EXPECT_EQ(r.telnet.auto_reconnect, telnet.auto_reconnect);
     const serial_param& serial = w.kind == kind_serial ? w.serial : defaults.serial;
     EXPECT_EQ(r.serial.baudrate, serial.baudrate);
     EXPECT_EQ(r.serial.com_port, serial.com_port);
     EXPECT_EQ(r.serial.parity, serial.parity);
     EXPECT_EQ(r.serial.databits, serial.databits);
     EXPECT_EQ(r.serial.stopbits, serial.stopbits);
+    EXPECT_EQ(r.serial.flow, serial.flow);
+    EXPECT_EQ(r.serial.line_ending, serial.line_ending);
+    EXPECT_EQ(r.serial.local_echo, serial.local_echo);
+    EXPECT_EQ(r.serial.device, serial.device);
     EXPECT_EQ(r.echo.file, "") << "an echo host keeps no capture file";
     const terminal_settings &rt = read.terminal, &wt = written.terminal;
     EXPECT_EQ(rt.console_type, wt.console_type);

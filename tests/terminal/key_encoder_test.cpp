@@ -327,6 +327,36 @@ TEST(key_encoder, newline_mode_adds_a_line_feed_to_enter_only) {
     EXPECT_EQ(sent(typed(U'\r'), modes), none);
 }
 
+// A serial session chooses what Enter sends; the host's newline mode, the
+// keypad in application mode and Ctrl+M keep their own bytes.
+TEST(key_encoder, enter_sends_the_sessions_line_ending) {
+    terminal_modes newline;
+    newline.newline_mode = true;
+    terminal_modes keypad_app;
+    keypad_app.keypad_app = true;
+    const struct {
+        int source_line;
+        key_event event;
+        terminal_modes modes;
+        std::string_view enter;
+        std::string_view bytes;
+    } cases[] = {
+        {__LINE__, named(enter), {}, "\r", "\r"},
+        {__LINE__, named(enter), {}, "\n", "\n"},
+        {__LINE__, named(enter), {}, "\r\n", "\r\n"},
+        {__LINE__, named(keypad_enter), {}, "\r\n", "\r\n"},
+        {__LINE__, named(enter), newline, "\n", "\r\n"},
+        {__LINE__, named(keypad_enter), keypad_app, "\n", "\x1bOM"},
+        {__LINE__, ctrl_on(U'M'), {}, "\n", "\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source_line);
+        key_setup setup;
+        setup.enter = c.enter;
+        EXPECT_EQ(sent(c.event, c.modes, setup), c.bytes);
+    }
+}
+
 TEST(key_encoder, alt_combinations_are_left_to_the_menus_when_alt_does_not_send_escape) {
     for (key_event event :
          {named(up), named(f5), named(enter), named(keypad_1), typed(U'x'), ctrl_on(U'C')}) {

@@ -300,6 +300,8 @@ void main_frame_test::session_menu_on_tabs_and_captions() {
                                    "Stop Script",
                                    "",
                                    "&Transfer",
+                                   "&Serial",
+                                   "He&x View",
                                    "",
                                    "Session Options..."};
     // Right-clicks `at` in `target` and tells what menu showed, if any.
@@ -494,7 +496,7 @@ void main_frame_test::output_tabs_detach_and_dock_back() {
     QVERIFY(f.command(ID_VIEW_CHAT_WINDOW).isChecked() && f.command(ID_VIEW_TRACER).isChecked());
     chat_pane.setFloating(false);
     QVERIFY(chat && tracer);
-    QCOMPARE(chat_pane.widget(), chat.data());
+    QVERIFY(chat_pane.widget()->isAncestorOf(chat.data()));
     QCOMPARE(chat->toPlainText(), QStringLiteral("draft"));
     QCOMPARE(tracer->toPlainText(), QStringLiteral("served\n"));
     QCOMPARE(f.frame->tabifiedDockWidgets(&chat_pane), QList<QDockWidget*>{&docks.tracer_pane()});
@@ -519,8 +521,8 @@ void main_frame_test::menus_follow_the_open_sessions() {
     QVERIFY(!f.command(ID_EDIT_COPY).isEnabled());
 
     f.open({"a"});
-    QCOMPARE(f.menu_titles(),
-             (QStringList{"&File", "&Edit", "&View", "&Transfer", "&Options", "&Window", "&Help"}));
+    QCOMPARE(f.menu_titles(), (QStringList{"&File", "&Edit", "&View", "&Transfer", "&Serial",
+                                           "&Options", "&Window", "&Help"}));
     QVERIFY(f.command(ID_FILE_CLOSE).isEnabled());
     QVERIFY(!f.command(ID_EDIT_COPY).isEnabled());
 

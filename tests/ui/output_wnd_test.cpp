@@ -8,6 +8,7 @@
 #include "terminal/send_queue.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
 #include <array>
@@ -106,6 +107,35 @@ class output_wnd_test : public QObject {
         f.key(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(f.chat().toPlainText(), QStringLiteral("wordword"));
         QCOMPARE(frame_pastes, 0);
+    }
+
+    // The Send hex field sends its bytes as they are; text that is not hex,
+    // or no tab to take it, sends nothing and says why beside the field.
+    void send_hex_sends_exactly_the_bytes_or_nothing() {
+        send_queue queue;
+        bool terminal = true;
+        QMainWindow frame;
+        auto* pane = new CChatPane([&] {
+            return terminal ? std::vector<send_queue*>{&queue} : std::vector<send_queue*>{};
+        });
+        frame.setCentralWidget(pane);
+        frame.show();
+
+        QTest::keyClicks(&pane->hex_field(), QStringLiteral("0D 0a:ff,00"));
+        QTest::keyClick(&pane->hex_field(), Qt::Key_Return);
+        QCOMPARE(drain(queue), std::string("\r\n\xff\0", 4));
+        QVERIFY(pane->hex_error().isEmpty());
+        QCOMPARE(pane->hex_field().text(), QStringLiteral("0D 0a:ff,00")); // kept to send again
+
+        pane->hex_field().setText(QStringLiteral("0a zz"));
+        QVERIFY(!pane->send_hex());
+        QCOMPARE(drain(queue), std::string());
+        QVERIFY(pane->hex_error().contains(QStringLiteral("zz")));
+
+        terminal = false;
+        pane->hex_field().setText(QStringLiteral("0a"));
+        QVERIFY(!pane->send_hex());
+        QVERIFY(!pane->hex_error().isEmpty());
     }
 
     // Writers on other threads only add to the pending text; the pane takes

@@ -18,6 +18,8 @@ inline constexpr std::array same_in_both_languages{
     same_in_both{R"(HH:MM:SS\.SSS|YYYY-mm-dd HH:MM:SS)", "time-stamp patterns, read as typed"},
     same_in_both{"SSH2|Telnet|DHCP|TFTP|HTTP|IP|MAC", "protocol and address names"},
     same_in_both{"UTF-8|ANSI - GBK", "encoding names"},
+    same_in_both{"DTR|RTS|RTS/CTS|XON/XOFF|CR|LF|CR LF",
+                 "serial line signals and control characters, named as on data sheets"},
     same_in_both{R"(\.\.\.)", "the browse button, a sign rather than a word"},
     same_in_both{R"(Quarkle\.\.\.)", "the board's name"},
     same_in_both{"English|简体中文", "each language is named in its own tongue"},

@@ -16,6 +16,7 @@ class serial_selectors_test : public QObject {
     void initTestCase();
     void com_port_lists_linked_ports_and_reads_numbers_back();
     void com_port_lists_anew_at_every_drop_down();
+    void com_port_takes_a_typed_device_path();
     void baudrate_reads_listed_and_typed_speeds();
     void fixed_choices_select_by_value_data();
     void fixed_choices_select_by_value();
@@ -54,6 +55,20 @@ void serial_selectors_test::com_port_lists_linked_ports_and_reads_numbers_back()
     QCOMPARE(box.port(), 0u);
     box.setEditText("ttyS0");
     QCOMPARE(box.port(), 0u);
+    QCOMPARE(box.device(), std::string()); // a device is typed as its path
+}
+
+// A typed device path is kept as typed, also through a new list.
+void serial_selectors_test::com_port_takes_a_typed_device_path() {
+    CComPortComboBox box;
+    box.setEditText(" /dev/serial/by-id/usb-board-if00 ");
+    QCOMPARE(box.port(), 0u);
+    QCOMPARE(box.device(), std::string("/dev/serial/by-id/usb-board-if00"));
+    box.showPopup();
+    box.hidePopup();
+    QCOMPARE(box.device(), std::string("/dev/serial/by-id/usb-board-if00"));
+    box.select_port(140);
+    QCOMPARE(box.device(), std::string());
 }
 
 void serial_selectors_test::com_port_lists_anew_at_every_drop_down() {

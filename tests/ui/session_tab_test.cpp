@@ -133,7 +133,8 @@ void session_tab_test::failures_say_why() {
     expect_told(*view, line);
 }
 
-// The other end of a pty closes, as a USB adapter that is pulled out does.
+// The other end of a pty closes, as a USB adapter that is pulled out does:
+// the tab names the device and waits for it to come back.
 void session_tab_test::a_vanished_serial_device_is_named() {
     const fs::path folder = dir_->path().toStdString();
     const fs::path end = folder / "end";
@@ -152,7 +153,8 @@ void session_tab_test::a_vanished_serial_device_is_named() {
     QTRY_VERIFY_WITH_TIMEOUT(view->connected(), 10000);
     socat.stop();
     const QString device = QString::fromStdString((folder / "comports" / "COM7").string());
-    expect_told(*view, QStringLiteral("Device %1 was removed").arg(device));
+    expect_told(
+        *view, QStringLiteral("Device %1 was removed. Waiting for %1 to come back...").arg(device));
 }
 
 // The worker of a streaming tab is always busy handing output to the view;

@@ -37,6 +37,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
+#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -294,6 +295,27 @@ class terminal_view_test : public QObject {
         QVERIFY2(QTest::qWaitFor([&] { return row_text(f.view, 0) == "Helloz"; }),
                  row_text(f.view, 0).c_str());
         QCOMPARE(row_text(f.view, 1), std::string("ls -l"));
+    }
+
+    // The hex view shows what came, bytes and text, over the terminal; keys
+    // still reach the session, and switching back shows the terminal as it is.
+    void hex_view_shows_the_received_bytes_and_gives_the_terminal_back() {
+        view_fixture f({"Hi\x1b[1m!\r\n"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        f.view.set_hex_view(true);
+        QVERIFY(f.view.hex_view());
+        auto* hex = f.view.findChild<QPlainTextEdit*>();
+        QVERIFY(hex && hex->isVisible());
+        QCOMPARE(hex->toPlainText(),
+                 QStringLiteral("00000000  48 69 1b 5b 31 6d 21 0d  0a             "
+                                "          |Hi.[1m!..|"));
+        QTest::keyClicks(&f.view, "ab");
+        QVERIFY(QTest::qWaitFor([&] { return hex->toPlainText().endsWith("|Hi.[1m!..ab|"); }));
+        f.view.set_hex_view(false);
+        QVERIFY(!f.view.hex_view() && !hex->isVisible());
+        f.view.refresh_now();
+        QCOMPARE(row_text(f.view, 1), std::string("ab"));
     }
 
     // Session Options on an open tab: the new encoding reads what follows.

@@ -27,7 +27,7 @@ QDockWidget* make_pane(QMainWindow& frame, const char* name, QWidget* content) {
 } // namespace
 
 frame_docks::frame_docks(QMainWindow& frame, param_store& store, terminal_input input)
-    : chat_(new CChatWindow(input)), tracer_(new CLogCtrl),
+    : chat_(new CChatPane(input)), tracer_(new CLogCtrl),
       bar_(new CButtonBar(
           store.button_bar(), [&store] { store.schedule_save(); }, input)),
       tunnels_(new CTunnelsPane(tunnel_board::shared())) {
@@ -59,6 +59,10 @@ frame_docks::frame_docks(QMainWindow& frame, param_store& store, terminal_input 
     retranslate();
 }
 
+CChatWindow& frame_docks::chat() {
+    return chat_->chat();
+}
+
 void frame_docks::set_host_view(CHostView* hosts) {
     hosts_ = hosts;
     host_view_->setWidget(hosts);
@@ -70,7 +74,8 @@ void frame_docks::retranslate() {
     host_view_->setWindowTitle(tr_id(ids::host_view_pane));
     if (hosts_) hosts_->setAccessibleName(tr_id(ids::host_view_pane));
     chat_pane_->setWindowTitle(tr_id(ids::chat_window_tab));
-    chat_->setAccessibleName(tr_id(ids::chat_window_tab));
+    chat_->chat().setAccessibleName(tr_id(ids::chat_window_tab));
+    chat_->retranslate();
     tracer_pane_->setWindowTitle(tr_id(ids::tiny_server_tab));
     tracer_->setAccessibleName(tr_id(ids::tiny_server_tab));
     button_bar_->setWindowTitle(tr_id(ids::button_bar_pane));

@@ -11,6 +11,7 @@
 class QDockWidget;
 class QMainWindow;
 class CButtonBar;
+class CChatPane;
 class CChatWindow;
 class CHostView;
 class CLogCtrl;
@@ -30,7 +31,8 @@ class frame_docks {
     QDockWidget& button_bar_pane() { return *button_bar_; }
     QDockWidget& tunnels_pane() { return *tunnels_pane_; }
 
-    CChatWindow& chat() { return *chat_; }
+    CChatWindow& chat();
+    CChatPane& chat_content() { return *chat_; }
     // Where the Tiny Servers write their log lines, from any thread.
     CLogCtrl& tracer() { return *tracer_; }
     CButtonBar& button_bar() { return *bar_; }
@@ -44,7 +46,7 @@ class frame_docks {
   private:
     QDockWidget* host_view_;
     CHostView* hosts_ = nullptr;
-    CChatWindow* chat_;
+    CChatPane* chat_;
     CLogCtrl* tracer_;
     CButtonBar* bar_;
     CTunnelsPane* tunnels_;

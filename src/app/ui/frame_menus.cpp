@@ -18,6 +18,7 @@ enum item : int {
     language_menu = -2,
     recent_files = -3, // the four recent-file entries
     transfer_menu = -4,
+    serial_menu = -5,
 };
 
 } // namespace
@@ -33,12 +34,19 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
              {ID_TRANSFER_SEND_ZMODEM, ID_TRANSFER_RECEIVE_ZMODEM, separator,
               ID_TRANSFER_SEND_YMODEM, ID_TRANSFER_RECEIVE_YMODEM, separator,
               ID_TRANSFER_SEND_XMODEM, ID_TRANSFER_SEND_XMODEM_1K, ID_TRANSFER_RECEIVE_XMODEM});
+    serials_ = make(ids::menu_serial, {ID_SERIAL_DTR, ID_SERIAL_RTS, separator, ID_SERIAL_PULSE_DTR,
+                                       ID_SERIAL_BREAK});
     make_pane_menu();
     QMenu* view = make(ids::menu_view,
                        {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_HOSTVIEW,
                         ID_VIEW_CHAT_WINDOW, ID_VIEW_TRACER, ID_VIEW_TUNNELS, separator,
                         ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET, ID_VIEW_FULL_SCREEN,
                         separator, looks_menu});
+    QMenu* session_view = make(
+        ids::menu_view,
+        {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_HOSTVIEW, ID_VIEW_CHAT_WINDOW,
+         ID_VIEW_TRACER, ID_VIEW_TUNNELS, separator, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,
+         ID_VIEW_ZOOM_RESET, ID_VIEW_FULL_SCREEN, separator, ID_VIEW_HEX, separator, looks_menu});
     QMenu* help = make(ids::menu_help, {ID_APP_ABOUT});
 
     no_session_form_ = {
@@ -60,8 +68,9 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
               ID_EDIT_CLEAR_SCROLLBACK, separator, ID_EDIT_LOG, ID_EDIT_TIME_STAMPS, separator,
               ID_EXPLORER_REFRESH, ID_EXPLORER_DOWNLOAD, ID_EXPLORER_UPLOAD, ID_EXPLORER_MODIFY,
               ID_EXPLORER_DELETE}),
-        view,
+        session_view,
         transfers_,
+        serials_,
         make(ids::menu_options, {ID_SESSION_OPTIONS, ID_GLOBAL_OPTIONS, language_menu, separator,
                                  ID_TINY_SERVER_SETTING, ID_STM32_ISP, ID_QUARKLE, separator,
                                  ID_RUN_SCRIPT, ID_STOP_SCRIPT}),
@@ -73,7 +82,8 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
     session_popup_ = make(0, {ID_SESSION_RECONNECT, ID_SESSION_DISCONNECT, ID_FILE_CLOSE, separator,
                               ID_SESSION_CLONE_TERMINAL, ID_SESSION_CLONE_EXPLORER,
                               ID_SESSION_OPEN_FOLDER, separator, ID_RUN_SCRIPT, ID_STOP_SCRIPT,
-                              separator, transfer_menu, separator, ID_SESSION_OPTIONS});
+                              separator, transfer_menu, serial_menu, ID_VIEW_HEX, separator,
+                              ID_SESSION_OPTIONS});
     retranslate();
     show_form(false);
 }
@@ -89,6 +99,8 @@ QMenu* frame_menus::make(int title_id, std::initializer_list<int> items) {
             menu->addMenu(languages_);
         } else if (entry == transfer_menu) {
             menu->addMenu(transfers_);
+        } else if (entry == serial_menu) {
+            menu->addMenu(serials_);
         } else if (entry == recent_files) {
             for (int i = 0; i < 4; ++i)
                 menu->addAction(&commands_[ID_FILE_MRU_FILE1 + i]);

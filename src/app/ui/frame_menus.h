@@ -39,6 +39,7 @@ class frame_menus {
     QMenu* looks_ = nullptr;
     QMenu* languages_ = nullptr;
     QMenu* transfers_ = nullptr;
+    QMenu* serials_ = nullptr;
     QMenu* session_popup_ = nullptr;
 };
 

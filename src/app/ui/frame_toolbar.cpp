@@ -74,6 +74,8 @@ constexpr command_icon icons[] = {
     {ID_TRANSFER_RECEIVE_ZMODEM, "folder-download"},
     {ID_TRANSFER_RECEIVE_YMODEM, "folder-download"},
     {ID_TRANSFER_RECEIVE_XMODEM, "folder-download"},
+    {ID_SERIAL_PULSE_DTR, "system-run"},
+    {ID_SERIAL_BREAK, "media-playback-stop"},
     {ID_RUN_SCRIPT, "media-playback-start"},
     {ID_STOP_SCRIPT, "media-playback-stop"},
     {ID_EXPLORER_REFRESH, "view-refresh"},

@@ -16,6 +16,7 @@
 #include "profile.h"
 #include "screenshot.h"
 #include "server/ui/server_property_sheet.h"
+#include "session/ui/serial_commands.h"
 #include "session/ui/session_commands.h"
 #include "session/ui/transfer_commands.h"
 #include "terminal/file_logger.h"
@@ -103,6 +104,7 @@ void CVantrelApp::init_instance(const launch_options& options) {
     });
     bind_session_commands(*frame_, store, ask_yes_no);
     bind_transfer_commands(*frame_, store);
+    bind_serial_commands(*frame_);
     bind_terminal_commands(*frame_, ask_ok_cancel);
     bind_explorer_commands(*frame_);
     bind_print_commands(*frame_);

@@ -54,6 +54,12 @@ enum command_id : int {
     ID_VIEW_ZOOM_RESET = 32922,
     ID_VIEW_FULL_SCREEN = 32923,
     ID_VIEW_TUNNELS = 32940,
+    // The control lines of a serial tab, and the hex view of any terminal tab.
+    ID_SERIAL_DTR = 32950,
+    ID_SERIAL_RTS = 32951,
+    ID_SERIAL_PULSE_DTR = 32952,
+    ID_SERIAL_BREAK = 32953,
+    ID_VIEW_HEX = 32954,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_CLOSE = 57602,

@@ -46,6 +46,11 @@ constexpr int command_list[] = {
     ID_VIEW_ZOOM_OUT,
     ID_VIEW_ZOOM_RESET,
     ID_VIEW_FULL_SCREEN,
+    ID_SERIAL_DTR,
+    ID_SERIAL_RTS,
+    ID_SERIAL_PULSE_DTR,
+    ID_SERIAL_BREAK,
+    ID_VIEW_HEX,
     ID_VIEW_TOOLBARS,
     ID_VIEW_STATUS_BAR,
     ID_VIEW_CHAT_WINDOW,
@@ -99,6 +104,9 @@ frame_commands::frame_commands(QWidget& frame) {
         action->setEnabled(false);
         actions_[id] = action;
     }
+    // Switches of the active tab: their check marks show its state.
+    for (const int id : {ID_SERIAL_DTR, ID_SERIAL_RTS, ID_VIEW_HEX})
+        actions_[id]->setCheckable(true);
     actions_[ID_FILE_NEW]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     actions_[ID_FILE_OPEN]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     retranslate();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class protocol;
+class serial;
 class terminal_session;
 
 class CBaseView : public QWidget, public session_view {
@@ -30,8 +31,11 @@ class CBaseView : public QWidget, public session_view {
 
     // The document's connection settings changed: a closed tab takes them
     // for its next start, with a transport of the new kind when the kind
-    // changed; a connected one keeps its own until it is closed.
+    // changed; a connected one keeps its own until it is closed, but for
+    // a serial port's line settings, which it takes at once.
     void apply_connection();
+    // The serial line of a serial tab, for its control lines; null for others.
+    serial* serial_line() const;
 
     CBaseDoc& document() { return *document_; }
     // What the tab shows before the frame numbers tabs that would look
@@ -89,7 +93,12 @@ class CBaseView : public QWidget, public session_view {
 
     std::intptr_t on_message(unsigned msg, std::uintptr_t wparam, std::intptr_t lparam);
     void show_state(int state);
+    void apply_echo();
+    void apply_line();
+    // Writes `text` into the terminal and tells the frame (notice).
+    void tell(const QString& text);
     void tell_end();
+    void tell_waiting(int seconds);
 
     std::unique_ptr<CBaseDoc> document_;
     window_target messages_;

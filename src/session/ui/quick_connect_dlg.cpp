@@ -112,7 +112,9 @@ void CQuickConnectDlg::show_controls() {
 }
 
 bool CQuickConnectDlg::connect_enabled() const {
-    if (protocol() == kind_serial) return com_port_->port() != 0 && baudrate_->baudrate() != 0;
+    if (protocol() == kind_serial)
+        return (com_port_->port() != 0 || !com_port_->device().empty()) &&
+               baudrate_->baudrate() != 0;
     return !hostname_->text().trimmed().isEmpty() && !port_->text().trimmed().isEmpty();
 }
 
@@ -138,7 +140,9 @@ void CQuickConnectDlg::accept() {
         block.telnet.port = port;
         break;
     default:
-        block.serial.com_port = static_cast<std::uint16_t>(com_port_->port());
+        block.serial.device = com_port_->device();
+        if (block.serial.device.empty())
+            block.serial.com_port = static_cast<std::uint16_t>(com_port_->port());
         block.serial.baudrate = baudrate_->baudrate();
         block.serial.databits = static_cast<std::uint16_t>(databits_->value());
         block.serial.parity = static_cast<std::uint16_t>(parity_->value());

@@ -67,6 +67,9 @@ void refresh_command_states(session_frame& frame, bool clipboard_text) {
     QAction& log = commands[ID_EDIT_LOG];
     log.setCheckable(true);
     log.setChecked(view && view->logging());
+    QAction& hex = commands[ID_VIEW_HEX];
+    hex.setEnabled(view != nullptr);
+    hex.setChecked(view && view->hex_view());
 }
 
 void bind_terminal_commands(session_frame& frame, ask_function ask) {
@@ -97,6 +100,7 @@ void bind_terminal_commands(session_frame& frame, ask_function ask) {
     bind_view(frame, ID_VIEW_ZOOM_IN, [](CTerminalView& view) { view.zoom(1); });
     bind_view(frame, ID_VIEW_ZOOM_OUT, [](CTerminalView& view) { view.zoom(-1); });
     bind_view(frame, ID_VIEW_ZOOM_RESET, [](CTerminalView& view) { view.zoom(0); });
+    bind_view(frame, ID_VIEW_HEX, [](CTerminalView& view) { view.set_hex_view(!view.hex_view()); });
 }
 
 // While a terminal view has the focus it claims these keys and runs them

@@ -1,6 +1,7 @@
 #include "terminal_view.h"
 
 #include "base/ui/string_table.h"
+#include "hex_view.h"
 #include "paste_confirm_dlg.h"
 #include "platform/messages.h"
 #include "primary_selection.h"
@@ -317,6 +318,7 @@ void CTerminalView::apply_host_colors() {
 
 void CTerminalView::take_snapshot() {
     refresh_.stop();
+    if (hex_view()) hex_->refresh();
     // While the host builds a synchronized update the last picture stays.
     const auto wait = hold_.wait(session_.modes().synchronized_output, paint_hold::clock::now());
     if (wait.count() > 0) {
@@ -444,6 +446,22 @@ void CTerminalView::blink_tick() {
 
 void CTerminalView::resizeEvent(QResizeEvent*) {
     relayout();
+    if (hex_) hex_->setGeometry(rect());
+}
+
+void CTerminalView::set_hex_view(bool on) {
+    if (on && !hex_) hex_ = new CHexView(session_.received_bytes(), this);
+    if (!hex_) return;
+    hex_->setGeometry(rect());
+    hex_->setVisible(on);
+    if (on) {
+        hex_->refresh_now();
+        hex_->raise();
+    }
+}
+
+bool CTerminalView::hex_view() const {
+    return hex_ && !hex_->isHidden();
 }
 
 // A hidden view ignored its resizes; what it is shown at now is its size.
@@ -467,7 +485,10 @@ void CTerminalView::refresh_now() {
 
 key_setup CTerminalView::key_settings() const {
     const terminal_settings& t = host().terminal;
-    return {t.console_type, t.keys, t.alt_sends_escape};
+    key_setup setup{t.console_type, t.keys, t.alt_sends_escape};
+    const protocol_param& connection = host().connection;
+    if (connection.kind == kind_serial) setup.enter = connection.serial.enter_bytes();
+    return setup;
 }
 
 void CTerminalView::keyPressEvent(QKeyEvent* event) {

@@ -29,6 +29,7 @@
 
 class QScrollBar;
 class QUrl;
+class CHexView;
 class file_logger;
 class protocol;
 
@@ -71,6 +72,10 @@ class CTerminalView : public CBaseView {
     screen_size size() { return session_.size(); }
     terminal_session& session() { return session_; }
     bool connected() const;
+    // Shows the received bytes in hexadecimal over the terminal, or the
+    // terminal again as it is now.
+    void set_hex_view(bool on);
+    bool hex_view() const;
     // The cells painted: the window's cells as last laid out at a usable size.
     int view_rows() const { return view_rows_; }
     int view_cols() const { return view_cols_; }
@@ -205,6 +210,7 @@ class CTerminalView : public CBaseView {
     int find_col_ = -1;
     terminal_session session_;
     QScrollBar* scroll_;
+    CHexView* hex_ = nullptr; // made when first shown
 
     QFont font_;
     terminal_metrics metrics_;

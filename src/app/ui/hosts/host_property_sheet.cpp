@@ -183,7 +183,10 @@ CSerialPropertyPage::CSerialPropertyPage(host_record& host, QWidget* parent)
 
 void CSerialPropertyPage::initializePage() {
     const serial_param serial = host_.connection.serial; // the selectors store as they change
-    com_port_->select_port(serial.com_port);
+    if (serial.device.empty())
+        com_port_->select_port(serial.com_port);
+    else
+        com_port_->select_device(serial.device);
     baudrate_->select_baudrate(serial.baudrate);
     databits_->select_value(serial.databits);
     parity_->select_value(serial.parity);
@@ -193,7 +196,8 @@ void CSerialPropertyPage::initializePage() {
 
 void CSerialPropertyPage::store() {
     serial_param& serial = host_.connection.serial;
-    serial.com_port = static_cast<std::uint16_t>(com_port_->port());
+    serial.device = com_port_->device();
+    if (serial.device.empty()) serial.com_port = static_cast<std::uint16_t>(com_port_->port());
     serial.baudrate = baudrate_->baudrate();
     if (databits_->value() >= 0) serial.databits = static_cast<std::uint16_t>(databits_->value());
     if (parity_->value() >= 0) serial.parity = static_cast<std::uint16_t>(parity_->value());
@@ -202,7 +206,7 @@ void CSerialPropertyPage::store() {
 }
 
 bool CSerialPropertyPage::isComplete() const {
-    return com_port_->port() != 0 && baudrate_->baudrate() != 0;
+    return (com_port_->port() != 0 || !com_port_->device().empty()) && baudrate_->baudrate() != 0;
 }
 
 CHostnamePropertyPage::CHostnamePropertyPage(host_record& host, QWidget* parent)

@@ -8,6 +8,7 @@
 #include "session/ui/serial_line_combo_boxes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -34,14 +36,31 @@ QLineEdit* port_edit(QWidget* parent) {
     return edit;
 }
 
+// A fixed list whose items carry the values 0, 1, 2, ...
+QComboBox* choice_box(QWidget* parent, std::initializer_list<int> texts) {
+    auto* box = new QComboBox(parent);
+    int value = 0;
+    for (const int text : texts)
+        box->addItem(tr_id(text), value++);
+    return box;
+}
+
+void select_value(QComboBox& box, int value) {
+    box.setCurrentIndex(box.findData(value));
+}
+
+std::uint16_t value_of(const QComboBox& box) {
+    return static_cast<std::uint16_t>(std::max(0, box.currentData().toInt()));
+}
+
 } // namespace
 
 COptSsh2Page::COptSsh2Page(QWidget* parent)
     : QWidget(parent), hostname_(new QLineEdit(this)), port_(port_edit(this)),
       user_(new QLineEdit(this)), private_key_(new CPrivateKeyField(this)),
       jump_host_(new QLineEdit(this)), explorer_(new QCheckBox(tr_id(ids::session_explorer), this)),
-      keep_alive_(new QCheckBox(tr_id(ids::ssh2_keep_alive), this)),
-      interval_(new QLineEdit(this)) {
+      keep_alive_(new QCheckBox(tr_id(ids::ssh2_keep_alive), this)), interval_(new QLineEdit(this)),
+      reconnect_(new QCheckBox(tr_id(ids::auto_reconnect), this)) {
     interval_->setValidator(new QIntValidator(0, 999999, interval_));
     jump_host_->setPlaceholderText(tr_id(ids::jump_host_hint));
     jump_host_->setToolTip(tr_id(ids::jump_host_hint));
@@ -58,6 +77,7 @@ COptSsh2Page::COptSsh2Page(QWidget* parent)
     form->addRow(explorer_);
     form->addRow(keep_alive_);
     form->addRow(interval);
+    form->addRow(reconnect_);
     connect(keep_alive_, &QCheckBox::toggled, interval_, &QWidget::setEnabled);
 }
 
@@ -72,6 +92,7 @@ void COptSsh2Page::show_host(const host_record& host) {
     keep_alive_->setChecked(ssh2.keep_alive);
     interval_->setText(QString::number(ssh2.interval));
     interval_->setEnabled(ssh2.keep_alive);
+    reconnect_->setChecked(ssh2.auto_reconnect);
 }
 
 bool COptSsh2Page::store(host_record& host, QString& refusal) const {
@@ -91,20 +112,24 @@ bool COptSsh2Page::store(host_record& host, QString& refusal) const {
     ssh2.jump_host = trimmed(*jump_host_);
     ssh2.keep_alive = keep_alive_->isChecked();
     ssh2.interval = interval_->text().toUInt();
+    ssh2.auto_reconnect = reconnect_->isChecked();
     host.view_kind = explorer_->isChecked() ? view_explorer : view_terminal;
     return true;
 }
 
 COptTelnetPage::COptTelnetPage(QWidget* parent)
-    : QWidget(parent), hostname_(new QLineEdit(this)), port_(port_edit(this)) {
+    : QWidget(parent), hostname_(new QLineEdit(this)), port_(port_edit(this)),
+      reconnect_(new QCheckBox(tr_id(ids::auto_reconnect), this)) {
     auto* form = new QFormLayout(this);
     form->addRow(tr_id(ids::host_label), hostname_);
     form->addRow(tr_id(ids::port_label), port_);
+    form->addRow(reconnect_);
 }
 
 void COptTelnetPage::show_host(const host_record& host) {
     hostname_->setText(QString::fromStdString(host.connection.telnet.hostname));
     port_->setText(QString::number(host.connection.telnet.port));
+    reconnect_->setChecked(host.connection.telnet.auto_reconnect);
 }
 
 bool COptTelnetPage::store(host_record& host, QString& refusal) const {
@@ -118,45 +143,74 @@ bool COptTelnetPage::store(host_record& host, QString& refusal) const {
     }
     host.connection.telnet.hostname = trimmed(*hostname_);
     host.connection.telnet.port = port_of(*port_);
+    host.connection.telnet.auto_reconnect = reconnect_->isChecked();
     return true;
 }
 
 COptSerialPage::COptSerialPage(QWidget* parent)
     : QWidget(parent), com_port_(new CComPortComboBox(this)),
       baudrate_(new CBaudrateComboBox(this)), databits_(new CDatabitsComboBox(this)),
-      parity_(new CParityComboBox(this)), stopbits_(new CStopbitsComboBox(this)) {
+      parity_(new CParityComboBox(this)), stopbits_(new CStopbitsComboBox(this)),
+      flow_(choice_box(
+          this, {ids::serial_flow_none, ids::serial_flow_rts_cts, ids::serial_flow_xon_xoff})),
+      enter_(
+          choice_box(this, {ids::serial_enter_cr, ids::serial_enter_lf, ids::serial_enter_crlf})),
+      local_echo_(new QCheckBox(tr_id(ids::serial_local_echo), this)) {
     auto* form = new QFormLayout(this);
     form->addRow(tr_id(ids::com_port_label), com_port_);
     form->addRow(tr_id(ids::baud_rate_label), baudrate_);
     form->addRow(tr_id(ids::data_bits_label), databits_);
     form->addRow(tr_id(ids::parity_label), parity_);
     form->addRow(tr_id(ids::stop_bits_label), stopbits_);
+    form->addRow(tr_id(ids::serial_flow_label), flow_);
+    form->addRow(tr_id(ids::serial_enter_label), enter_);
+    form->addRow(local_echo_);
 }
 
 void COptSerialPage::show_host(const host_record& host) {
     const serial_param& serial = host.connection.serial;
-    com_port_->select_port(serial.com_port);
+    if (serial.device.empty())
+        com_port_->select_port(serial.com_port);
+    else
+        com_port_->select_device(serial.device);
     baudrate_->select_baudrate(serial.baudrate);
     databits_->select_value(serial.databits);
     parity_->select_value(serial.parity);
     stopbits_->select_value(serial.stopbits);
+    select_value(*flow_, serial.flow);
+    select_value(*enter_, serial.line_ending);
+    local_echo_->setChecked(serial.local_echo);
+}
+
+void COptSerialPage::lock_port() {
+    com_port_->setEnabled(false);
 }
 
 bool COptSerialPage::store(host_record& host, QString& refusal) const {
-    if (com_port_->port() == 0) {
+    if (com_port_->port() == 0 && com_port_->device().empty()) {
         refusal = tr_id(ids::invalid_com_port);
         return false;
     }
+    if (!store_line(host, refusal)) return false;
+    serial_param& serial = host.connection.serial;
+    serial.device = com_port_->device();
+    if (serial.device.empty()) serial.com_port = static_cast<std::uint16_t>(com_port_->port());
+    return true;
+}
+
+bool COptSerialPage::store_line(host_record& host, QString& refusal) const {
     if (baudrate_->baudrate() == 0) {
         refusal = tr_id(ids::invalid_baud_rate);
         return false;
     }
     serial_param& serial = host.connection.serial;
-    serial.com_port = static_cast<std::uint16_t>(com_port_->port());
     serial.baudrate = baudrate_->baudrate();
     serial.databits = static_cast<std::uint16_t>(databits_->value());
     serial.parity = static_cast<std::uint16_t>(parity_->value());
     serial.stopbits = static_cast<std::uint16_t>(stopbits_->value());
+    serial.flow = value_of(*flow_);
+    serial.line_ending = value_of(*enter_);
+    serial.local_echo = local_echo_->isChecked();
     return true;
 }
 
@@ -185,10 +239,10 @@ bool COptEchoPage::store(host_record& host, QString&) const {
 
 CConnectionDlg::CConnectionDlg(host_record& host, bool connected, QWidget* parent)
     : COptDialog(ids::session_connection, parent), host_(host), connected_(connected),
-      name_(new QLineEdit(this)), protocol_(new CProtocolComboBox(this)),
-      pages_(new QStackedWidget(this)), ssh2_(new COptSsh2Page(this)),
-      telnet_(new COptTelnetPage(this)), serial_(new COptSerialPage(this)),
-      echo_(new COptEchoPage(this)) {
+      live_line_(connected && host.connection.kind == kind_serial), name_(new QLineEdit(this)),
+      protocol_(new CProtocolComboBox(this)), pages_(new QStackedWidget(this)),
+      ssh2_(new COptSsh2Page(this)), telnet_(new COptTelnetPage(this)),
+      serial_(new COptSerialPage(this)), echo_(new COptEchoPage(this)) {
     // The pages sit at the indexes of their kinds.
     for (QWidget* page : std::initializer_list<QWidget*>{ssh2_, telnet_, serial_, echo_})
         pages_->addWidget(page);
@@ -203,7 +257,13 @@ CConnectionDlg::CConnectionDlg(host_record& host, bool connected, QWidget* paren
     layout->addStretch();
     connect(protocol_, &QComboBox::currentIndexChanged, this, &CConnectionDlg::show_protocol);
     connect(name_, &QLineEdit::textEdited, this, [this] { set_modified(true); });
-    setEnabled(!connected);
+    if (live_line_) {
+        name_->setEnabled(false);
+        protocol_->setEnabled(false);
+        serial_->lock_port();
+    } else {
+        setEnabled(!connected);
+    }
 }
 
 void CConnectionDlg::read_options() {
@@ -224,6 +284,13 @@ void CConnectionDlg::show_protocol() {
 }
 
 bool CConnectionDlg::validate_options() {
+    if (live_line_) {
+        QString refusal;
+        host_record checked = host_;
+        if (serial_->store_line(checked, refusal)) return true;
+        report_error(refusal);
+        return false;
+    }
     if (connected_) return true;
     if (name_->text().trimmed().isEmpty()) {
         report_error(tr_id(ids::session_name_missing));
@@ -244,8 +311,9 @@ bool CConnectionDlg::validate_options() {
 }
 
 void CConnectionDlg::write_options() {
-    if (connected_) return;
     QString ignored;
+    if (live_line_) serial_->store_line(host_, ignored);
+    if (connected_) return;
     switch (protocol_->kind()) {
     case kind_ssh2: ssh2_->store(host_, ignored); break;
     case kind_telnet: telnet_->store(host_, ignored); break;

@@ -2,12 +2,14 @@
 // The "Connection" page of the session options: the session's name, its
 // protocol, and below them the page of the chosen protocol. An echo
 // session keeps its kind and shows the echo page. While the session is
-// connected nothing here can be changed.
+// connected nothing here can be changed, but for the line settings of a
+// serial port, which the open port takes at once.
 
 #include "opt_page.h"
 #include "session/host_record.h"
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QStackedWidget;
 class CBaudrateComboBox;
@@ -41,6 +43,7 @@ class COptSsh2Page : public QWidget {
     QCheckBox* explorer_;
     QCheckBox* keep_alive_;
     QLineEdit* interval_;
+    QCheckBox* reconnect_;
 };
 
 class COptTelnetPage : public QWidget {
@@ -53,6 +56,7 @@ class COptTelnetPage : public QWidget {
   private:
     QLineEdit* hostname_;
     QLineEdit* port_;
+    QCheckBox* reconnect_;
 };
 
 class COptSerialPage : public QWidget {
@@ -60,7 +64,18 @@ class COptSerialPage : public QWidget {
   public:
     explicit COptSerialPage(QWidget* parent = nullptr);
     void show_host(const host_record& host);
+    // Refuses a missing port or speed; otherwise stores the fields.
     bool store(host_record& host, QString& refusal) const;
+    // Only what an open port can change: speed, frame, flow control, what
+    // Enter sends and the local echo; the port itself is locked.
+    void lock_port();
+    bool store_line(host_record& host, QString& refusal) const;
+
+    CComPortComboBox& com_port() { return *com_port_; }
+    CBaudrateComboBox& baudrate() { return *baudrate_; }
+    QComboBox& flow() { return *flow_; }
+    QComboBox& enter() { return *enter_; }
+    QCheckBox& local_echo() { return *local_echo_; }
 
   private:
     CComPortComboBox* com_port_;
@@ -68,6 +83,9 @@ class COptSerialPage : public QWidget {
     CDatabitsComboBox* databits_;
     CParityComboBox* parity_;
     CStopbitsComboBox* stopbits_;
+    QComboBox* flow_;
+    QComboBox* enter_;
+    QCheckBox* local_echo_;
 };
 
 class COptEchoPage : public QWidget {
@@ -93,12 +111,15 @@ class CConnectionDlg : public COptDialog {
     QLineEdit& name() { return *name_; }
     CProtocolComboBox& protocol() { return *protocol_; }
     COptSsh2Page& ssh2() { return *ssh2_; }
+    COptSerialPage& serial() { return *serial_; }
 
   private:
     void show_protocol();
 
     host_record& host_;
     const bool connected_; // the page only shows the connection then
+    // A connected serial session: the line settings stay open to change.
+    const bool live_line_;
     QLineEdit* name_;
     CProtocolComboBox* protocol_;
     QStackedWidget* pages_;

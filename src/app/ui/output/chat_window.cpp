@@ -1,8 +1,15 @@
 #include "chat_window.h"
 
+#include "app/hex_bytes.h"
+#include "base/ui/string_table.h"
 #include "terminal/send_queue.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 CChatWindow::CChatWindow(terminal_input input, QWidget* parent)
@@ -59,4 +66,57 @@ bool CChatWindow::caret_on_edge_line(QTextCursor::MoveOperation beyond) const {
 void CChatWindow::recall(int position) {
     history_pos_ = position;
     setPlainText(position < static_cast<int>(history_.size()) ? history_[position] : QString());
+}
+
+CChatPane::CChatPane(terminal_input input, QWidget* parent)
+    : QWidget(parent), input_(input), chat_(new CChatWindow(std::move(input), this)),
+      label_(new QLabel(this)), hex_(new QLineEdit(this)), send_(new QPushButton(this)),
+      error_(new QLabel(this)) {
+    label_->setBuddy(hex_);
+    error_->setStyleSheet(QStringLiteral("color: #c01c28"));
+    error_->hide();
+    auto* row = new QHBoxLayout;
+    row->addWidget(label_);
+    row->addWidget(hex_, 1);
+    row->addWidget(send_);
+    row->addWidget(error_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(chat_, 1);
+    layout->addLayout(row);
+    setFocusProxy(chat_);
+    connect(hex_, &QLineEdit::returnPressed, this, &CChatPane::send_hex);
+    connect(send_, &QPushButton::clicked, this, &CChatPane::send_hex);
+    retranslate();
+}
+
+void CChatPane::retranslate() {
+    label_->setText(tr_id(ids::send_hex_label));
+    hex_->setAccessibleName(tr_id(ids::send_hex_label));
+    send_->setText(tr_id(ids::send_hex_button));
+}
+
+QString CChatPane::hex_error() const {
+    return error_->text();
+}
+
+// The field keeps its text, so a command can be sent again.
+bool CChatPane::send_hex() {
+    const std::string text = hex_->text().toStdString();
+    std::string bad;
+    const std::optional<std::string> bytes = parse_hex_bytes(text, &bad);
+    const std::vector<send_queue*> targets = bytes ? input_() : std::vector<send_queue*>{};
+    QString refusal;
+    if (!bytes && !hex_->text().trimmed().isEmpty())
+        refusal = tr_format(ids::send_hex_invalid, bad.c_str());
+    else if (bytes && targets.empty())
+        refusal = tr_id(ids::send_hex_no_tab);
+    error_->setText(refusal);
+    error_->setVisible(!refusal.isEmpty());
+    if (!bytes || targets.empty()) return false;
+    for (send_queue* queue : targets)
+        queue->push(*bytes);
+    hex_->selectAll();
+    return true;
 }

@@ -1,0 +1,28 @@
+#pragma once
+// The received bytes of a terminal tab in hexadecimal beside their text,
+// one line of 16 bytes with its offset, shown over the terminal while the
+// tab's Hex View is on. It shows what the session's byte_history keeps and
+// follows its end; the keyboard stays with the terminal.
+
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <cstdint>
+
+class byte_history;
+
+class CHexView : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    // `bytes` outlives the view.
+    explicit CHexView(const byte_history& bytes, QWidget* parent = nullptr);
+
+    // Shows the bytes anew when more came, at once or, while they keep
+    // coming, a few times a second: a fast stream is not rendered per chunk.
+    void refresh();
+    void refresh_now();
+
+  private:
+    const byte_history& bytes_;
+    std::uint64_t shown_ = ~std::uint64_t{0}; // the history's total when last shown
+    QTimer later_;
+};
