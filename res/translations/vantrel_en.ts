@@ -2946,14 +2946,6 @@ or choose a port above 1023.</translation>
         <translation>Changes take effect at the next connection.</translation>
     </message>
     <message>
-        <source>&amp;Add...</source>
-        <translation>&amp;Add...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit...</source>
-        <translation>&amp;Edit...</translation>
-    </message>
-    <message>
         <source>Forwarding Rule</source>
         <translation>Forwarding Rule</translation>
     </message>

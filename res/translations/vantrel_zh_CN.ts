@@ -2946,14 +2946,6 @@ or choose a port above 1023.</source>
         <translation>更改在下次连接时生效。</translation>
     </message>
     <message>
-        <source>&amp;Add...</source>
-        <translation>添加(&amp;A)...</translation>
-    </message>
-    <message>
-        <source>&amp;Edit...</source>
-        <translation>编辑(&amp;E)...</translation>
-    </message>
-    <message>
         <source>Forwarding Rule</source>
         <translation>转发规则</translation>
     </message>

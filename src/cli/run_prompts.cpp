@@ -5,8 +5,8 @@
 #include "session/ssh2.h"
 #include "session/ssh2_account.h"
 #include "session/ssh2_host_key.h"
-#include "session/ssh2_login_prompts.h"
 #include "session/ssh2_jump_route.h"
+#include "session/ssh2_login_prompts.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -16,9 +16,9 @@
 #include "session/protocol.h"
 #include "session/ui/private_key_field.h"
 #include "session/ui/quick_connect_dlg.h"
-#include "terminal/ui/terminal_commands.h"
 #include "session/ui/tunnel_list.h"
 #include "session/ui/tunnel_rule_dlg.h"
+#include "terminal/ui/terminal_commands.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -37,16 +37,16 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
     serials_ = make(ids::menu_serial, {ID_SERIAL_DTR, ID_SERIAL_RTS, separator, ID_SERIAL_PULSE_DTR,
                                        ID_SERIAL_BREAK});
     make_pane_menu();
-    QMenu* view = make(ids::menu_view,
-                       {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_HOSTVIEW,
-                        ID_VIEW_CHAT_WINDOW, ID_VIEW_TRACER, ID_VIEW_TUNNELS, separator,
-                        ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET, ID_VIEW_FULL_SCREEN,
-                        separator, looks_menu});
-    QMenu* session_view = make(
-        ids::menu_view,
-        {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_HOSTVIEW, ID_VIEW_CHAT_WINDOW,
-         ID_VIEW_TRACER, ID_VIEW_TUNNELS, separator, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT,
-         ID_VIEW_ZOOM_RESET, ID_VIEW_FULL_SCREEN, separator, ID_VIEW_HEX, separator, looks_menu});
+    QMenu* view =
+        make(ids::menu_view,
+             {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_HOSTVIEW,
+              ID_VIEW_CHAT_WINDOW, ID_VIEW_TRACER, ID_VIEW_TUNNELS, separator, ID_VIEW_ZOOM_IN,
+              ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET, ID_VIEW_FULL_SCREEN, separator, looks_menu});
+    QMenu* session_view =
+        make(ids::menu_view, {ID_VIEW_TOOLBARS, ID_VIEW_STATUS_BAR, separator, ID_VIEW_HOSTVIEW,
+                              ID_VIEW_CHAT_WINDOW, ID_VIEW_TRACER, ID_VIEW_TUNNELS, separator,
+                              ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_RESET,
+                              ID_VIEW_FULL_SCREEN, separator, ID_VIEW_HEX, separator, looks_menu});
     QMenu* help = make(ids::menu_help, {ID_APP_ABOUT});
 
     no_session_form_ = {
@@ -79,11 +79,11 @@ frame_menus::frame_menus(QMainWindow& frame, const frame_commands& commands)
                                 ID_WINDOW_BROADCAST_TO, separator, ID_WINDOW_MANAGER}),
         help,
     };
-    session_popup_ = make(0, {ID_SESSION_RECONNECT, ID_SESSION_DISCONNECT, ID_FILE_CLOSE, separator,
-                              ID_SESSION_CLONE_TERMINAL, ID_SESSION_CLONE_EXPLORER,
-                              ID_SESSION_OPEN_FOLDER, separator, ID_RUN_SCRIPT, ID_STOP_SCRIPT,
-                              separator, transfer_menu, serial_menu, ID_VIEW_HEX, separator,
-                              ID_SESSION_OPTIONS});
+    session_popup_ =
+        make(0, {ID_SESSION_RECONNECT, ID_SESSION_DISCONNECT, ID_FILE_CLOSE, separator,
+                 ID_SESSION_CLONE_TERMINAL, ID_SESSION_CLONE_EXPLORER, ID_SESSION_OPEN_FOLDER,
+                 separator, ID_RUN_SCRIPT, ID_STOP_SCRIPT, separator, transfer_menu, serial_menu,
+                 ID_VIEW_HEX, separator, ID_SESSION_OPTIONS});
     retranslate();
     show_form(false);
 }
