@@ -41,14 +41,16 @@ TEST(host_strings, mode_reports) {
     }
 }
 
-// The caret style the host chose stays through screen switches and soft
-// changes; only RIS brings back the session's own.
+// The caret style the host chose stays through screen switches and
+// rendition changes; a reset (RIS or DECSTR) brings back the session's own.
 TEST(host_strings, cursor_style_lasts_until_reset) {
-    screen_harness h;
-    h.feed("\033[5 q\033[?1049h\033[2J\033[?1049l\033[!p\033[0m");
-    EXPECT_EQ(h.screen.modes.cursor_style, 5);
-    h.feed("\033c");
-    EXPECT_EQ(h.screen.modes.cursor_style, 0);
+    for (const char* reset : {"\033c", "\033[!p"}) {
+        screen_harness h;
+        h.feed("\033[5 q\033[?1049h\033[2J\033[?1049l\033[0m");
+        EXPECT_EQ(h.screen.modes.cursor_style, 5);
+        h.feed(reset);
+        EXPECT_EQ(h.screen.modes.cursor_style, 0) << reset + 1;
+    }
 }
 
 TEST(host_strings, titles_and_their_stack) {
