@@ -265,11 +265,12 @@ int ssh2::write(std::span<const char> bytes) {
 // keep-alive asks for answers, whose absence tells a dead peer.
 int ssh2::set_size(std::uint16_t rows, std::uint16_t cols) {
     if (!channel_) return 0;
+    // Sent like every other packet, blocking: a keep-alive left half sent
+    // would be finished by the next write, and libssh2 would then report
+    // that write's bytes (the shell's or a forwarded channel's) as sent.
     if (param_.keep_alive) {
         int next = 0;
-        libssh2_session_set_blocking(session_.get(), 0);
         libssh2_keepalive_send(session_.get(), &next);
-        libssh2_session_set_blocking(session_.get(), 1);
     }
     const std::time_t now = std::time(nullptr);
     if (rows != last_rows_ || cols != last_cols_) {
