@@ -5,6 +5,7 @@
 #include "app/ui/options/highlight_rule_dlg.h"
 #include "app/ui/options/options_commands.h"
 #include "base/ui/command_ids.h"
+#include "support/echo_capture.h"
 #include "support/terminal_frame.h"
 #include "terminal/ui/primary_selection.h"
 
@@ -21,42 +22,16 @@
 
 namespace {
 
+using test_support::echo_host;
 using test_support::receive;
-
-// A capture of one chunk, replayed by an echo session, which then sends
-// back whatever the view sends.
-class capture {
-  public:
-    explicit capture(const std::string& chunk) {
-        path_ = dir_.filePath(QStringLiteral("test.cap")).toStdString();
-        const std::string bytes = std::string(terminal_session::capture_marker) + chunk;
-        FILE* file = std::fopen(path_.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    QTemporaryDir dir_;
-    std::string path_;
-};
-
-host_record echo_host(const std::string& file) {
-    host_record host = make_host_record();
-    host.name = "echo";
-    host.connection.kind = kind_echo;
-    host.connection.echo.file = file;
-    host.terminal.foreground = 0xC0C0C0;
-    host.terminal.background = 0x000000;
-    return host;
-}
+using capture = test_support::echo_capture;
 
 // A connected view on an echo session. Pastes reach the paste question
 // (asked for every paste: the line threshold is 1), which records them and
 // sends nothing.
 struct habit_fixture {
     explicit habit_fixture(const std::string& chunk, terminal_view_options options = {})
-        : file(chunk), view(echo_host(file.path()), logger, with_question(options)) {
+        : file{chunk}, view(echo_host(file.path()), logger, with_question(options)) {
         view.resize(640, 400);
         view.show();
         view.setFocus();
@@ -245,7 +220,7 @@ class terminal_habits_test : public QObject {
         t.start({800, 600});
         t.frame->activateWindow(); // the frame's shortcuts reach only its active window
         QVERIFY(QTest::qWaitForWindowActive(t.frame.get()));
-        const capture file("x");
+        const capture file{"x"};
         CTerminalView* view = t.open_played(echo_host(file.path()));
         QVERIFY(view);
         view->setFocus();

@@ -12,6 +12,7 @@
 #include "base/ui/translator.h"
 #include "platform/messages.h"
 #include "session/ui/session_commands.h"
+#include "support/echo_capture.h"
 #include "support/echo_of.h"
 #include "support/screen_rows.h"
 #include "support/terminal_frame.h"
@@ -62,32 +63,10 @@ constexpr colorref red = 0x0000FF;
 constexpr colorref bright_red = 0x5555FF; // what bold red text shows
 constexpr colorref green = 0x00FF00;
 
-// A capture file that replays `chunks` one after another.
-class capture {
-  public:
-    explicit capture(std::initializer_list<std::string> chunks) {
-        path_ = dir_.filePath(QStringLiteral("test.cap")).toStdString();
-        std::string bytes;
-        for (const std::string& chunk : chunks)
-            bytes += std::string(terminal_session::capture_marker) + chunk;
-        FILE* file = std::fopen(path_.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    QTemporaryDir dir_;
-    std::string path_;
-};
+using capture = test_support::echo_capture;
 
 host_record echo_host(const std::string& file) {
-    host_record host = make_host_record();
-    host.name = "echo";
-    host.connection.kind = kind_echo;
-    host.connection.echo.file = file;
-    host.terminal.foreground = 0xC0C0C0;
-    host.terminal.background = 0x000000;
+    host_record host = test_support::echo_host(file);
     host.terminal.palette[1] = red;
     host.terminal.palette[2] = green;
     host.terminal.palette[9] = bright_red;
