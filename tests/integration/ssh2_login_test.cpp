@@ -117,23 +117,6 @@ class Ssh2Login : public sshd_suite<> {
         return transport;
     }
 
-    // Whether the shell answers: the login really led to a session.
-    static bool shell_answers(ssh2& transport) {
-        const std::string command = "echo answer-$((6*7))\n";
-        if (transport.write({command.data(), command.size()}) != static_cast<int>(command.size()))
-            return false;
-        std::string received;
-        std::array<char, 8192> buffer;
-        const auto deadline = steady::now() + 10s;
-        while (received.find("answer-42") == std::string::npos && steady::now() < deadline) {
-            const int count = transport.read(buffer);
-            if (count < 0) return false;
-            if (count == 0) std::this_thread::sleep_for(2ms);
-            received.append(buffer.data(), static_cast<std::size_t>(std::max(count, 0)));
-        }
-        return received.find("answer-42") != std::string::npos;
-    }
-
     std::string ssh_folder() const {
         const std::string folder = config_ + "/.ssh";
         std::filesystem::create_directories(folder);

@@ -1,9 +1,12 @@
 #include "sshd_fixture.h"
 
+#include "session/ssh2.h"
 #include "support/child_process.h"
 #include "support/local_port.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -272,4 +275,22 @@ std::string sshd_fixture::start_agent(const std::string& key) {
 
 void sshd_fixture::stop_agent() {
     agent_.reset(); // stopped by its PID
+}
+
+bool shell_answers(ssh2& transport) {
+    using namespace std::chrono_literals;
+    using steady = std::chrono::steady_clock;
+    const std::string command = "echo answer-$((6*7))\n";
+    if (transport.write({command.data(), command.size()}) != static_cast<int>(command.size()))
+        return false;
+    std::string received;
+    std::array<char, 8192> buffer;
+    const auto deadline = steady::now() + 10s;
+    while (received.find("answer-42") == std::string::npos && steady::now() < deadline) {
+        const int count = transport.read(buffer);
+        if (count < 0) return false;
+        if (count == 0) std::this_thread::sleep_for(2ms);
+        received.append(buffer.data(), static_cast<std::size_t>(std::max(count, 0)));
+    }
+    return received.find("answer-42") != std::string::npos;
 }

@@ -25,6 +25,7 @@
 namespace test_support {
 class child_process;
 }
+class ssh2;
 
 // How a server differs from the usual one.
 struct sshd_options {
@@ -141,3 +142,7 @@ template <class Base = testing::Test> class sshd_suite : public Base {
 bool run_command(const std::string& command);
 // A public key line of a newly made key of `type`, for a key the server does not have.
 std::string new_public_key_line(const std::string& folder, const std::string& type);
+
+// Whether the shell behind a logged-in transport answers a command within
+// 10 s: the login really led to a session.
+bool shell_answers(ssh2& transport);
