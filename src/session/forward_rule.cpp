@@ -86,7 +86,7 @@ std::optional<forward_rule> parse_forward(forward_kind kind, std::string_view sp
     return rule;
 }
 
-std::string forward_spec(const forward_rule& rule) {
+std::string forward_text(const forward_rule& rule) {
     std::string spec;
     if (!rule.bind_address.empty()) spec = bracketed(rule.bind_address) + ":";
     spec += std::to_string(rule.port);
@@ -96,7 +96,7 @@ std::string forward_spec(const forward_rule& rule) {
 }
 
 std::string forward_option(const forward_rule& rule) {
-    return std::string{'-', letter_of(rule.kind), ' '} + forward_spec(rule);
+    return std::string{'-', letter_of(rule.kind), ' '} + forward_text(rule);
 }
 
 std::optional<forward_rule> parse_forward_option(std::string_view option) {

@@ -26,13 +26,13 @@ struct forward_rule {
     bool operator==(const forward_rule&) const = default;
 };
 
-// The rule that OpenSSH's option argument `spec` describes for `kind`;
+// The rule that OpenSSH's option argument `text` describes for `kind`;
 // nothing when it is malformed (a missing or non-numeric part, port 0 or
 // above 65535, an unclosed bracket, a blank or spaced host).
-std::optional<forward_rule> parse_forward(forward_kind kind, std::string_view spec);
+std::optional<forward_rule> parse_forward(forward_kind kind, std::string_view text);
 
 // The option argument again, IPv6 addresses in brackets.
-std::string forward_spec(const forward_rule& rule);
+std::string forward_text(const forward_rule& rule);
 
 // The whole option, "-L 8080:localhost:80", as the tunnels pane and the
 // configuration document show it; parse_forward_option reads it back.

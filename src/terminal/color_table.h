@@ -39,7 +39,7 @@ class color_table {
     std::array<std::optional<colorref>, 3> special_changes_;
 };
 
-// An X11 colour specification as xterm takes it: "rgb:r/g/b" with one to
+// An X11 colour as xterm takes it: "rgb:r/g/b" with one to
 // four hexadecimal digits per component, or "#rgb", "#rrggbb",
 // "#rrrgggbbb", "#rrrrggggbbbb". Names are not known.
 std::optional<colorref> parse_x11_color(std::string_view text);

@@ -10,9 +10,9 @@ namespace {
 
 struct parse_case {
     forward_kind kind;
-    const char* spec;
+    const char* text;
     std::optional<forward_rule> expected;
-    const char* written; // the spec written back; null when it is `spec`
+    const char* written; // the rule written back; null when it is `text`
 };
 
 TEST(ForwardRule, ParsesOpenSshSyntax) {
@@ -49,11 +49,11 @@ TEST(ForwardRule, ParsesOpenSshSyntax) {
         {remote, "9000", std::nullopt, nullptr},
     };
     for (const parse_case& c : cases) {
-        SCOPED_TRACE(c.spec);
-        const std::optional<forward_rule> rule = parse_forward(c.kind, c.spec);
+        SCOPED_TRACE(c.text);
+        const std::optional<forward_rule> rule = parse_forward(c.kind, c.text);
         EXPECT_EQ(rule, c.expected);
         if (!rule) continue;
-        EXPECT_EQ(forward_spec(*rule), c.written ? c.written : c.spec);
+        EXPECT_EQ(forward_text(*rule), c.written ? c.written : c.text);
         EXPECT_EQ(parse_forward_option(forward_option(*rule)), rule);
     }
     EXPECT_EQ(forward_option(*parse_forward(remote, "9000:h:22")), "-R 9000:h:22");
