@@ -131,8 +131,14 @@ class reference_terminal {
         vterm_screen_enable_altscreen(screen_, 1);
         vterm_screen_reset(screen_, 1);
     }
+    // libvterm 0.1 loses a UTF-8 character cut between two writes, which a
+    // pty read can do; the cut bytes wait for the next chunk, as they do in
+    // our decoder.
     void write(const std::string& chunk) {
-        vterm_input_write(vt_.get(), chunk.data(), chunk.size());
+        pending_ += chunk;
+        const std::size_t whole = pending_.size() - incomplete_tail(pending_);
+        vterm_input_write(vt_.get(), pending_.data(), whole);
+        pending_.erase(0, whole);
     }
     std::u16string row_text(int row) {
         std::u16string text;
@@ -174,6 +180,17 @@ class reference_terminal {
     }
 
   private:
+    // How many bytes at the end of text begin a UTF-8 character they do not finish.
+    static std::size_t incomplete_tail(const std::string& text) {
+        for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
+            const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+            if ((byte & 0xC0) == 0x80) continue; // a continuation byte: look further back
+            const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+            return length > back ? back : 0;
+        }
+        return 0;
+    }
+
     static void append_utf16(std::u16string& text, char32_t c) {
         if (c < 0x10000) {
             text += static_cast<char16_t>(c);
@@ -185,6 +202,7 @@ class reference_terminal {
 
     std::unique_ptr<VTerm, decltype(&vterm_free)> vt_;
     VTermScreen* screen_ = nullptr;
+    std::string pending_;
 };
 
 using platform::to_utf8;
@@ -259,7 +277,7 @@ TEST_P(conformance, screens_agree_after_every_chunk) {
 
 INSTANTIATE_TEST_SUITE_P(recordings, conformance,
                          ::testing::Values("vim", "less", "dialog", "htop", "reset", "python",
-                                           "git_log", "cjk"),
+                                           "git_log", "cjk", "vim_cjk", "nano_cjk", "less_cjk", "mc", "git_log_cjk"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
