@@ -277,7 +277,8 @@ TEST_P(conformance, screens_agree_after_every_chunk) {
 
 INSTANTIATE_TEST_SUITE_P(recordings, conformance,
                          ::testing::Values("vim", "less", "dialog", "htop", "reset", "python",
-                                           "git_log", "cjk", "vim_cjk", "nano_cjk", "less_cjk", "mc", "git_log_cjk"),
+                                           "git_log", "cjk", "vim_cjk", "nano_cjk", "less_cjk",
+                                           "mc", "git_log_cjk"),
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
