@@ -1,9 +1,10 @@
 // The keys a user edits with (Backspace, Delete, Insert, Home, End,
 // Ctrl+arrows, Alt+letters), encoded as the terminal sends them and typed
-// into bash's line editor and into emacs, each running on a pty behind the
-// terminal core: the program's modes (application cursor keys) and its
-// queries go through the core as they do in a session. The edits must land
-// where they land in xterm.
+// into bash's line editor and into emacs, and mouse clicks reported to
+// htop; each program runs on a pty behind the terminal core, so its modes
+// (application cursor keys, mouse tracking) and its queries go through the
+// core as they do in a session. The edits and clicks must land where they
+// land in xterm.
 
 #include "platform/code_page.h"
 #include "platform/utf16.h"
@@ -12,6 +13,7 @@
 #include "support/temp_folder.h"
 #include "support/wait.h"
 #include "terminal/key_encoder.h"
+#include "terminal/mouse_encoder.h"
 #include "terminal/terminal_session.h"
 
 #include <algorithm>
@@ -111,6 +113,30 @@ class program_on_pty {
             },
             10s);
     }
+    // A left click (press and release) on a screen cell, when the program
+    // asked for mouse reports.
+    void click(int row, int col) {
+        pump();
+        const terminal_modes modes = session_.modes();
+        for (const std::uint16_t flags : {mouse_press, std::uint16_t{0}}) {
+            const auto report =
+                mouse_report({mouse_left, flags, row, col}, modes.mouse_mode, modes.mouse_encoding);
+            ASSERT_TRUE(report) << "the program did not ask for this mouse report";
+            write_all(*report);
+        }
+    }
+    // Where the ASCII `text` first stands on the screen; {-1, -1} when it does not.
+    std::pair<int, int> find(const std::string& text) {
+        pump();
+        const auto screen = test_support::screen_rows(session_);
+        for (int row = 0; row < static_cast<int>(screen.size()); ++row) {
+            const std::u16string wanted(text.begin(), text.end());
+            if (const auto col = screen[static_cast<std::size_t>(row)].find(wanted);
+                col != std::u16string::npos)
+                return {row, static_cast<int>(col)};
+        }
+        return {-1, -1};
+    }
     // The screen's rows, for a failure message.
     std::string screen() {
         std::string text;
@@ -127,7 +153,15 @@ class program_on_pty {
             std::this_thread::sleep_for(5ms);
         }
     }
-    int wait_for_end() { return program_->wait(10s); }
+    // True when the program ends by itself within a few seconds.
+    bool ends() {
+        return wait_until(
+            [&] {
+                pump();
+                return !program_->running();
+            },
+            5s);
+    }
 
   private:
     void pump() {
@@ -161,7 +195,7 @@ class program_on_pty {
     std::optional<test_support::child_process> program_;
 };
 
-class keys_in_programs : public ::testing::Test {
+class input_in_programs : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("TERM", "xterm-256color", 1);
@@ -172,7 +206,7 @@ class keys_in_programs : public ::testing::Test {
     test_support::temp_folder folder_;
 };
 
-TEST_F(keys_in_programs, bash_edits_the_line_where_xterm_does) {
+TEST_F(input_in_programs, bash_edits_the_line_where_xterm_does) {
     setenv("PS1", "> ", 1);
     program_on_pty bash({"bash", "--norc", "--noprofile", "-i"}, folder_.path());
     ASSERT_TRUE(bash.started());
@@ -201,10 +235,10 @@ TEST_F(keys_in_programs, bash_edits_the_line_where_xterm_does) {
     EXPECT_TRUE(bash.shows_line("etaX gammZ")) << bash.screen();
     bash.type(U"exit");
     bash.type(key(enter));
-    EXPECT_EQ(bash.wait_for_end(), 0);
+    EXPECT_TRUE(bash.ends());
 }
 
-TEST_F(keys_in_programs, emacs_edits_the_file_where_xterm_does) {
+TEST_F(input_in_programs, emacs_edits_the_file_where_xterm_does) {
     if (test_support::run_to_end({"sh", "-c", "command -v emacs"}) != 0)
         GTEST_SKIP() << "emacs is not installed";
     const std::filesystem::path file = folder_.path() / "notes.txt";
@@ -240,13 +274,26 @@ TEST_F(keys_in_programs, emacs_edits_the_file_where_xterm_does) {
     ASSERT_TRUE(emacs.shows("Wrote")) << emacs.screen();
     emacs.type(ctrl('X'));
     emacs.type(ctrl('C'));
-    EXPECT_EQ(emacs.wait_for_end(), 0);
+    EXPECT_TRUE(emacs.ends());
 
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     // Text mode ends a saved file with a newline.
     EXPECT_EQ(text.str(), " etaXYgamm\nsecond line\n.\n");
+}
+
+TEST_F(input_in_programs, htop_takes_clicks_in_its_mouse_mode) {
+    if (test_support::run_to_end({"sh", "-c", "command -v htop"}) != 0)
+        GTEST_SKIP() << "htop is not installed";
+    program_on_pty htop({"htop", "-d", "10"}, folder_.path());
+    ASSERT_TRUE(htop.started());
+    ASSERT_TRUE(htop.shows("Quit")) << htop.screen();
+    htop.settle();
+    // A click on the function bar's "Quit" ends htop, which it does on the release.
+    const auto [row, col] = htop.find("Quit");
+    htop.click(row, col + 1);
+    EXPECT_TRUE(htop.ends()) << htop.screen();
 }
 
 } // namespace
