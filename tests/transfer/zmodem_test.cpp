@@ -38,9 +38,10 @@ TEST(ZmodemFrame, HeadersAndDataComeBackAsSent) {
             const std::string line = binary_header(sent, crc32, {control}) +
                                      subpacket(all, ZCRCG, crc32, {control}) +
                                      subpacket({}, ZCRCE, crc32, {control});
-            if (control)
+            if (control) {
                 for (char c : line.substr(3)) // after ZPAD ZDLE format
                     EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 && c != '\x18') << int(c);
+            }
             EXPECT_EQ(read_all(in, line),
                       (std::vector{reader::event::got_header, reader::event::got_data,
                                    reader::event::got_data}))
@@ -51,7 +52,9 @@ TEST(ZmodemFrame, HeadersAndDataComeBackAsSent) {
         const std::string line = binary_header(sent, crc32) + subpacket(all, ZCRCW, crc32);
         for (const char c : line) {
             const reader::event event = in.feed(static_cast<unsigned char>(c));
-            if (event == reader::event::got_header) EXPECT_EQ(in.frame().position(), 0x12345678u);
+            if (event == reader::event::got_header) {
+                EXPECT_EQ(in.frame().position(), 0x12345678u);
+            }
             if (event == reader::event::got_data) {
                 EXPECT_EQ(in.data(), all);
                 EXPECT_EQ(in.end(), ZCRCW);
