@@ -5,12 +5,12 @@
 // sftp's (below 1 is faster). Needs root, for the sshd's test user.
 // usage: sftp_bench [ROUNDS]
 
-#include "../tests/integration/sshd_fixture.h"
 #include "platform/message_target.h"
 #include "platform/messages.h"
 #include "session/create_protocol.h"
 #include "session/sftp_request.h"
 #include "session/ssh2_host_key.h"
+#include "sshd_bench.h"
 
 #include <algorithm>
 #include <chrono>
@@ -96,20 +96,12 @@ bool openssh_transfer(const sshd_fixture& server, const fs::path& work,
     return std::system(line.c_str()) == 0;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     sshd_fixture server;
-    if (const std::string why = server.start(); !why.empty()) {
-        std::fprintf(stderr, "sftp_bench: %s\n", why.c_str());
-        return 1;
-    }
+    if (start_sshd_for_bench(server, "sftp_bench").empty()) return 1;
     const fs::path work = server.make_folder("bench");
     const fs::path remote = fs::path(server.home()) / "bench";
     fs::create_directories(remote);

@@ -11,12 +11,12 @@
 // machine. Needs root, for the sshd's test user.
 // usage: ssh_bench [ROUNDS]
 
-#include "../tests/integration/sshd_fixture.h"
 #include "platform/code_page.h"
 #include "platform/message_target.h"
 #include "platform/messages.h"
 #include "session/create_protocol.h"
 #include "session/ssh2_host_key.h"
+#include "sshd_bench.h"
 #include "support/screen_rows.h"
 #include "terminal/terminal_session.h"
 
@@ -135,25 +135,13 @@ double pty_round(const std::string& file) {
     return seconds_since(begun);
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     sshd_fixture server;
-    if (const std::string why = server.start(); !why.empty()) {
-        std::fprintf(stderr, "ssh_bench: %s\n", why.c_str());
-        return 1;
-    }
-    // The client's own known_hosts and keys stay out of the user's home.
-    const std::string home = server.make_folder("client");
-    setenv("HOME", home.c_str(), 1);
-    setenv("APPDATA", home.c_str(), 1);
-    unsetenv("SSH_AUTH_SOCK");
+    const std::string home = start_sshd_for_bench(server, "ssh_bench");
+    if (home.empty()) return 1;
     const std::string text = server.home() + "/text";
     write_text(text);
     const std::string capture = server.make_folder("capture") + "/text.cap";

@@ -8,12 +8,12 @@
 // ratios. Needs root, for the sshd's test user.
 // usage: tunnel_bench [ROUNDS]
 
-#include "../tests/integration/sshd_fixture.h"
 #include "platform/code_page.h"
 #include "platform/message_target.h"
 #include "platform/messages.h"
 #include "session/create_protocol.h"
 #include "session/ssh2_host_key.h"
+#include "sshd_bench.h"
 #include "support/child_process.h"
 #include "support/local_port.h"
 #include "support/wait.h"
@@ -174,24 +174,13 @@ double openssh_round(const sshd_fixture& server, const std::string& key, std::ui
     return fetch(port);
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     sshd_fixture server;
-    if (const std::string why = server.start(); !why.empty()) {
-        std::fprintf(stderr, "tunnel_bench: %s\n", why.c_str());
-        return 1;
-    }
-    const std::string home = server.make_folder("client");
-    setenv("HOME", home.c_str(), 1);
-    setenv("APPDATA", home.c_str(), 1);
-    unsetenv("SSH_AUTH_SOCK");
+    const std::string home = start_sshd_for_bench(server, "tunnel_bench");
+    if (home.empty()) return 1;
     const std::string key = sshd_fixture::make_key(home, "ed25519");
     if (key.empty() || !server.authorize(key)) fail("no key for ssh");
     const source data;
