@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -132,9 +133,17 @@ QImage xterm_picture(const host_record& host, const view_look& look, const QStri
 const QByteArray marker(terminal_session::capture_marker.data(),
                         static_cast<qsizetype>(terminal_session::capture_marker.size()));
 
-// The chunks of a capture up to the one in which the program leaves the
-// alternate screen: a full-screen program's last screen, not the empty
-// shell it returns to.
+// Where the last of `sequences` starts in `bytes`; -1 for none.
+qsizetype last_of(const QByteArray& bytes, std::initializer_list<const char*> sequences) {
+    qsizetype last = -1;
+    for (const char* sequence : sequences)
+        last = std::max(last, bytes.lastIndexOf(sequence));
+    return last;
+}
+
+// The chunks of a capture, up to the one in which the program leaves the
+// alternate screen for the last time: a full-screen program's last screen,
+// not the shell it returns to.
 std::vector<QByteArray> shown_chunks(const QByteArray& capture) {
     std::vector<QByteArray> chunks;
     for (qsizetype from = capture.startsWith(marker) ? marker.size() : 0; from <= capture.size();) {
@@ -143,12 +152,12 @@ std::vector<QByteArray> shown_chunks(const QByteArray& capture) {
         chunks.push_back(capture.mid(from, end - from));
         from = end + marker.size();
     }
-    const auto leaves_alternate_screen = [](const QByteArray& chunk) {
-        return chunk.contains("\x1b[?1049l") || chunk.contains("\x1b[?1047l") ||
-               chunk.contains("\x1b[?47l");
-    };
-    const auto last = std::find_if(chunks.rbegin(), chunks.rend(), leaves_alternate_screen);
-    if (last != chunks.rend()) chunks.erase(std::prev(last.base()), chunks.end());
+    for (auto chunk = chunks.rbegin(); chunk != chunks.rend(); ++chunk) {
+        const qsizetype leave = last_of(*chunk, {"\x1b[?1049l", "\x1b[?1047l", "\x1b[?47l"});
+        const qsizetype enter = last_of(*chunk, {"\x1b[?1049h", "\x1b[?1047h", "\x1b[?47h"});
+        if (leave > enter) chunks.erase(std::prev(chunk.base()), chunks.end());
+        if (leave != enter) break; // both -1: neither happens in this chunk
+    }
     return chunks;
 }
 
@@ -181,8 +190,9 @@ QImage side_by_side(const std::vector<std::pair<QString, QImage>>& pictures) {
     return canvas;
 }
 
-// `picture` in the 256 colours it uses most, each pixel as the nearest of
-// them: the backgrounds and text stay exact, and the file small.
+// `picture` in an 8-bit palette, which keeps the file small: the 192
+// colours it uses most, so that backgrounds and text stay exact, and a
+// 4 x 4 x 4 cube for the few pixels of emoji and pictures.
 QImage in_256_colours(const QImage& picture) {
     QHash<QRgb, int> uses;
     for (int y = 0; y < picture.height(); ++y) {
@@ -195,8 +205,12 @@ QImage in_256_colours(const QImage& picture) {
         ranked.emplace_back(it.value(), it.key());
     std::sort(ranked.begin(), ranked.end(), std::greater<>());
     QList<QRgb> table;
-    for (std::size_t i = 0; i < std::min<std::size_t>(ranked.size(), 256); ++i)
+    for (std::size_t i = 0; i < std::min<std::size_t>(ranked.size(), 192); ++i)
         table.push_back(ranked[i].second);
+    for (int r = 0; r < 4; ++r)
+        for (int g = 0; g < 4; ++g)
+            for (int b = 0; b < 4; ++b)
+                table.push_back(qRgb(r * 85, g * 85, b * 85));
     return picture.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
 }
 
