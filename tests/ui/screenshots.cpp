@@ -6,11 +6,17 @@
 // listing of its own, as no server is reached. scripts/make-screenshots runs
 // it under Xvfb.
 //
+// With xterm-compare it shows each recorded capture in a terminal view of
+// the default appearance and in xterm, and saves the two side by side
+// (scripts/compare-with-xterm runs it).
+//
 // usage: docs_screenshots FOLDER light|dark [SHOT...]
+//        docs_screenshots xterm-compare CAPTURE PICTURE [CAPTURE PICTURE]...
 
 #include "app/new_host_record.h"
 #include "app/ui/hosts/host_property_sheet.h"
 #include "app/ui/options/options_dlg.h"
+#include "beside_xterm.h"
 #include "explorer/ui/explorer_view.h"
 #include "server/tiny_servers.h"
 #include "server/ui/server_property_sheet.h"
@@ -61,10 +67,21 @@ QPixmap picture_of(QWidget& window) {
     return window.grab();
 }
 
-bool save(const QPixmap& picture, const QString& path) {
-    const bool saved = picture.save(path);
+bool save(const QImage& picture, const QString& path) {
+    const bool saved = !picture.isNull() && picture.save(path);
     std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
+}
+
+// Each capture beside xterm.
+int compare_with_xterm(const QStringList& pairs) {
+    test_support::terminal_frame f;
+    const host_record host = new_host_record(f.store);
+    int failed = 0;
+    for (qsizetype i = 0; i + 1 < pairs.size(); i += 2) {
+        if (!save(beside_xterm(host, f.logger, pairs[i]), pairs[i + 1])) ++failed;
+    }
+    return failed == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -74,10 +91,14 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QApplication::setApplicationName(QStringLiteral("Vantrel"));
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() < 3) {
-        std::fprintf(stderr, "usage: docs_screenshots FOLDER light|dark [SHOT...]\n");
+    const bool xterm = arguments.size() > 1 && arguments[1] == QStringLiteral("xterm-compare");
+    if (arguments.size() < 3 || (xterm && arguments.size() % 2 != 0)) {
+        std::fprintf(stderr, "usage: docs_screenshots FOLDER light|dark [SHOT...]\n"
+                             "       docs_screenshots xterm-compare CAPTURE PICTURE "
+                             "[CAPTURE PICTURE]...\n");
         return 2;
     }
+    if (xterm) return compare_with_xterm(arguments.mid(2));
     const QDir folder(arguments[1]);
     const QString look = arguments[2];
     const QStringList wanted = arguments.mid(3);
@@ -135,7 +156,8 @@ int main(int argc, char** argv) {
     int failed = 0;
     for (const auto& [name, take] : shots) {
         if (!wanted.isEmpty() && !wanted.contains(name)) continue;
-        if (!save(take(), folder.filePath(QStringLiteral("%1-%2.png").arg(name, look)))) ++failed;
+        if (!save(take().toImage(), folder.filePath(QStringLiteral("%1-%2.png").arg(name, look))))
+            ++failed;
     }
     return failed == 0 ? 0 : 1;
 }
