@@ -238,6 +238,10 @@ QImage beside_xterm(host_record host, file_logger& logger, const QString& captur
         return {};
     }
     host.name = QFileInfo(capture).completeBaseName().toStdString();
+    // Debian's own fixed-pitch face, named, so that the pictures do not
+    // change with the machine's choice of "monospace" (xterm sizes its
+    // cells by the widest glyph of some faces, Noto Sans Mono's among them).
+    host.terminal.font_name = "DejaVu Sans Mono";
     host.connection.kind = kind_echo;
     host.connection.echo.file = replayed.toStdString();
     // The view is gone before xterm opens, so nothing covers xterm's window.

@@ -22,6 +22,7 @@
 #include "terminal/ui/find_dlg.h"
 #include "terminal/ui/log_dlg.h"
 #include "terminal/ui/terminal_commands.h"
+#include "terminal/ui/terminal_font.h"
 #include "terminal/ui/terminal_print.h"
 #include "terminal/ui/terminal_view.h"
 
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -646,10 +648,32 @@ class terminal_view_test : public QObject {
         QVERIFY(!f.view.colors().indexed_changes[196]);
     }
 
+    // A chosen face is kept when its letters share one width, whatever it
+    // says of itself; a proportional or missing one gives way to the
+    // system's fixed-pitch face.
+    void a_face_whose_letters_differ_in_width_gives_way() {
+        const QString fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+        const struct {
+            const char* chosen;
+            QString used;
+        } cases[] = {
+            {"DejaVu Sans Mono", QStringLiteral("DejaVu Sans Mono")},
+            {"DejaVu Sans", fixed},
+            {"Lucida Console", fixed},
+            {"", fixed},
+        };
+        for (const auto& c : cases) {
+            const QFont font = terminal_font(c.chosen, 11);
+            QCOMPARE(font.family(), c.used);
+            QCOMPARE(font.pointSize(), 11);
+            QVERIFY(letters_share_one_width(font));
+        }
+    }
+
     // A reversed bold red run paints its cells red; reverse video turns
     // the whole screen, SGR colours included, black on white, and back.
     // In the default font, the ink of every glyph of a 120-column row stays
-    // in its own cell, an ideograph's in its two cells, and the caret sits
+    // in its own cell, an ideograph's and its mark's in its two cells, and the caret sits
     // on the cell the screen says. Neighbours alternate red and green, so a
     // glyph that strays shows as its colour in the wrong cell.
     void every_glyph_is_drawn_in_its_own_cell() {
@@ -658,12 +682,14 @@ class terminal_view_test : public QObject {
         std::string row;
         for (int i = 0; i < 120; ++i)
             row += (i % 2 ? "\x1b[32m" : "\x1b[31m") + letters.substr(i % letters.size(), 1);
-        const char* const wide[] = {"\xe4\xb8\xad", "\xe6\x96\x87", "\xe5\xad\x97", "\xe7\xac\xa6"};
+        // Two of them carry a combining mark, which the CJK face does not have.
+        const char* const wide[] = {"\xe4\xb8\xad\xcc\x81", "\xe6\x96\x87", "\xe5\xad\x97\xcc\x88",
+                                    "\xe7\xac\xa6"};
         std::string ideographs;
         for (int i = 0; i < 4; ++i)
             ideographs += (i % 2 ? "\x1b[32m" : "\x1b[31m") + std::string(wide[i]);
         view_fixture f({row + "\r\n" + ideographs + "\x1b[3;101H"});
-        QVERIFY(QFontInfo(f.view.terminal_font()).fixedPitch());
+        QVERIFY(letters_share_one_width(f.view.terminal_font()));
         f.view.resize(size_for_columns(f.view, 124, 200));
         QVERIFY(f.view.start());
         QVERIFY(f.played());

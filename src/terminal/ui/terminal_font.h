@@ -6,3 +6,6 @@
 #include <string>
 
 QFont terminal_font(const std::string& family, int points);
+
+// True when the face's letters, narrow and wide, advance by one width.
+bool letters_share_one_width(const QFont& font);

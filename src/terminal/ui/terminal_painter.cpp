@@ -69,6 +69,31 @@ struct face {
     QRawFont raw;
 };
 
+// The length of a cell's base character when its marks are to be drawn
+// apart from it; 0 when the cell is drawn as one piece of text. When the
+// session font has every character, it places the marks itself; a base from
+// another font (a CJK character, say) would get them after it instead, on
+// the next cell. Emoji sequences (ZWJ, variation selectors) stay whole, so
+// they keep their picture.
+std::size_t base_with_marks_apart(const QRawFont& raw, std::u16string_view cluster) {
+    const QString text = QString::fromUtf16(cluster.data(), static_cast<qsizetype>(cluster.size()));
+    std::size_t base = 0;
+    bool all_in_font = true;
+    for (qsizetype at = 0; at < text.size();) {
+        const char32_t c = text.at(at).isHighSurrogate() && at + 1 < text.size()
+                               ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
+                               : text.at(at).unicode();
+        const qsizetype units = c > 0xFFFF ? 2 : 1;
+        if (c == 0x200D || QChar::isNonCharacter(c) || (c >= 0xFE00 && c <= 0xFE0F) ||
+            (c >= 0xE0100 && c <= 0xE01EF))
+            return 0;
+        if (at == 0) base = static_cast<std::size_t>(units);
+        all_in_font &= raw.supportsCharacter(c);
+        at += units;
+    }
+    return all_in_font ? 0 : base;
+}
+
 // Draws the glyphs of one run, each at its cell. Characters the session
 // font has become one glyph run; the rest (other scripts, emoji, combining
 // marks) are drawn one cell at a time by QPainter, which finds a font that
@@ -94,9 +119,22 @@ void draw_run_text(QPainter& painter, const text_run& run, const face& f, int x,
             glyphs.push_back(glyph);
             positions.push_back(QPointF(cell_x, baseline));
         } else if (ch != QLatin1Char(' ') || end > i + 1) {
-            painter.drawText(
-                QPoint(cell_x, baseline),
-                QString::fromUtf16(run.text.data() + i, static_cast<qsizetype>(end - i)));
+            const std::u16string_view cluster(run.text.data() + i, end - i);
+            const std::size_t base = end > i + 1 ? base_with_marks_apart(f.raw, cluster) : 0;
+            const auto text = [&](std::size_t from, std::size_t count) {
+                return QString::fromUtf16(cluster.data() + from, static_cast<qsizetype>(count));
+            };
+            if (base == 0) {
+                painter.drawText(QPoint(cell_x, baseline), text(0, cluster.size()));
+            } else {
+                // The marks' ink centred on the character's cells.
+                painter.drawText(QPoint(cell_x, baseline), text(0, base));
+                const QString marks = text(base, cluster.size() - base);
+                const int cells = (end < units ? run.columns[end] : run.length) - run.columns[i];
+                const QRectF ink = QFontMetricsF(painter.font()).boundingRect(marks);
+                painter.drawText(
+                    QPointF(cell_x + cells * char_width / 2.0 - ink.center().x(), baseline), marks);
+            }
         }
         i = end;
     }
