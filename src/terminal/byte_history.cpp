@@ -1,5 +1,6 @@
 #include "byte_history.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::string hex_line(std::uint64_t offset, std::string_view bytes) {
@@ -41,12 +42,19 @@ std::uint64_t byte_history::total() const {
     return first_ + kept_.size();
 }
 
-std::vector<std::string> byte_history::lines() const {
+byte_history::hex_lines byte_history::lines(std::uint64_t from) const {
     std::lock_guard lock(lock_);
-    std::vector<std::string> lines;
-    lines.reserve(kept_.size() / hex_line_bytes + 1);
-    const std::string_view all = kept_;
+    hex_lines out;
+    const std::size_t skip =
+        from > first_ ? std::min<std::size_t>((from - first_) / hex_line_bytes * hex_line_bytes,
+                                              kept_.size() / hex_line_bytes * hex_line_bytes)
+                      : 0;
+    out.kept = first_;
+    out.first = first_ + skip;
+    out.end = first_ + kept_.size();
+    const std::string_view all = std::string_view(kept_).substr(skip);
+    out.lines.reserve(all.size() / hex_line_bytes + 1);
     for (std::size_t at = 0; at < all.size(); at += hex_line_bytes)
-        lines.push_back(hex_line(first_ + at, all.substr(at, hex_line_bytes)));
-    return lines;
+        out.lines.push_back(hex_line(out.first + at, all.substr(at, hex_line_bytes)));
+    return out;
 }

@@ -28,9 +28,16 @@ class byte_history {
     void append(std::string_view bytes);
     // Every byte received so far, also those dropped since.
     std::uint64_t total() const;
-    // The kept bytes as hex_line lines, the oldest first; the last line may
-    // be short.
-    std::vector<std::string> lines() const;
+    // The kept bytes as hex_line lines, the oldest first, from the line
+    // holding byte `from` on (from the oldest kept line once that one was
+    // dropped); the last line may be short.
+    struct hex_lines {
+        std::uint64_t kept = 0;  // the offset of the oldest byte kept
+        std::uint64_t first = 0; // the offset of lines[0]'s first byte
+        std::uint64_t end = 0;   // total() as it was
+        std::vector<std::string> lines;
+    };
+    hex_lines lines(std::uint64_t from = 0) const;
 
   private:
     const std::size_t limit_;

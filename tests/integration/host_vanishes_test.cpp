@@ -109,8 +109,11 @@ TEST(HostVanishes, ATelnetSessionThatAsksForItReconnectsByItself) {
     ASSERT_TRUE(host) << "the host did not come back";
     EXPECT_TRUE(wait_until([&] { return window.count(WM_SESSION_BACK) == 1; }));
     EXPECT_EQ(session->state(), state_connected);
-    for (const message_recorder::message& m : window.posted())
-        if (m.msg == WM_SESSION_WAITING) EXPECT_EQ(m.wparam, 1u) << "the first pause is 1 s";
+    for (const message_recorder::message& m : window.posted()) {
+        if (m.msg == WM_SESSION_WAITING) {
+            EXPECT_EQ(m.wparam, 1u) << "the first pause is 1 s";
+        }
+    }
 
     EXPECT_EQ(session->stop(), 1);
     EXPECT_FALSE(session->end_reason()) << "the user ended it";

@@ -159,7 +159,7 @@ TEST_F(SerialSession, WaitsForAVanishedPortAndReadsItAgainWhenItIsBack) {
     ASSERT_GE(peer, 0);
     ASSERT_EQ(::write(peer, "booted\r\n", 8), 8);
     EXPECT_TRUE(wait_until([&] { return terminal.received_bytes().total() >= 8; }));
-    const std::vector<std::string> lines = terminal.received_bytes().lines();
+    const std::vector<std::string> lines = terminal.received_bytes().lines().lines;
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("|booted..|"), std::string::npos) << lines.back();
     ::close(peer);

@@ -55,8 +55,11 @@ TEST_F(ZmodemAutostart, SzOnTheRemoteShellStartsADownload) {
     ASSERT_TRUE(terminal.input().push("cd " + remote.string() + " && sz board.img\n"));
 
     ASSERT_TRUE(wait_until([&] { return window.count(WM_ZMODEM_DETECTED) == 1; }, 10s));
-    for (const auto& message : window.posted())
-        if (message.msg == WM_ZMODEM_DETECTED) EXPECT_EQ(message.wparam, 0u) << "the host sends";
+    for (const auto& message : window.posted()) {
+        if (message.msg == WM_ZMODEM_DETECTED) {
+            EXPECT_EQ(message.wparam, 0u) << "the host sends";
+        }
+    }
     const std::shared_ptr<transfer_engine> engine =
         make_transfer({transfer_protocol::zmodem, false, {}, downloads.string()});
     ASSERT_TRUE(session->transfer().begin(engine));

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <regex>
+#include <tuple>
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(EchoSession, KeepsTheReceivedBytesForTheHexView) {
         ASSERT_EQ(transport->start(), 1);
         ASSERT_TRUE(wait_until([&] { return transport->state() == state_connected; }));
         ASSERT_TRUE(wait_until([&] { return !replay->replaying(); }));
-        EXPECT_EQ(session.received_bytes().lines(), c.lines);
+        EXPECT_EQ(session.received_bytes().lines().lines, c.lines);
         EXPECT_EQ(transport->stop(), 1);
     }
 }
@@ -130,10 +131,20 @@ TEST(EchoSession, TheHexHistoryIsBoundedAndCountsFromTheFirstByte) {
     history.append(std::string(40, 'a'));
     history.append(std::string(10, 'b'));
     EXPECT_EQ(history.total(), 50u);
-    const std::vector<std::string> lines = history.lines();
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(lines[0].starts_with("00000010  61 ")) << lines[0];
-    EXPECT_TRUE(lines[2].starts_with("00000030  62 62  ")) << lines[2];
+    const byte_history::hex_lines all = history.lines();
+    EXPECT_EQ(all.kept, 16u);
+    EXPECT_EQ(all.end, 50u);
+    ASSERT_EQ(all.lines.size(), 3u);
+    EXPECT_TRUE(all.lines[0].starts_with("00000010  61 ")) << all.lines[0];
+    EXPECT_TRUE(all.lines[2].starts_with("00000030  62 62  ")) << all.lines[2];
+    // From a byte on: from its line; from a dropped byte: from the oldest kept.
+    for (const auto& [from, first, count] :
+         {std::tuple{0u, 16u, 3u}, std::tuple{35u, 32u, 2u}, std::tuple{48u, 48u, 1u}}) {
+        const byte_history::hex_lines some = history.lines(from);
+        EXPECT_EQ(some.first, first) << from;
+        ASSERT_EQ(some.lines.size(), count) << from;
+        EXPECT_EQ(some.lines.back(), all.lines.back()) << from;
+    }
 }
 
 // With local echo on, what is sent shows as well as what comes back: the

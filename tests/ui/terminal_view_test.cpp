@@ -16,10 +16,12 @@
 #include "support/echo_of.h"
 #include "support/screen_rows.h"
 #include "support/terminal_frame.h"
+#include "terminal/byte_history.h"
 #include "terminal/file_logger.h"
 #include "terminal/receive_queue.h"
 #include "terminal/terminal_session.h"
 #include "terminal/ui/find_dlg.h"
+#include "terminal/ui/hex_view.h"
 #include "terminal/ui/log_dlg.h"
 #include "terminal/ui/terminal_commands.h"
 #include "terminal/ui/terminal_font.h"
@@ -51,6 +53,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
 #include <array>
@@ -276,6 +279,40 @@ class terminal_view_test : public QObject {
         QVERIFY2(QTest::qWaitFor([&] { return row_text(f.view, 0) == "Helloz"; }),
                  row_text(f.view, 0).c_str());
         QCOMPARE(row_text(f.view, 1), std::string("ls -l"));
+    }
+
+    // The hex view renders only what changed, yet always reads as the whole
+    // history would: chunks that end inside a line, lines the bounded
+    // history drops, and a burst larger than the history. Scrolled up, it
+    // keeps the lines the user looks at; at the end, it follows.
+    void hex_view_keeps_up_with_the_history() {
+        byte_history history(64); // four lines
+        CHexView hex(history);
+        hex.resize(400, 60); // shorter than the lines, so it scrolls
+        hex.show();
+        const auto whole = [&] {
+            QStringList lines;
+            for (const std::string& line : history.lines().lines)
+                lines << QString::fromStdString(line);
+            return lines.join(QLatin1Char('\n'));
+        };
+        int next = 0;
+        for (const int size : {0, 5, 11, 16, 1, 40, 23, 64, 200, 3}) {
+            std::string chunk;
+            for (int i = 0; i < size; ++i)
+                chunk += static_cast<char>('a' + next++ % 26);
+            history.append(chunk);
+            hex.refresh_now();
+            QCOMPARE(hex.toPlainText(), whole());
+            QCOMPARE(hex.verticalScrollBar()->value(), hex.verticalScrollBar()->maximum());
+        }
+        hex.verticalScrollBar()->setValue(0);
+        const QString top = hex.toPlainText().section(QLatin1Char('\n'), 0, 0);
+        history.append(std::string(5, 'z')); // the last line grows; no line is dropped
+        hex.refresh_now();
+        QCOMPARE(hex.toPlainText(), whole());
+        QCOMPARE(hex.verticalScrollBar()->value(), 0);
+        QCOMPARE(hex.cursorForPosition(QPoint(2, 2)).block().text(), top);
     }
 
     // The hex view shows what came, bytes and text, over the terminal; keys

@@ -23,6 +23,8 @@ class CHexView : public QPlainTextEdit {
 
   private:
     const byte_history& bytes_;
-    std::uint64_t shown_ = ~std::uint64_t{0}; // the history's total when last shown
+    static constexpr std::uint64_t nothing_shown = ~std::uint64_t{0};
+    std::uint64_t shown_ = nothing_shown; // the history's total when last shown
+    std::uint64_t first_shown_ = 0;       // the offset of the first line shown
     QTimer later_;
 };
