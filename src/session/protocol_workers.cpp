@@ -114,6 +114,9 @@ void protocol::exchange(terminal_session& session) {
             if (transport_->write({outgoing.data(), typed}) < 1) break;
             session.echo_sent({outgoing.data(), typed});
         }
+        // A transfer begun while this pass waited reads the line itself: the
+        // peer's first request must not go to the terminal.
+        if (transfer_.busy()) continue;
         const int count = transport_->read({received, read_size});
         if (count < 0) break;
         receiving = count > 0;
