@@ -18,6 +18,7 @@
 
 using transfer_clock = std::chrono::steady_clock;
 using transfer_time = transfer_clock::time_point;
+using transfer_duration = transfer_clock::duration;
 
 enum class transfer_state { running, done, failed, cancelled };
 

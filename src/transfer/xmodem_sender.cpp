@@ -64,7 +64,7 @@ void xmodem_sender::on_byte(unsigned char byte, transfer_time now) {
         on_start_request(true, now);
     } else if (byte == NAK ||
                (byte == CRC_REQUEST && phase_ != phase::data && phase_ != phase::eot)) {
-        resend(now);
+        resend(now, turnaround);
     }
 }
 
@@ -72,9 +72,9 @@ void xmodem_sender::on_start_request(bool crc, transfer_time now) {
     awaiting_start_ = false;
     crc_ = crc;
     if (phase_ == phase::header || phase_ == phase::last_header)
-        send_header(now);
+        send_header(now, settle);
     else
-        send_data_block(now);
+        send_data_block(now, settle);
 }
 
 void xmodem_sender::on_ack(transfer_time now) {
@@ -108,17 +108,27 @@ void xmodem_sender::on_ack(transfer_time now) {
     }
 }
 
-void xmodem_sender::send_block(std::string block, transfer_time now) {
+void xmodem_sender::send_block(std::string block, transfer_time now, transfer_duration wait) {
     block_ = std::move(block);
-    send(block_);
-    deadline_ = now + ack_wait;
+    if (wait <= transfer_duration::zero()) {
+        transmit(now);
+        return;
+    }
+    held_ = true;
+    deadline_ = now + wait;
 }
 
-void xmodem_sender::send_data_block(transfer_time now) {
+void xmodem_sender::transmit(transfer_time now) {
+    held_ = false;
+    send(block_);
+    const bool closing = phase_ == phase::eot || phase_ == phase::last_header;
+    deadline_ = now + (closing ? closing_wait : ack_wait);
+}
+
+void xmodem_sender::send_data_block(transfer_time now, transfer_duration wait) {
     if (position_ >= source_.size) {
         phase_ = phase::eot;
-        send_block(std::string(1, static_cast<char>(EOT)), now);
-        deadline_ = now + closing_wait;
+        send_block(std::string(1, static_cast<char>(EOT)), now, settle);
         return;
     }
     const std::uint64_t left = source_.size - position_;
@@ -130,11 +140,11 @@ void xmodem_sender::send_data_block(transfer_time now) {
         fail(source_.name + ": read failed");
         return;
     }
-    send_block(make_block(number_, std::span(data.data(), block_data_), size, crc_), now);
+    send_block(make_block(number_, std::span(data.data(), block_data_), size, crc_), now, wait);
 }
 
 // Block 0: the name, a NUL, then size, time and mode; an empty name ends the batch.
-void xmodem_sender::send_header(transfer_time now) {
+void xmodem_sender::send_header(transfer_time now, transfer_duration wait) {
     std::string info;
     if (phase_ == phase::header) {
         char numbers[64];
@@ -143,21 +153,23 @@ void xmodem_sender::send_header(transfer_time now) {
         info = source_.name + '\0' + numbers;
     }
     const std::size_t size = info.size() < short_block ? short_block : long_block;
-    send_block(make_block(0, info, size, true, '\0'), now);
-    if (phase_ == phase::last_header) deadline_ = now + closing_wait;
+    send_block(make_block(0, info, size, true, '\0'), now, wait);
 }
 
-void xmodem_sender::resend(transfer_time now) {
+void xmodem_sender::resend(transfer_time now, transfer_duration wait) {
     if (++attempts_ > retries) {
         fail("the receiver does not acknowledge");
         return;
     }
-    send_block(block_, now);
-    if (phase_ == phase::eot || phase_ == phase::last_header) deadline_ = now + closing_wait;
+    send_block(block_, now, wait);
 }
 
 void xmodem_sender::on_tick(transfer_time now) {
     if (now < deadline_) return;
+    if (held_) {
+        transmit(now);
+        return;
+    }
     if (awaiting_start_) {
         fail("the receiver did not start");
         return;
@@ -170,5 +182,5 @@ void xmodem_sender::on_tick(transfer_time now) {
         on_ack(now);
         return;
     }
-    resend(now);
+    resend(now, transfer_duration::zero());
 }

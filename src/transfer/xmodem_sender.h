@@ -27,6 +27,14 @@ class xmodem_sender final : public transfer_engine {
     // an answer. lrzsz answers an EOT only after a second of silence, so a
     // repeat must not come sooner.
     static constexpr auto closing_wait = std::chrono::seconds(2);
+    // lrzsz's receivers empty their input right after they answer, so a
+    // block sent back at once may be lost before they read it, which costs
+    // a repeat seconds later. Every block waits `turnaround` after the
+    // answer it follows. The first block and the EOT wait `settle`: a lost
+    // EOT would leave the receiver without the end of its file while the
+    // silence here looked like success.
+    static constexpr auto turnaround = std::chrono::milliseconds(5);
+    static constexpr auto settle = std::chrono::milliseconds(50);
     static constexpr int retries = 10;
 
   private:
@@ -37,11 +45,15 @@ class xmodem_sender final : public transfer_engine {
     void on_byte(unsigned char byte, transfer_time now);
     void on_start_request(bool crc, transfer_time now);
     void on_ack(transfer_time now);
-    void resend(transfer_time now);
+    // The block in flight again: after a NAK once the turnaround passed,
+    // after silence at once.
+    void resend(transfer_time now, transfer_duration wait);
     bool open_next();
-    void send_block(std::string block, transfer_time now);
-    void send_data_block(transfer_time now);
-    void send_header(transfer_time now);
+    // Sends `block` once `wait` has passed.
+    void send_block(std::string block, transfer_time now, transfer_duration wait = turnaround);
+    void transmit(transfer_time now);
+    void send_data_block(transfer_time now, transfer_duration wait = turnaround);
+    void send_header(transfer_time now, transfer_duration wait = turnaround);
 
     const std::vector<std::string> paths_;
     const variant kind_;
@@ -54,6 +66,7 @@ class xmodem_sender final : public transfer_engine {
     std::uint64_t position_ = 0; // of the first byte of the block in flight
     std::size_t block_data_ = 0; // file bytes in the block in flight
     std::string block_;          // the block in flight, for a repeat
+    bool held_ = false;          // block_ waits for the turnaround, until deadline_
     transfer_time deadline_{};
     int attempts_ = 0;
     int cans_ = 0;

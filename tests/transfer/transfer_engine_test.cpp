@@ -134,6 +134,8 @@ TEST(Xmodem, SilentReceiverGetsTheBlockAgainThenNothing) {
     transfer_time now{};
     sender.start(now);
     sender.receive(std::string("C"), now);
+    now += xmodem_sender::settle;
+    sender.tick(now);
     const std::string block = sender.take_output();
     ASSERT_EQ(block.size(), 3u + 128 + 2);
     sender.tick(now + std::chrono::seconds(9));
@@ -146,6 +148,32 @@ TEST(Xmodem, SilentReceiverGetsTheBlockAgainThenNothing) {
         sender.tick(now);
     }
     EXPECT_EQ(sender.state(), transfer_state::failed);
+}
+
+// A receiver empties its input right after it asks or answers (lrzsz
+// does), so every block waits a moment before it goes, and the first one
+// and the EOT a longer one. An EOT the receiver missed goes again on its NAK.
+TEST(Xmodem, BlocksWaitForTheReceiverToListen) {
+    temp_folder folder;
+    write_file(folder.path() / "f", test_bytes(200));
+    xmodem_sender sender({(folder.path() / "f").string()}, xmodem_sender::variant::xmodem);
+    transfer_time now{};
+    sender.start(now);
+    // What the sender sends within `wait` of `answer`, and not sooner.
+    const auto sent_after = [&](const char* answer, transfer_duration wait) {
+        sender.receive(std::string(answer), now);
+        sender.tick(now + wait - std::chrono::milliseconds(1));
+        EXPECT_EQ(sender.take_output(), "") << "sent too soon after " << int(answer[0]);
+        now += wait;
+        sender.tick(now);
+        return sender.take_output();
+    };
+    EXPECT_EQ(sent_after("C", xmodem_sender::settle).size(), 3u + 128 + 2);
+    EXPECT_EQ(sent_after("\x06", xmodem_sender::turnaround).size(), 3u + 128 + 2);
+    EXPECT_EQ(sent_after("\x15", xmodem_sender::turnaround).size(), 3u + 128 + 2); // again
+    EXPECT_EQ(sent_after("\x06", xmodem_sender::settle), "\x04");
+    EXPECT_EQ(sent_after("\x15", xmodem_sender::turnaround), "\x04"); // the EOT was lost
+    EXPECT_EQ(sender.state(), transfer_state::running);
 }
 
 TEST(Xmodem, CancelTellsThePeer) {
