@@ -84,9 +84,7 @@ std::size_t base_with_marks_apart(const QRawFont& raw, std::u16string_view clust
                                ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1))
                                : text.at(at).unicode();
         const qsizetype units = c > 0xFFFF ? 2 : 1;
-        if (c == 0x200D || QChar::isNonCharacter(c) || (c >= 0xFE00 && c <= 0xFE0F) ||
-            (c >= 0xE0100 && c <= 0xE01EF))
-            return 0;
+        if (c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF)) return 0;
         if (at == 0) base = static_cast<std::size_t>(units);
         all_in_font &= raw.supportsCharacter(c);
         at += units;
