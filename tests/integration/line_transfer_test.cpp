@@ -12,11 +12,15 @@
 #include "transfer/make_transfer.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <sstream>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -214,6 +218,14 @@ TEST_F(LineTransfer, ZmodemTakesUpAPartialFileAfterTheSenderDied) {
     ASSERT_LT(partial.size(), bytes.size());
     ASSERT_GE(partial.size(), bytes.size() / 4);
     EXPECT_TRUE(partial == bytes.substr(0, partial.size()));
+
+    // Our cancel reached the line after the sender died; nobody read it, and
+    // the next sender must not take it for its own peer's.
+    std::this_thread::sleep_for(200ms);
+    if (const int line = open(peer_line_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK); line >= 0) {
+        tcflush(line, TCIFLUSH);
+        close(line);
+    }
 
     auto second = std::shared_ptr<transfer_engine>(
         make_transfer({transfer_protocol::zmodem, false, {}, mine_.string()}));
