@@ -685,6 +685,27 @@ class terminal_view_test : public QObject {
         QVERIFY(!f.view.colors().indexed_changes[196]);
     }
 
+    // With the focus the caret is a solid block; without it, it stays in
+    // sight as an outline in the text colour, as xterm draws it.
+    void an_unfocused_view_outlines_its_caret() {
+        view_fixture f({"ab"});
+        QVERIFY(f.view.start());
+        QVERIFY(f.played());
+        f.view.refresh_now();
+        const QRect caret =
+            static_cast<const QWidget&>(f.view).inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QCOMPARE(caret.left(), f.view.metrics().cell_x(2));
+        const QColor background = f.view.colors().background;
+        if (f.view.hasFocus())
+            QVERIFY(f.view.grab().toImage().pixelColor(caret.center()) != background);
+        f.view.clearFocus();
+        QVERIFY(!f.view.hasFocus());
+        const QImage image = f.view.grab().toImage();
+        QCOMPARE(image.pixelColor(caret.topLeft()), f.view.colors().foreground);
+        QCOMPARE(image.pixelColor(caret.bottomRight()), f.view.colors().foreground);
+        QCOMPARE(image.pixelColor(caret.center()), background);
+    }
+
     // A chosen face is kept when its letters share one width, whatever it
     // says of itself; a proportional or missing one gives way to the
     // system's fixed-pitch face.

@@ -378,7 +378,8 @@ bool CTerminalView::caret_blinks() const {
     return style == 0 || style % 2 == 1;
 }
 
-// The caret blinks only where it is painted: a focused, connected view.
+// The caret blinks only in a focused, connected view; without the focus it
+// is outlined and steady.
 void CTerminalView::update_caret_timer() {
     if (hasFocus() && connected() && caret_blinks()) {
         if (!caret_blink_.isActive()) caret_blink_.start();
@@ -422,20 +423,29 @@ void CTerminalView::paintEvent(QPaintEvent* event) {
         blink_.stop();
         blink_phase_ = -1;
     }
-    if (hasFocus() && connected() && cursor_row_ >= 0) {
-        const QRect caret = caret_rect();
-        if (!preedit_.isEmpty()) {
-            painter.setFont(font_);
-            const int w = QFontMetrics(font_).horizontalAdvance(preedit_);
-            painter.fillRect(QRect(caret.left(), caret.top(), w, metrics_.char_height),
-                             palette_.background);
+    if (!connected() || cursor_row_ < 0) return;
+    const QRect caret = caret_rect();
+    if (!hasFocus()) {
+        // Without the focus the caret is outlined, as xterm draws it: the
+        // place the next keys go stays in sight.
+        if (shown_.modes.cursor_visible) {
             painter.setPen(palette_.foreground);
-            painter.drawText(caret.left(), caret.top() + QFontMetrics(font_).ascent(), preedit_);
-            painter.drawLine(caret.left(), caret.bottom(), caret.left() + w, caret.bottom());
-        } else if (caret_on_ && shown_.modes.cursor_visible) {
-            painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-            painter.fillRect(caret, Qt::white);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(caret.adjusted(0, 0, -1, -1));
         }
+        return;
+    }
+    if (!preedit_.isEmpty()) {
+        painter.setFont(font_);
+        const int w = QFontMetrics(font_).horizontalAdvance(preedit_);
+        painter.fillRect(QRect(caret.left(), caret.top(), w, metrics_.char_height),
+                         palette_.background);
+        painter.setPen(palette_.foreground);
+        painter.drawText(caret.left(), caret.top() + QFontMetrics(font_).ascent(), preedit_);
+        painter.drawLine(caret.left(), caret.bottom(), caret.left() + w, caret.bottom());
+    } else if (caret_on_ && shown_.modes.cursor_visible) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        painter.fillRect(caret, Qt::white);
     }
 }
 
