@@ -106,20 +106,20 @@ bool serial::set_line(const serial_param& line) {
 }
 
 bool serial::set_dtr(bool on) {
-    std::lock_guard lock(lock_);
-    const bool before = dtr_;
-    dtr_ = on;
-    if (apply_modem_lines()) return true;
-    dtr_ = before;
-    return false;
+    return set_modem_line(dtr_, on);
 }
 
 bool serial::set_rts(bool on) {
+    return set_modem_line(rts_, on);
+}
+
+// A line the port refuses keeps its old level.
+bool serial::set_modem_line(bool& line, bool on) {
     std::lock_guard lock(lock_);
-    const bool before = rts_;
-    rts_ = on;
+    const bool before = line;
+    line = on;
     if (apply_modem_lines()) return true;
-    rts_ = before;
+    line = before;
     return false;
 }
 

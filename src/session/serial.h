@@ -50,6 +50,7 @@ class serial final : public transport {
 
   private:
     int do_open() override;
+    bool set_modem_line(bool& line, bool on);
     bool apply_modem_lines();
 
     // Guards everything below against the window's calls; the worker's

@@ -16,6 +16,14 @@
 
 namespace {
 
+// An echo session that replays `file` for a terminal view.
+std::unique_ptr<protocol> echo_of(const capture_file& file) {
+    protocol_param block;
+    block.kind = kind_echo;
+    block.echo.file = file.path();
+    return create_protocol(block, view_terminal, "", "xterm");
+}
+
 using test_support::message_recorder;
 using test_support::wait_until;
 
@@ -36,10 +44,7 @@ TEST(EchoSession, ReplaysTheCaptureThenEchoesTypedInput) {
     message_recorder window;
     terminal_session session(&window, platform::cp_utf8);
 
-    protocol_param block;
-    block.kind = kind_echo;
-    block.echo.file = file.path();
-    const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "xterm");
+    const std::unique_ptr<protocol> transport = echo_of(file);
     const auto* replay = dynamic_cast<const echo*>(&transport->get_transport());
     ASSERT_NE(replay, nullptr);
     transport->set_owner(&window, &session);
@@ -69,10 +74,7 @@ TEST(EchoSession, TimeStampsStartEveryLineFromTheNextOn) {
     message_recorder window;
     terminal_session session(&window, platform::cp_utf8);
     session.set_time_stamps(true);
-    protocol_param block;
-    block.kind = kind_echo;
-    block.echo.file = file.path();
-    const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "xterm");
+    const std::unique_ptr<protocol> transport = echo_of(file);
     transport->set_owner(&window, &session);
     ASSERT_EQ(transport->start(), 1);
     ASSERT_TRUE(wait_until([&] { return row_text(session, 2).ends_with("Net:  eth0"); }))
@@ -109,11 +111,7 @@ TEST(EchoSession, KeepsTheReceivedBytesForTheHexView) {
         const capture_file file(c.capture);
         message_recorder window;
         terminal_session session(&window, platform::cp_utf8);
-        protocol_param block;
-        block.kind = kind_echo;
-        block.echo.file = file.path();
-        const std::unique_ptr<protocol> transport =
-            create_protocol(block, view_terminal, "", "xterm");
+        const std::unique_ptr<protocol> transport = echo_of(file);
         const auto* replay = dynamic_cast<const echo*>(&transport->get_transport());
         transport->set_owner(&window, &session);
         ASSERT_EQ(transport->start(), 1);
@@ -155,10 +153,7 @@ TEST(EchoSession, LocalEchoShowsWhatIsSent) {
     message_recorder window;
     terminal_session session(&window, platform::cp_utf8);
     session.set_local_echo(true);
-    protocol_param block;
-    block.kind = kind_echo;
-    block.echo.file = file.path();
-    const std::unique_ptr<protocol> transport = create_protocol(block, view_terminal, "", "xterm");
+    const std::unique_ptr<protocol> transport = echo_of(file);
     const auto* replay = dynamic_cast<const echo*>(&transport->get_transport());
     transport->set_owner(&window, &session);
     ASSERT_EQ(transport->start(), 1);
